@@ -1,0 +1,6 @@
+#include "engine/core/Log.h"
+
+int main() {
+    wh::Log::Info("warhost");
+    return 0;
+}
