@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+
+using namespace wh;
+
+namespace {
+
+// Records every hook it receives into a shared journal as "<name>.<hook>".
+class Recorder : public Behaviour {
+public:
+    std::vector<std::string>* Journal = nullptr;
+    std::string Label;
+
+    void Note(const char* hook) {
+        if (Journal) Journal->push_back(Label + "." + hook);
+    }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+Recorder* AddRecorder(SceneObject& o, std::vector<std::string>& journal, std::string label) {
+    auto* r = o.AddComponent<Recorder>();
+    r->Journal = &journal;
+    r->Label = std::move(label);
+    return r;
+}
+
+// AddComponent runs Awake/OnEnable before the journal is attached, so attach
+// first by building on an inactive object.
+Recorder* AddRecorderInactive(World& world, std::vector<std::string>& journal, std::string label,
+                              SceneObject** out = nullptr) {
+    SceneObject& o = world.CreateObject(label);
+    o.SetActive(false);
+    auto* r = AddRecorder(o, journal, label);
+    if (out) *out = &o;
+    return r;
+}
+
+} // namespace
+
+TEST(WorldLoop, FirstFrameRunsHooksInPhaseOrder) {
+    std::vector<std::string> journal; // outlives the world, which disables everything as it goes
+    World world;
+    SceneObject* obj = nullptr;
+    AddRecorderInactive(world, journal, "A", &obj);
+    obj->SetActive(true);
+    world.Step(0.02);
+    const std::vector<std::string> expected = {"A.Awake",       "A.OnEnable", "A.Start",
+                                               "A.FixedUpdate", "A.Update",   "A.LateUpdate"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST(WorldLoop, BehavioursRunInOrderOfFirstEnable) {
+    std::vector<std::string> journal; // outlives the world, which disables everything as it goes
+    World world;
+    SceneObject *a = nullptr, *b = nullptr;
+    AddRecorderInactive(world, journal, "A", &a);
+    AddRecorderInactive(world, journal, "B", &b);
+    b->SetActive(true); // B is enabled first
+    a->SetActive(true);
+    world.Step(0.001); // no fixed step in so short a frame
+    journal.clear();
+    world.Step(0.001);
+    const std::vector<std::string> expected = {"B.Update", "A.Update", "B.LateUpdate", "A.LateUpdate"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST(WorldLoop, FixedStepsFollowGameTimeAndStopAtTimeScaleZero) {
+    std::vector<std::string> journal; // outlives the world, which disables everything as it goes
+    World world;
+    SceneObject* obj = nullptr;
+    AddRecorderInactive(world, journal, "A", &obj);
+    obj->SetActive(true);
+    auto countFixed = [&] {
+        int n = 0;
+        for (auto& s : journal) n += s == "A.FixedUpdate";
+        journal.clear();
+        return n;
+    };
+    world.Step(0.05); // 2 steps, 0.01 carried
+    EXPECT_EQ(countFixed(), 2);
+    world.Step(0.01); // carried 0.01 + 0.01 = one step
+    EXPECT_EQ(countFixed(), 1);
+    world.Step(1.0); // capped
+    EXPECT_EQ(countFixed(), World::MaxFixedStepsPerFrame);
+    Time::SetTimeScale(0);
+    world.Step(1.0);
+    EXPECT_EQ(countFixed(), 0);
+}
+
+TEST(WorldLoop, DeactivationPairsOnDisableWithOnEnableDownTheTree) {
+    std::vector<std::string> journal; // outlives the world, which disables everything as it goes
+    World world;
+    SceneObject* parent = nullptr;
+    AddRecorderInactive(world, journal, "P", &parent);
+    SceneObject& child = world.CreateObject("C", &parent->GetTransform());
+    AddRecorder(child, journal, "C"); // parent inactive: nothing runs yet
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"}));
+    journal.clear();
+
+    child.SetActive(false);
+    parent->SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"C.OnDisable", "P.OnDisable"}));
+    journal.clear();
+
+    parent->SetActive(true); // the child stays off: its own flag is still false
+    EXPECT_EQ(journal, (std::vector<std::string>{"P.OnEnable"}));
+    EXPECT_FALSE(child.ActiveInHierarchy());
+}
+
+TEST(WorldLoop, DestroyIsDeferredToTheEndOfTheFrameAndClearsHandles) {
+    std::vector<std::string> journal; // outlives the world, which disables everything as it goes
+    World world;
+    SceneObject* obj = nullptr;
+    auto* rec = AddRecorderInactive(world, journal, "A", &obj);
+    obj->SetActive(true);
+    Ref<SceneObject> objRef(obj);
+    Ref<Recorder> recRef(rec);
+
+    world.Destroy(*obj);
+    EXPECT_TRUE(objRef); // still there until the frame ends
+    journal.clear();
+    world.Step(0.001);
+    EXPECT_FALSE(objRef);
+    EXPECT_FALSE(recRef);
+    // The frame still ran its Update before the destruction at the end.
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.Start", "A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
+    EXPECT_EQ(world.Find("A"), nullptr);
+}
+
+TEST(WorldLoop, RefToAReusedSlotStaysNull) {
+    World world;
+    SceneObject& a = world.CreateObject("A");
+    Ref<SceneObject> ref(&a);
+    world.DestroyImmediate(a);
+    SceneObject& b = world.CreateObject("B"); // likely takes the freed slot
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_TRUE(Ref<SceneObject>(&b));
+}
+
+TEST(WorldLoop, FindByNameAndPathSeesOnlyActiveObjects) {
+    World world;
+    SceneObject& root = world.CreateObject("UIRoot");
+    SceneObject& canvas = world.CreateObject("TopCanvas", &root.GetTransform());
+    SceneObject& button = world.CreateObject("Btn", &canvas.GetTransform());
+    EXPECT_EQ(world.Find("/UIRoot"), &root);
+    EXPECT_EQ(world.Find("/UIRoot/TopCanvas/Btn"), &button);
+    EXPECT_EQ(world.Find("Btn"), &button);
+    EXPECT_EQ(root.GetTransform().Find("TopCanvas/Btn"), &button.GetTransform());
+    canvas.SetActive(false);
+    EXPECT_EQ(world.Find("/UIRoot/TopCanvas/Btn"), nullptr);
+    EXPECT_EQ(world.Find("Btn"), nullptr);
+    // Transform lookup includes inactive objects.
+    EXPECT_EQ(root.GetTransform().Find("TopCanvas/Btn"), &button.GetTransform());
+    EXPECT_EQ(root.GetTransform().Find("TopCanvas/Nope"), nullptr);
+}
+
+TEST(WorldLoop, ExceptionInAHookStaysInsideTheComponent) {
+    struct Thrower : Behaviour {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    std::vector<std::string> journal; // outlives the world, which disables everything as it goes
+    World world;
+    world.CreateObject("T").AddComponent<Thrower>();
+    SceneObject* obj = nullptr;
+    AddRecorderInactive(world, journal, "A", &obj);
+    obj->SetActive(true);
+    EXPECT_NO_THROW(world.Step(0.001));
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "A.Update"), journal.end());
+}
