@@ -1,6 +1,67 @@
-#include "engine/core/Log.h"
+// warhost: the game's executable. Parses the command line, picks the backend
+// (window when built and a display exists, headless otherwise) and runs the
+// world until the player or a signal quits.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
-int main() {
-    wh::Log::Info("warhost");
-    return 0;
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/host/HeadlessHost.h"
+
+namespace {
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        w = std::stoi(text.substr(0, x));
+        h = std::stoi(text.substr(x + 1));
+    } catch (...) {
+        return false;
+    }
+    return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Warhost: command a hero and an army against eleven rivals."};
+    wh::HostConfig config;
+    bool headless = false;
+    std::string logLevel = "error";
+    std::string size = "540x960";
+    std::uint64_t seed = 0;
+    std::string dataDir, assetsDir, screenshot;
+    app.add_flag("--headless", headless, "run without a window");
+    app.add_option("--frames", config.Frames, "stop after N frames");
+    app.add_option("--seconds", config.Seconds, "stop after S seconds of game time");
+    auto* seedOpt = app.add_option("--seed", seed, "seed of the random generator");
+    app.add_option("--data-dir", dataDir, "folder for saves and preferences");
+    app.add_option("--assets", assetsDir, "folder of the runtime assets");
+    app.add_option("--log-level", logLevel, "debug, info, warning, error or none");
+    app.add_option("--language", config.Language, "device language tag, e.g. en_US or zh_TW");
+    app.add_option("--size", size, "window size WxH");
+    app.add_option("--screenshot", screenshot, "write a PNG of the last frame");
+    CLI11_PARSE(app, argc, argv);
+
+    if (!wh::ParseLogLevel(logLevel, config.Level)) {
+        std::fprintf(stderr, "warhost: unknown log level '%s'\n", logLevel.c_str());
+        return 2;
+    }
+    if (!ParseSize(size, config.Width, config.Height)) {
+        std::fprintf(stderr, "warhost: --size wants WxH, e.g. 540x960\n");
+        return 2;
+    }
+    if (*seedOpt) config.Seed = seed;
+    config.DataDir = dataDir;
+    config.AssetsDir = assetsDir;
+    config.Screenshot = screenshot;
+    config.Headless = headless;
+
+    wh::World world;
+    if (!config.Headless) wh::Log::Warning("the window backend is not built yet; running headless");
+    return wh::HeadlessHost::Run(world, config, nullptr);
 }

@@ -1,0 +1,67 @@
+#include "engine/host/HeadlessHost.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+
+#include "engine/core/Random.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Preferences.h"
+
+namespace wh {
+
+namespace {
+std::atomic<bool> g_quitSignal{false};
+extern "C" void OnQuitSignal(int) { g_quitSignal.store(true); }
+} // namespace
+
+void InstallQuitSignals() {
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+}
+bool QuitSignalled() { return g_quitSignal.load(); }
+void ClearQuitSignal() { g_quitSignal.store(false); }
+
+void HeadlessHost::Prepare(World& world, const HostConfig& config) {
+    Log::SetFilter(config.Level);
+    if (config.Seed) {
+        Random::Global().Seed(*config.Seed);
+    } else {
+        // Only an unseeded run reads the machine's clock, once, for variety.
+        Random::Global().Seed(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    }
+    if (!config.DataDir.empty()) DataFolder::Set(config.DataDir);
+    DataFolder::Ensure();
+    Preferences::Open(DataFolder::Path());
+    if (!config.Language.empty()) DeviceLanguage::Set(config.Language);
+    world.AddHook(FramePhase::Input, [] { Input::BeginFrame(); });
+}
+
+void HeadlessHost::Shutdown(World& world) {
+    world.SendApplicationQuit();
+    Preferences::Close();
+}
+
+int HeadlessHost::Run(World& world, const HostConfig& config, const Boot& boot) {
+    Prepare(world, config);
+    InstallQuitSignals();
+    if (boot) boot(world);
+
+    const double frameTime = config.FrameTime > 0 ? config.FrameTime : 1.0 / 60.0;
+    std::int64_t frames = 0;
+    double elapsed = 0;
+    while (!world.QuitRequested() && !QuitSignalled()) {
+        if (config.Frames >= 0 && frames >= config.Frames) break;
+        if (config.Seconds >= 0 && elapsed + 1e-9 >= config.Seconds) break;
+        world.Step(frameTime);
+        ++frames;
+        elapsed += frameTime;
+    }
+    if (QuitSignalled()) Log::Info("quit signal received");
+    Shutdown(world);
+    return 0;
+}
+
+} // namespace wh

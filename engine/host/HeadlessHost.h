@@ -1,0 +1,33 @@
+#pragma once
+// Runs the world without a window: frames of fixed virtual time, as fast as
+// the CPU allows, for a number of frames or seconds or until something asks
+// to quit (the game, SIGINT or SIGTERM). It ends as a real quit does: the
+// quit notification runs (the game's full save) and preferences are flushed.
+#include <functional>
+
+#include "engine/core/World.h"
+#include "engine/host/HostConfig.h"
+
+namespace wh {
+
+class HeadlessHost {
+public:
+    using Boot = std::function<void(World&)>;
+
+    /// Applies the config to the engine services (log filter, random seed,
+    /// data folder, preferences, device language) and hooks input into the
+    /// frame. Window hosts share it.
+    static void Prepare(World& world, const HostConfig& config);
+    /// The quit path shared by every host: quit notification, then preferences saved.
+    static void Shutdown(World& world);
+
+    /// Prepare, boot, run frames until done, Shutdown. Returns the exit code.
+    static int Run(World& world, const HostConfig& config, const Boot& boot);
+};
+
+/// SIGINT and SIGTERM become a quit request on the next frame.
+void InstallQuitSignals();
+bool QuitSignalled();
+void ClearQuitSignal();
+
+} // namespace wh
