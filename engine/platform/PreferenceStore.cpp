@@ -112,7 +112,7 @@ void PreferenceStore::Load() {
             else
                 Values_[key] = static_cast<float>(number);
         } else {
-            problem = std::string("a ") + value.type_name() + " is not a preference value";
+            problem = std::string("a value of type ") + value.type_name() + " is not a preference value";
         }
         if (!problem.empty()) {
             ++dropped;
