@@ -27,22 +27,22 @@ constexpr int MaxOffsetMinutes = 14 * 60;
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
     return q;
 }
 
 std::int64_t SystemUtcTicks() {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
-    const auto hundredNs = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since);
+    const auto hundredNs =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since);
     return DateTime::UnixEpochTicks + hundredNs.count();
 }
 
 std::int64_t MachineOffsetAtUtc(std::int64_t utcTicks) {
-    const std::time_t t = static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, DateTime::TicksPerSecond));
+    const std::time_t t =
+        static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, DateTime::TicksPerSecond));
     std::tm tm{};
-    if (localtime_r(&t, &tm) == nullptr)
-        return 0;
+    if (localtime_r(&t, &tm) == nullptr) return 0;
     return tm.tm_gmtoff;
 }
 
@@ -59,20 +59,19 @@ std::int64_t MachineOffsetAtLocal(std::int64_t localTicks) {
     const std::time_t utc = std::mktime(&tm);
     // mktime cannot fail for years 1..9999 with a 64-bit time_t; its -1 is
     // then the genuine instant 1969-12-31 23:59:59 UTC.
-    const std::int64_t localSeconds = FloorDiv(localTicks - DateTime::UnixEpochTicks, DateTime::TicksPerSecond);
+    const std::int64_t localSeconds =
+        FloorDiv(localTicks - DateTime::UnixEpochTicks, DateTime::TicksPerSecond);
     return localSeconds - static_cast<std::int64_t>(utc);
 }
 
 // Callers hold the mutex.
 std::int64_t OffsetAtUtcLocked(const ClockState& s, std::int64_t utcTicks) {
-    if (s.FixedOffsetMinutes)
-        return static_cast<std::int64_t>(*s.FixedOffsetMinutes) * 60;
+    if (s.FixedOffsetMinutes) return static_cast<std::int64_t>(*s.FixedOffsetMinutes) * 60;
     return MachineOffsetAtUtc(utcTicks);
 }
 
 std::int64_t OffsetAtLocalLocked(const ClockState& s, std::int64_t localTicks) {
-    if (s.FixedOffsetMinutes)
-        return static_cast<std::int64_t>(*s.FixedOffsetMinutes) * 60;
+    if (s.FixedOffsetMinutes) return static_cast<std::int64_t>(*s.FixedOffsetMinutes) * 60;
     return MachineOffsetAtLocal(localTicks);
 }
 
@@ -128,8 +127,7 @@ bool Clock::SetManual(std::string_view text) {
 bool Clock::Advance(double seconds) {
     ClockState& s = State();
     std::lock_guard lock(s.Mutex);
-    if (s.Mode != ClockMode::Manual)
-        return false;
+    if (s.Mode != ClockMode::Manual) return false;
     s.ManualUtcTicks = DateTime::FromTicks(s.ManualUtcTicks).AddSeconds(seconds).Ticks();
     return true;
 }
@@ -146,9 +144,13 @@ DateTime Clock::UtcNow() {
     return DateTime::FromTicks(NowUtcTicksLocked(s), DateTimeKind::Utc);
 }
 
-DateTime Clock::Today() { return Now().Date(); }
+DateTime Clock::Today() {
+    return Now().Date();
+}
 
-double Clock::NowSeconds() { return Now().UnixSeconds(); }
+double Clock::NowSeconds() {
+    return Now().UnixSeconds();
+}
 
 void Clock::UseMachineTimeZone() {
     ClockState& s = State();
@@ -157,10 +159,8 @@ void Clock::UseMachineTimeZone() {
 }
 
 void Clock::SetUtcOffsetMinutes(int minutes) {
-    if (minutes > MaxOffsetMinutes)
-        minutes = MaxOffsetMinutes;
-    if (minutes < -MaxOffsetMinutes)
-        minutes = -MaxOffsetMinutes;
+    if (minutes > MaxOffsetMinutes) minutes = MaxOffsetMinutes;
+    if (minutes < -MaxOffsetMinutes) minutes = -MaxOffsetMinutes;
     ClockState& s = State();
     std::lock_guard lock(s.Mutex);
     s.FixedOffsetMinutes = minutes;
@@ -185,16 +185,14 @@ std::int64_t Clock::UtcOffsetSecondsAtLocal(const DateTime& local) {
 }
 
 DateTime Clock::ToLocal(const DateTime& value) {
-    if (value.Kind() == DateTimeKind::Local)
-        return value;
+    if (value.Kind() == DateTimeKind::Local) return value;
     ClockState& s = State();
     std::lock_guard lock(s.Mutex);
     return UtcToLocalLocked(s, value.Ticks());
 }
 
 DateTime Clock::ToUtc(const DateTime& value) {
-    if (value.Kind() == DateTimeKind::Utc)
-        return value;
+    if (value.Kind() == DateTimeKind::Utc) return value;
     ClockState& s = State();
     std::lock_guard lock(s.Mutex);
     const std::int64_t offset = OffsetAtLocalLocked(s, value.Ticks());

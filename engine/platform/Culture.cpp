@@ -35,7 +35,9 @@ void Culture::SetCurrent(const Culture& culture) {
     state.Current = culture;
 }
 
-void Culture::ResetCurrent() { SetCurrent(Invariant()); }
+void Culture::ResetCurrent() {
+    SetCurrent(Invariant());
+}
 
 std::string Culture::LocalizeNumber(std::string_view invariantNumber) const {
     std::string out;

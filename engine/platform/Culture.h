@@ -11,21 +11,23 @@ namespace wh {
 
 class Culture {
 public:
-    std::string Name;                      ///< "" for the invariant culture, else a tag such as "zh-TW"
+    std::string Name; ///< "" for the invariant culture, else a tag such as "zh-TW"
     std::string NumberDecimalSeparator = ".";
     std::string NumberGroupSeparator = ",";
-    std::string DateSeparator = "/";       ///< what '/' in a date pattern becomes
-    std::string TimeSeparator = ":";       ///< what ':' in a date pattern becomes
+    std::string DateSeparator = "/"; ///< what '/' in a date pattern becomes
+    std::string TimeSeparator = ":"; ///< what ':' in a date pattern becomes
     std::string ShortDatePattern = "MM/dd/yyyy";
     std::string LongDatePattern = "dddd, dd MMMM yyyy";
     std::string ShortTimePattern = "HH:mm";
     std::string LongTimePattern = "HH:mm:ss";
     std::string AMDesignator = "AM";
     std::string PMDesignator = "PM";
-    std::array<std::string, 7> DayNames{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    std::array<std::string, 7> DayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                        "Thursday", "Friday", "Saturday"};
     std::array<std::string, 7> AbbreviatedDayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    std::array<std::string, 12> MonthNames{"January", "February", "March",     "April",   "May",      "June",
-                                           "July",    "August",   "September", "October", "November", "December"};
+    std::array<std::string, 12> MonthNames{"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
     std::array<std::string, 12> AbbreviatedMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 

@@ -24,7 +24,9 @@ FolderState& State() {
     return state;
 }
 
-bool Usable(const char* value) { return value != nullptr && value[0] != '\0'; }
+bool Usable(const char* value) {
+    return value != nullptr && value[0] != '\0';
+}
 
 std::filesystem::path HomeFromPasswordDatabase() {
     std::vector<char> buffer(16384);
@@ -32,8 +34,7 @@ std::filesystem::path HomeFromPasswordDatabase() {
     passwd* found = nullptr;
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr)
         return {};
-    if (!Usable(found->pw_dir))
-        return {};
+    if (!Usable(found->pw_dir)) return {};
     return std::filesystem::path(found->pw_dir);
 }
 
@@ -42,21 +43,17 @@ std::filesystem::path HomeFromPasswordDatabase() {
 std::filesystem::path DataFolder::DefaultPathFor(const char* xdgDataHome, const char* home) {
     if (Usable(xdgDataHome)) {
         std::filesystem::path xdg(xdgDataHome);
-        if (xdg.is_absolute())
-            return xdg / "warhost";
+        if (xdg.is_absolute()) return xdg / "warhost";
     }
-    if (Usable(home))
-        return std::filesystem::path(home) / ".local" / "share" / "warhost";
+    if (Usable(home)) return std::filesystem::path(home) / ".local" / "share" / "warhost";
     return {};
 }
 
 std::filesystem::path DataFolder::DefaultPath() {
     std::filesystem::path path = DefaultPathFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (!path.empty())
-        return path;
+    if (!path.empty()) return path;
     const std::filesystem::path home = HomeFromPasswordDatabase();
-    if (!home.empty())
-        return DefaultPathFor(nullptr, home.c_str());
+    if (!home.empty()) return DefaultPathFor(nullptr, home.c_str());
     return std::filesystem::path("warhost-data");
 }
 
@@ -70,8 +67,7 @@ std::filesystem::path DataFolder::Path() {
     {
         FolderState& s = State();
         std::lock_guard lock(s.Mutex);
-        if (!s.Chosen.empty())
-            return s.Chosen;
+        if (!s.Chosen.empty()) return s.Chosen;
     }
     return DefaultPath();
 }
@@ -83,14 +79,17 @@ std::string DataFolder::PersistentDataPath() {
     return text;
 }
 
-std::filesystem::path DataFolder::Resolve(const std::filesystem::path& relative) { return Path() / relative; }
+std::filesystem::path DataFolder::Resolve(const std::filesystem::path& relative) {
+    return Path() / relative;
+}
 
-bool DataFolder::Ensure() { return EnsureFolder(Path()); }
+bool DataFolder::Ensure() {
+    return EnsureFolder(Path());
+}
 
 bool DataFolder::EnsureFolder(const std::filesystem::path& folder) {
     std::error_code error;
-    if (std::filesystem::is_directory(folder, error))
-        return true;
+    if (std::filesystem::is_directory(folder, error)) return true;
     std::filesystem::create_directories(folder, error);
     if (error) {
         Log::Error("Data folder: cannot create " + folder.string() + ": " + error.message());
@@ -103,6 +102,8 @@ bool DataFolder::EnsureFolder(const std::filesystem::path& folder) {
     return true;
 }
 
-void DataFolder::Reset() { Set({}); }
+void DataFolder::Reset() {
+    Set({});
+}
 
 } // namespace wh

@@ -13,10 +13,10 @@ namespace {
 std::int64_t DaysFromCivil(int year, int month, int day) {
     const std::int64_t y = static_cast<std::int64_t>(year) - (month <= 2 ? 1 : 0);
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;                                    // [0, 399]
-    const std::int64_t mp = (month + 9) % 12;                                  // March = 0
-    const std::int64_t doy = (153 * mp + 2) / 5 + day - 1;                     // [0, 365]
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;            // [0, 146096]
+    const std::int64_t yoe = y - era * 400;                         // [0, 399]
+    const std::int64_t mp = (month + 9) % 12;                       // March = 0
+    const std::int64_t doy = (153 * mp + 2) / 5 + day - 1;          // [0, 365]
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy; // [0, 146096]
     const std::int64_t daysFrom1970 = era * 146097 + doe - 719468;
     return daysFrom1970 + 719162; // 0001-01-01 is 719162 days before 1970-01-01
 }
@@ -34,32 +34,25 @@ void CivilFromDays(std::int64_t daysFrom0001, int& year, int& month, int& day) {
 }
 
 std::int64_t ClampTicks(std::int64_t ticks) {
-    if (ticks < 0)
-        return 0;
-    if (ticks > DateTime::MaxTicks)
-        return DateTime::MaxTicks;
+    if (ticks < 0) return 0;
+    if (ticks > DateTime::MaxTicks) return DateTime::MaxTicks;
     return ticks;
 }
 
 // Adds a tick count without overflowing: both operands are bounded by the
 // representable range, so the sum is checked before it is formed.
 std::int64_t SaturatingAdd(std::int64_t ticks, std::int64_t delta) {
-    if (delta > DateTime::MaxTicks - ticks)
-        return DateTime::MaxTicks;
-    if (delta < -ticks)
-        return 0;
+    if (delta > DateTime::MaxTicks - ticks) return DateTime::MaxTicks;
+    if (delta < -ticks) return 0;
     return ticks + delta;
 }
 
 // A double count of ticks, clamped before conversion (NaN counts as zero).
 std::int64_t TicksFromDouble(double ticks) {
-    if (std::isnan(ticks))
-        return 0;
+    if (std::isnan(ticks)) return 0;
     constexpr double limit = static_cast<double>(DateTime::MaxTicks);
-    if (ticks >= limit)
-        return DateTime::MaxTicks;
-    if (ticks <= -limit)
-        return -DateTime::MaxTicks;
+    if (ticks >= limit) return DateTime::MaxTicks;
+    if (ticks <= -limit) return -DateTime::MaxTicks;
     return static_cast<std::int64_t>(ticks);
 }
 
@@ -71,14 +64,17 @@ DateTime AddScaled(const DateTime& t, double value, double ticksPerUnit) {
 
 } // namespace
 
-DateTime DateTime::FromTicks(std::int64_t ticks, DateTimeKind kind) { return DateTime(ClampTicks(ticks), kind); }
+DateTime DateTime::FromTicks(std::int64_t ticks, DateTimeKind kind) {
+    return DateTime(ClampTicks(ticks), kind);
+}
 
-bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool DateTime::IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12)
-        return 0;
+    if (month < 1 || month > 12) return 0;
     return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
 }
 
@@ -90,7 +86,8 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
         millisecond > 999)
         return std::nullopt;
     const std::int64_t ticks = DaysFromCivil(year, month, day) * TicksPerDay + hour * TicksPerHour +
-                               minute * TicksPerMinute + second * TicksPerSecond + millisecond * TicksPerMillisecond;
+                               minute * TicksPerMinute + second * TicksPerSecond +
+                               millisecond * TicksPerMillisecond;
     return DateTime(ticks, kind);
 }
 
@@ -100,10 +97,8 @@ DateTime DateTime::FromUnixSeconds(double seconds, DateTimeKind kind) {
 
 DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds, DateTimeKind kind) {
     constexpr std::int64_t limit = MaxTicks / TicksPerMillisecond;
-    if (milliseconds > limit)
-        milliseconds = limit;
-    if (milliseconds < -limit)
-        milliseconds = -limit;
+    if (milliseconds > limit) milliseconds = limit;
+    if (milliseconds < -limit) milliseconds = -limit;
     return FromTicks(UnixEpochTicks, kind).AddTicks(milliseconds * TicksPerMillisecond);
 }
 
@@ -113,13 +108,27 @@ DateTime::Civil DateTime::ToCivil() const {
     return c;
 }
 
-int DateTime::Year() const { return ToCivil().Year; }
-int DateTime::Month() const { return ToCivil().Month; }
-int DateTime::Day() const { return ToCivil().Day; }
-int DateTime::Hour() const { return static_cast<int>(Ticks_ / TicksPerHour % 24); }
-int DateTime::Minute() const { return static_cast<int>(Ticks_ / TicksPerMinute % 60); }
-int DateTime::Second() const { return static_cast<int>(Ticks_ / TicksPerSecond % 60); }
-int DateTime::Millisecond() const { return static_cast<int>(Ticks_ / TicksPerMillisecond % 1000); }
+int DateTime::Year() const {
+    return ToCivil().Year;
+}
+int DateTime::Month() const {
+    return ToCivil().Month;
+}
+int DateTime::Day() const {
+    return ToCivil().Day;
+}
+int DateTime::Hour() const {
+    return static_cast<int>(Ticks_ / TicksPerHour % 24);
+}
+int DateTime::Minute() const {
+    return static_cast<int>(Ticks_ / TicksPerMinute % 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>(Ticks_ / TicksPerSecond % 60);
+}
+int DateTime::Millisecond() const {
+    return static_cast<int>(Ticks_ / TicksPerMillisecond % 1000);
+}
 
 int DateTime::DayOfYear() const {
     const Civil c = ToCivil();
@@ -131,26 +140,38 @@ wh::DayOfWeek DateTime::DayOfWeek() const {
     return static_cast<wh::DayOfWeek>((Ticks_ / TicksPerDay + 1) % 7);
 }
 
-DateTime DateTime::Date() const { return DateTime(Ticks_ - Ticks_ % TicksPerDay, Kind_); }
+DateTime DateTime::Date() const {
+    return DateTime(Ticks_ - Ticks_ % TicksPerDay, Kind_);
+}
 
 double DateTime::TimeOfDaySeconds() const {
     return static_cast<double>(Ticks_ % TicksPerDay) / static_cast<double>(TicksPerSecond);
 }
 
-DateTime DateTime::AddTicks(std::int64_t ticks) const { return DateTime(SaturatingAdd(Ticks_, ticks), Kind_); }
-DateTime DateTime::AddMilliseconds(double ms) const { return AddScaled(*this, ms, TicksPerMillisecond); }
-DateTime DateTime::AddSeconds(double seconds) const { return AddScaled(*this, seconds, TicksPerSecond); }
-DateTime DateTime::AddMinutes(double minutes) const { return AddScaled(*this, minutes, TicksPerMinute); }
-DateTime DateTime::AddHours(double hours) const { return AddScaled(*this, hours, TicksPerHour); }
-DateTime DateTime::AddDays(double days) const { return AddScaled(*this, days, TicksPerDay); }
+DateTime DateTime::AddTicks(std::int64_t ticks) const {
+    return DateTime(SaturatingAdd(Ticks_, ticks), Kind_);
+}
+DateTime DateTime::AddMilliseconds(double ms) const {
+    return AddScaled(*this, ms, TicksPerMillisecond);
+}
+DateTime DateTime::AddSeconds(double seconds) const {
+    return AddScaled(*this, seconds, TicksPerSecond);
+}
+DateTime DateTime::AddMinutes(double minutes) const {
+    return AddScaled(*this, minutes, TicksPerMinute);
+}
+DateTime DateTime::AddHours(double hours) const {
+    return AddScaled(*this, hours, TicksPerHour);
+}
+DateTime DateTime::AddDays(double days) const {
+    return AddScaled(*this, days, TicksPerDay);
+}
 
 DateTime DateTime::AddMonths(int months) const {
     const Civil c = ToCivil();
     std::int64_t index = static_cast<std::int64_t>(c.Year) * 12 + (c.Month - 1) + months;
-    if (index < 12)
-        return DateTime(0, Kind_);
-    if (index > 9999LL * 12 + 11)
-        return DateTime(MaxTicks, Kind_);
+    if (index < 12) return DateTime(0, Kind_);
+    if (index > 9999LL * 12 + 11) return DateTime(MaxTicks, Kind_);
     const int year = static_cast<int>(index / 12);
     const int month = static_cast<int>(index % 12) + 1;
     const int day = std::min(c.Day, DaysInMonth(year, month));
@@ -158,10 +179,8 @@ DateTime DateTime::AddMonths(int months) const {
 }
 
 DateTime DateTime::AddYears(int years) const {
-    if (years > 10000)
-        years = 10000;
-    if (years < -10000)
-        years = -10000;
+    if (years > 10000) years = 10000;
+    if (years < -10000) years = -10000;
     return AddMonths(years * 12);
 }
 

@@ -25,7 +25,7 @@ public:
     static constexpr std::int64_t TicksPerMinute = 60 * TicksPerSecond;
     static constexpr std::int64_t TicksPerHour = 60 * TicksPerMinute;
     static constexpr std::int64_t TicksPerDay = 24 * TicksPerHour;
-    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999; ///< 9999-12-31 23:59:59.9999999
+    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;     ///< 9999-12-31 23:59:59.9999999
     static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000; ///< 1970-01-01 00:00
 
     /// 0001-01-01 00:00, unspecified kind.
@@ -34,12 +34,14 @@ public:
     /// Ticks are clamped to [0, MaxTicks].
     static DateTime FromTicks(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
     /// Empty when a field is out of range (month 13, 31 February, hour 24, ...).
-    static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                                             int millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified);
+    static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,
+                                             int second = 0, int millisecond = 0,
+                                             DateTimeKind kind = DateTimeKind::Unspecified);
     /// 1970-01-01 00:00 plus `seconds` (may be negative or fractional), with no zone conversion.
     static DateTime FromUnixSeconds(double seconds, DateTimeKind kind = DateTimeKind::Unspecified);
     /// 1970-01-01 00:00 plus `milliseconds`, with no zone conversion.
-    static DateTime FromUnixMilliseconds(std::int64_t milliseconds, DateTimeKind kind = DateTimeKind::Unspecified);
+    static DateTime FromUnixMilliseconds(std::int64_t milliseconds,
+                                         DateTimeKind kind = DateTimeKind::Unspecified);
 
     static bool IsLeapYear(int year);
     /// 0 when the month is outside 1..12.
@@ -84,7 +86,9 @@ public:
 
     /// Compares the clock face only, like the phone runtime (kind is ignored).
     friend bool operator==(const DateTime& a, const DateTime& b) { return a.Ticks_ == b.Ticks_; }
-    friend std::strong_ordering operator<=>(const DateTime& a, const DateTime& b) { return a.Ticks_ <=> b.Ticks_; }
+    friend std::strong_ordering operator<=>(const DateTime& a, const DateTime& b) {
+        return a.Ticks_ <=> b.Ticks_;
+    }
 
     /// Custom patterns ("yyyy-MM-dd HH:mm:ss,fff", "yyyyMMdd", "HH:mm", quoted
     /// literals, '\' escapes) and the one-letter standard ones: "d" "D" "t" "T"
@@ -102,7 +106,8 @@ public:
     /// (not "o", use ParseRoundTrip). Empty on any mismatch; texts longer
     /// than 256 characters are refused.
     static std::optional<DateTime> ParseExact(std::string_view text, std::string_view pattern);
-    static std::optional<DateTime> ParseExact(std::string_view text, std::string_view pattern, const Culture& culture);
+    static std::optional<DateTime> ParseExact(std::string_view text, std::string_view pattern,
+                                              const Culture& culture);
     /// ISO 8601 as the save files hold it: "yyyy-MM-dd", optionally "T" (or
     /// a space) and "HH:mm[:ss[.f{1,7}]]", optionally "Z" or an offset
     /// "+HH:mm" / "+HHmm". With an offset the result is converted to the

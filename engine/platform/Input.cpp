@@ -13,7 +13,7 @@ enum class RawType : std::uint8_t { PointerDown, PointerMove, PointerUp, KeyDown
 
 struct RawEvent {
     RawType Type;
-    int Id;          ///< pointer id or key code
+    int Id; ///< pointer id or key code
     glm::vec2 Position;
 };
 
@@ -49,7 +49,8 @@ void Enqueue(RawEvent event) {
     InputState& s = State();
     std::lock_guard lock(s.QueueMutex);
     // Moves are the only events that can be lost without leaving a pointer or key stuck.
-    const std::size_t limit = event.Type == RawType::PointerMove ? Input::MaxQueuedEvents : 2 * Input::MaxQueuedEvents;
+    const std::size_t limit =
+        event.Type == RawType::PointerMove ? Input::MaxQueuedEvents : 2 * Input::MaxQueuedEvents;
     if (s.Queue.size() >= limit) {
         ++s.DroppedEvents;
         return;
@@ -57,24 +58,25 @@ void Enqueue(RawEvent event) {
     s.Queue.push_back(event);
 }
 
-bool ValidKey(int code) { return code > 0 && code < KeyCodeLimit; }
+bool ValidKey(int code) {
+    return code > 0 && code < KeyCodeLimit;
+}
 
 PointerRecord* FindPointer(InputState& s, int id) {
     for (PointerRecord& p : s.Pointers)
-        if (p.State.FingerId == id)
-            return &p;
+        if (p.State.FingerId == id) return &p;
     return nullptr;
 }
 
-void Emit(InputState& s, PointerEventType type, const PointerRecord* p, int id, glm::vec2 position, bool canceled) {
+void Emit(InputState& s, PointerEventType type, const PointerRecord* p, int id, glm::vec2 position,
+          bool canceled) {
     s.Events.push_back(PointerEvent{type, id, position, p != nullptr && p->Held, canceled});
 }
 
 void MovePointer(PointerRecord& p, glm::vec2 position) {
     p.State.DeltaPosition += position - p.State.Position;
     p.State.Position = position;
-    if (p.State.Phase == TouchPhase::Stationary)
-        p.State.Phase = TouchPhase::Moved;
+    if (p.State.Phase == TouchPhase::Stationary) p.State.Phase = TouchPhase::Moved;
 }
 
 void Apply(InputState& s, const RawEvent& e) {
@@ -115,8 +117,7 @@ void Apply(InputState& s, const RawEvent& e) {
     }
     case RawType::PointerMove: {
         PointerRecord* p = FindPointer(s, e.Id);
-        if (p != nullptr && p->Held)
-            MovePointer(*p, e.Position);
+        if (p != nullptr && p->Held) MovePointer(*p, e.Position);
         // A hovering mouse moves too; the UI uses it for enter and exit.
         if ((p != nullptr && p->Held) || e.Id == 0)
             Emit(s, PointerEventType::Move, p, e.Id, e.Position, false);
@@ -135,8 +136,7 @@ void Apply(InputState& s, const RawEvent& e) {
     }
     case RawType::CancelAll:
         for (PointerRecord& p : s.Pointers) {
-            if (!p.Held)
-                continue;
+            if (!p.Held) continue;
             p.State.Phase = TouchPhase::Canceled;
             p.Held = false;
             p.UpThisFrame = true;
@@ -150,7 +150,8 @@ void Apply(InputState& s, const RawEvent& e) {
         }
         break;
     }
-    if ((e.Type == RawType::PointerDown || e.Type == RawType::PointerMove || e.Type == RawType::PointerUp) && e.Id == 0)
+    if ((e.Type == RawType::PointerDown || e.Type == RawType::PointerMove || e.Type == RawType::PointerUp) &&
+        e.Id == 0)
         s.MousePosition = e.Position;
 }
 
@@ -162,10 +163,18 @@ void Input::InjectPointerDown(glm::vec2 position, int pointerId) {
 void Input::InjectPointerMove(glm::vec2 position, int pointerId) {
     Enqueue({RawType::PointerMove, pointerId, position});
 }
-void Input::InjectPointerUp(glm::vec2 position, int pointerId) { Enqueue({RawType::PointerUp, pointerId, position}); }
-void Input::InjectKeyDown(KeyCode key) { Enqueue({RawType::KeyDown, static_cast<int>(key), glm::vec2(0.0f)}); }
-void Input::InjectKeyUp(KeyCode key) { Enqueue({RawType::KeyUp, static_cast<int>(key), glm::vec2(0.0f)}); }
-void Input::InjectCancelAll() { Enqueue({RawType::CancelAll, 0, glm::vec2(0.0f)}); }
+void Input::InjectPointerUp(glm::vec2 position, int pointerId) {
+    Enqueue({RawType::PointerUp, pointerId, position});
+}
+void Input::InjectKeyDown(KeyCode key) {
+    Enqueue({RawType::KeyDown, static_cast<int>(key), glm::vec2(0.0f)});
+}
+void Input::InjectKeyUp(KeyCode key) {
+    Enqueue({RawType::KeyUp, static_cast<int>(key), glm::vec2(0.0f)});
+}
+void Input::InjectCancelAll() {
+    Enqueue({RawType::CancelAll, 0, glm::vec2(0.0f)});
+}
 
 void Input::BeginFrame() {
     InputState& s = State();
@@ -178,7 +187,8 @@ void Input::BeginFrame() {
         s.DroppedEvents = 0;
     }
     if (dropped > 0)
-        Log::Warning("Input: dropped " + std::to_string(dropped) + " events beyond the per-frame queue limit");
+        Log::Warning("Input: dropped " + std::to_string(dropped) +
+                     " events beyond the per-frame queue limit");
 
     s.KeyDown.fill(false);
     s.KeyUp.fill(false);
@@ -214,53 +224,53 @@ bool Input::GetKeyUp(KeyCode key) {
 bool Input::AnyKey() {
     const InputState& s = State();
     for (bool held : s.KeyHeld)
-        if (held)
-            return true;
+        if (held) return true;
     for (const PointerRecord& p : s.Pointers)
-        if (p.Held)
-            return true;
+        if (p.Held) return true;
     return false;
 }
 bool Input::AnyKeyDown() {
     const InputState& s = State();
-    if (s.AnyKeyDown)
-        return true;
+    if (s.AnyKeyDown) return true;
     for (const PointerRecord& p : s.Pointers)
-        if (p.DownThisFrame)
-            return true;
+        if (p.DownThisFrame) return true;
     return false;
 }
 
 bool Input::GetMouseButton(int button) {
-    if (button != 0)
-        return false;
+    if (button != 0) return false;
     const PointerRecord* p = FindPointer(State(), 0);
     return p != nullptr && p->Held;
 }
 bool Input::GetMouseButtonDown(int button) {
-    if (button != 0)
-        return false;
+    if (button != 0) return false;
     const PointerRecord* p = FindPointer(State(), 0);
     return p != nullptr && p->DownThisFrame;
 }
 bool Input::GetMouseButtonUp(int button) {
-    if (button != 0)
-        return false;
+    if (button != 0) return false;
     const PointerRecord* p = FindPointer(State(), 0);
     return p != nullptr && p->UpThisFrame;
 }
-glm::vec2 Input::MousePosition() { return State().MousePosition; }
+glm::vec2 Input::MousePosition() {
+    return State().MousePosition;
+}
 
-int Input::TouchCount() { return static_cast<int>(State().Touches.size()); }
-const std::vector<Touch>& Input::Touches() { return State().Touches; }
+int Input::TouchCount() {
+    return static_cast<int>(State().Touches.size());
+}
+const std::vector<Touch>& Input::Touches() {
+    return State().Touches;
+}
 Touch Input::GetTouch(int index) {
     const std::vector<Touch>& touches = State().Touches;
-    if (index < 0 || static_cast<std::size_t>(index) >= touches.size())
-        return Touch{};
+    if (index < 0 || static_cast<std::size_t>(index) >= touches.size()) return Touch{};
     return touches[static_cast<std::size_t>(index)];
 }
 
-const std::vector<PointerEvent>& Input::PointerEvents() { return State().Events; }
+const std::vector<PointerEvent>& Input::PointerEvents() {
+    return State().Events;
+}
 
 void Input::Reset() {
     InputState& s = State();

@@ -22,12 +22,65 @@ enum class KeyCode : std::int16_t {
     Escape = 27,
     Back = Escape, ///< the phone's back key is reported as Escape
     Space = 32,
-    Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0 = 48,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    A = 97,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
     Delete = 127,
-    UpArrow = 273, DownArrow = 274, RightArrow = 275, LeftArrow = 276,
-    F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    RightShift = 303, LeftShift = 304, RightControl = 305, LeftControl = 306, RightAlt = 307, LeftAlt = 308,
+    UpArrow = 273,
+    DownArrow = 274,
+    RightArrow = 275,
+    LeftArrow = 276,
+    F1 = 282,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    RightShift = 303,
+    LeftShift = 304,
+    RightControl = 305,
+    LeftControl = 306,
+    RightAlt = 307,
+    LeftAlt = 308,
 };
 constexpr int KeyCodeLimit = 512; ///< key codes are 0 .. KeyCodeLimit-1; others are ignored
 
@@ -36,10 +89,10 @@ enum class PointerEventType : std::uint8_t { Down = 0, Move = 1, Up = 2 };
 /// One applied pointer event of this frame, in arrival order, for the UI toolkit.
 struct PointerEvent {
     PointerEventType Type = PointerEventType::Move;
-    int PointerId = 0;          ///< 0 = mouse / first touch
-    glm::vec2 Position{0.0f};   ///< screen pixels, bottom-left origin
-    bool Pressed = false;       ///< the pointer is held after this event (false for a hovering mouse)
-    bool Canceled = false;      ///< an Up made by CancelAll (focus lost), not a release by the player
+    int PointerId = 0;        ///< 0 = mouse / first touch
+    glm::vec2 Position{0.0f}; ///< screen pixels, bottom-left origin
+    bool Pressed = false;     ///< the pointer is held after this event (false for a hovering mouse)
+    bool Canceled = false;    ///< an Up made by CancelAll (focus lost), not a release by the player
 };
 
 enum class TouchPhase : std::uint8_t { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
@@ -75,7 +128,7 @@ public:
     static bool AnyKey();
     static bool AnyKeyDown();
 
-    static bool GetMouseButton(int button);     ///< button 0 is pointer 0; other buttons are never down
+    static bool GetMouseButton(int button); ///< button 0 is pointer 0; other buttons are never down
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     /// Last known position of pointer 0 (kept after release).

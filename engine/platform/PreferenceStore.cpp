@@ -19,17 +19,20 @@ namespace wh {
 
 namespace {
 
-std::string Quote(std::string_view key) { return "\"" + std::string(key) + "\""; }
+std::string Quote(std::string_view key) {
+    return "\"" + std::string(key) + "\"";
+}
 
-std::string Errno() { return std::strerror(errno); }
+std::string Errno() {
+    return std::strerror(errno);
+}
 
 // Writes all of `data` to an open descriptor, retrying short writes.
 bool WriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
         if (written < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
         data += written;
@@ -98,10 +101,11 @@ void PreferenceStore::Load() {
             Values_[key] = value.get<std::string>();
         } else if (value.is_number_integer()) {
             // Unsigned values above the signed range fail the first test as well.
-            if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX))
+            if (value.is_number_unsigned() &&
+                value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX))
                 problem = "integer out of the 32-bit range";
-            else if (!value.is_number_unsigned() && (value.get<std::int64_t>() < INT32_MIN ||
-                                                     value.get<std::int64_t>() > INT32_MAX))
+            else if (!value.is_number_unsigned() &&
+                     (value.get<std::int64_t>() < INT32_MIN || value.get<std::int64_t>() > INT32_MAX))
                 problem = "integer out of the 32-bit range";
             else
                 Values_[key] = static_cast<std::int32_t>(value.get<std::int64_t>());
@@ -134,8 +138,7 @@ void PreferenceStore::MoveAside(bool copy, const std::string& reason) {
     for (int i = 0; i < MaxBadCopies; ++i) {
         target = File_;
         target += i == 0 ? std::string(".bad") : ".bad." + std::to_string(i);
-        if (!std::filesystem::exists(target, error))
-            break;
+        if (!std::filesystem::exists(target, error)) break;
     }
     if (copy)
         std::filesystem::copy_file(File_, target, std::filesystem::copy_options::overwrite_existing, error);
@@ -187,8 +190,7 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
     std::lock_guard lock(Mutex_);
     const auto it = Values_.find(key);
-    if (it == Values_.end())
-        return std::string(defaultValue);
+    if (it == Values_.end()) return std::string(defaultValue);
     const auto* text = std::get_if<std::string>(&it->second);
     return text ? *text : std::string(defaultValue);
 }
@@ -196,8 +198,7 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
     std::lock_guard lock(Mutex_);
     const auto it = Values_.find(key);
-    if (it == Values_.end())
-        return defaultValue;
+    if (it == Values_.end()) return defaultValue;
     const auto* number = std::get_if<std::int32_t>(&it->second);
     return number ? *number : defaultValue;
 }
@@ -205,8 +206,7 @@ std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultV
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
     std::lock_guard lock(Mutex_);
     const auto it = Values_.find(key);
-    if (it == Values_.end())
-        return defaultValue;
+    if (it == Values_.end()) return defaultValue;
     const auto* number = std::get_if<float>(&it->second);
     return number ? *number : defaultValue;
 }
@@ -243,8 +243,7 @@ std::size_t PreferenceStore::Count() const {
 
 bool PreferenceStore::Save() {
     std::lock_guard lock(Mutex_);
-    if (!Dirty_)
-        return true;
+    if (!Dirty_) return true;
     nlohmann::ordered_json root = nlohmann::ordered_json::object();
     for (const auto& [key, value] : Values_) {
         if (const auto* text = std::get_if<std::string>(&value))
@@ -284,8 +283,7 @@ bool PreferenceStore::WriteFile(const std::string& text, std::string& reason) co
         return false;
     }
     bool ok = WriteAll(fd, text.data(), text.size());
-    if (!ok)
-        reason = "write to " + temp.string() + " failed: " + Errno();
+    if (!ok) reason = "write to " + temp.string() + " failed: " + Errno();
     if (ok && ::fsync(fd) != 0) {
         ok = false;
         reason = "flush of " + temp.string() + " failed: " + Errno();

@@ -20,12 +20,10 @@ FacadeState& State() {
 }
 
 // Runs `fn` on the store in use, opening it in the data folder when none is.
-template <typename Fn>
-decltype(auto) WithStore(Fn&& fn) {
+template <typename Fn> decltype(auto) WithStore(Fn&& fn) {
     FacadeState& s = State();
     std::lock_guard lock(s.Mutex);
-    if (!s.Store)
-        s.Store = std::make_unique<PreferenceStore>(DataFolder::Path());
+    if (!s.Store) s.Store = std::make_unique<PreferenceStore>(DataFolder::Path());
     return fn(*s.Store);
 }
 
@@ -41,8 +39,7 @@ void Preferences::Open(const std::filesystem::path& folder) {
 bool Preferences::Close() {
     FacadeState& s = State();
     std::lock_guard lock(s.Mutex);
-    if (!s.Store)
-        return true;
+    if (!s.Store) return true;
     const bool saved = s.Store->Save();
     s.Store.reset();
     return saved;

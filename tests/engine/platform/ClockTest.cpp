@@ -111,8 +111,7 @@ class MachineZoneTest : public ClockTest {
 protected:
     void SetUp() override {
         ClockTest::SetUp();
-        if (const char* tz = std::getenv("TZ"))
-            SavedTz_ = tz;
+        if (const char* tz = std::getenv("TZ")) SavedTz_ = tz;
         setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
         tzset();
     }

@@ -38,10 +38,10 @@ struct CalendarCase {
 
 TEST_F(DateTimeTest, CalendarFieldsMatchKnownDates) {
     const CalendarCase cases[] = {
-        {1, 1, 1, DayOfWeek::Monday, 1},           {1970, 1, 1, DayOfWeek::Thursday, 1},
-        {2000, 2, 29, DayOfWeek::Tuesday, 60},     {2000, 12, 31, DayOfWeek::Sunday, 366},
-        {2024, 3, 1, DayOfWeek::Friday, 61},       {2026, 1, 1, DayOfWeek::Thursday, 1},
-        {2026, 12, 31, DayOfWeek::Thursday, 365},  {1900, 3, 1, DayOfWeek::Thursday, 60},
+        {1, 1, 1, DayOfWeek::Monday, 1},          {1970, 1, 1, DayOfWeek::Thursday, 1},
+        {2000, 2, 29, DayOfWeek::Tuesday, 60},    {2000, 12, 31, DayOfWeek::Sunday, 366},
+        {2024, 3, 1, DayOfWeek::Friday, 61},      {2026, 1, 1, DayOfWeek::Thursday, 1},
+        {2026, 12, 31, DayOfWeek::Thursday, 365}, {1900, 3, 1, DayOfWeek::Thursday, 60},
         {9999, 12, 31, DayOfWeek::Friday, 365},
     };
     for (const CalendarCase& c : cases) {
@@ -213,8 +213,7 @@ TEST_F(DateTimeTest, ParseExactReadsWhatFormatWrites) {
         {"", "yyyy", std::nullopt},
     };
     for (const ParseCase& c : cases) {
-        if (std::string_view(c.Text) == "2:05 PM")
-            continue;
+        if (std::string_view(c.Text) == "2:05 PM") continue;
         EXPECT_EQ(DateTime::ParseExact(c.Text, c.Pattern), c.Expected) << c.Text << " / " << c.Pattern;
     }
     Clock::SetManual(Make(2026, 1, 1, 10));
@@ -248,8 +247,8 @@ TEST_F(DateTimeTest, ParseRoundTripKeepsTheZoneMeaning) {
     EXPECT_EQ(DateTime::ParseRoundTrip("2026-01-01 10:00"), Make(2026, 1, 1, 10));
 
     for (const char* bad : {"", "2026", "2026-1-01", "2026-01-01T10", "2026-01-01T10:00:00.", "2026-13-01",
-                            "2026-01-01T10:00:00+25:00", "2026-01-01T10:00:00+08:00junk", "2026-01-01T25:00:00",
-                            "2026-01-01T10:00:00.12345678"})
+                            "2026-01-01T10:00:00+25:00", "2026-01-01T10:00:00+08:00junk",
+                            "2026-01-01T25:00:00", "2026-01-01T10:00:00.12345678"})
         EXPECT_FALSE(DateTime::ParseRoundTrip(bad).has_value()) << bad;
 }
 

@@ -104,12 +104,12 @@ TEST_F(InputTest, MouseIsPointerZeroThroughItsPhases) {
 }
 
 TEST_F(InputTest, PointerEventsOfTheFrameComeInArrivalOrder) {
-    Input::InjectPointerMove({1, 1});        // hover
+    Input::InjectPointerMove({1, 1}); // hover
     Input::InjectPointerDown({2, 2});
-    Input::InjectPointerDown({50, 60}, 3);   // a second finger
+    Input::InjectPointerDown({50, 60}, 3); // a second finger
     Input::InjectPointerMove({3, 3});
     Input::InjectPointerUp({4, 4});
-    Input::InjectPointerMove({9, 9}, 7);     // a finger that is not down: nothing
+    Input::InjectPointerMove({9, 9}, 7); // a finger that is not down: nothing
     Input::BeginFrame();
     const std::vector<PointerEvent>& events = Input::PointerEvents();
     ASSERT_EQ(events.size(), 5u);
@@ -119,7 +119,7 @@ TEST_F(InputTest, PointerEventsOfTheFrameComeInArrivalOrder) {
         glm::vec2 Position;
         bool Pressed;
     } expected[] = {
-        {PointerEventType::Move, 0, {1, 1}, false}, {PointerEventType::Down, 0, {2, 2}, true},
+        {PointerEventType::Move, 0, {1, 1}, false},  {PointerEventType::Down, 0, {2, 2}, true},
         {PointerEventType::Down, 3, {50, 60}, true}, {PointerEventType::Move, 0, {3, 3}, true},
         {PointerEventType::Up, 0, {4, 4}, false},
     };
@@ -145,7 +145,7 @@ TEST_F(InputTest, PointerEventsOfTheFrameComeInArrivalOrder) {
 }
 
 TEST_F(InputTest, UnbalancedPointerEventsKeepOnePress) {
-    Input::InjectPointerUp({5, 5});   // pressed outside the window
+    Input::InjectPointerUp({5, 5}); // pressed outside the window
     Input::BeginFrame();
     EXPECT_FALSE(Input::GetMouseButtonUp(0));
     EXPECT_TRUE(Input::PointerEvents().empty());

@@ -12,13 +12,11 @@ class TempFolder {
 public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "warhost-platform-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            Path_ = pattern;
+        if (mkdtemp(pattern.data()) != nullptr) Path_ = pattern;
     }
     ~TempFolder() {
         std::error_code error;
-        if (!Path_.empty())
-            std::filesystem::remove_all(Path_, error);
+        if (!Path_.empty()) std::filesystem::remove_all(Path_, error);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
