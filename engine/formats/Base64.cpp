@@ -52,6 +52,9 @@ std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text, s
             ++padding;
             continue;
         }
+        if (c == '=') {
+            return fail("padding '=' inside the text at character " + std::to_string(i));
+        }
         return fail("character " + std::to_string(i) + " is outside the alphabet");
     }
     std::vector<std::uint8_t> out(text.size() / 4 * 3);
