@@ -1,0 +1,108 @@
+#pragma once
+// Navigation of one World: the mesh of each loaded scene (built from the
+// scene's "ground" and "obstacles" data on first use, and shared through a
+// process-wide cache by identical input), one Detour crowd per mesh, the
+// agents and obstacles, and the frame hook that advances them.
+//
+// An agent uses the mesh of its own scene when that scene has ground, else
+// the active scene's. Agents advance in registration order (first enable).
+// The system lives as long as its hook: it ends with its World.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/nav/NavBuildInput.h"
+#include "engine/nav/NavCrowd.h"
+#include "engine/nav/NavMesh.h"
+
+namespace wh {
+
+class NavAgent;
+class NavObstacle;
+class Scene;
+class SceneObject;
+class World;
+
+class NavSystem {
+public:
+    /// The system of `world`, created (and hooked into its frame) on first use.
+    static NavSystem& Of(World& world);
+    static NavSystem* Find(const World& world);
+
+    /// Builds a mesh, or reuses a live one built from the same input.
+    static std::shared_ptr<const NavMesh> BuildShared(const NavBuildInput& input, std::string& error);
+
+    // ---- meshes
+    /// Builds the scene's mesh now (scene loading calls this). False when
+    /// the scene has no ground or its data is bad (reported once, with the
+    /// scene's path and the reason).
+    bool Prepare(Scene& scene);
+    /// Forgets a scene's mesh after its data changed; it is rebuilt on next use.
+    void Invalidate(Scene& scene);
+    /// The scene's current mesh (with carving obstacles), or null.
+    const NavMesh* MeshOf(Scene& scene);
+    /// The active scene's mesh, else the first loaded scene's; null when none.
+    const NavMesh* ActiveMesh();
+
+    // ---- queries on the active mesh
+    bool SamplePosition(const glm::vec3& source, float maxDistance, NavMeshHit& hit);
+    bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavPath& path);
+    /// The same on World::Current(); false when there is no world or mesh.
+    static bool Sample(const glm::vec3& source, float maxDistance, NavMeshHit& hit);
+    static bool Path(const glm::vec3& from, const glm::vec3& to, NavPath& path);
+
+    // ---- the frame
+    /// Advances every agent by `dt` seconds (the navigation hook calls it
+    /// with the frame's scaled delta).
+    void Update(float dt);
+    std::size_t AgentCount() const { return Agents_.size(); }
+    /// Meshes rebuilt for carving obstacles so far (for diagnostics).
+    int CarveRebuilds() const { return CarveRebuilds_; }
+
+    ~NavSystem();
+    NavSystem(const NavSystem&) = delete;
+    NavSystem& operator=(const NavSystem&) = delete;
+
+private:
+    friend class NavAgent;
+    friend class NavObstacle;
+    struct SceneNav {
+        Scene* Target = nullptr;
+        std::uint32_t SceneId = 0;
+        NavBuildInput Base;             ///< the scene's own ground and obstacles
+        std::shared_ptr<const NavMesh> Mesh;
+        std::unique_ptr<NavCrowd> Crowd;
+        bool CarveDirty = false;
+    };
+
+    explicit NavSystem(World& world);
+    SceneNav* NavOf(Scene& scene);
+    SceneNav* NavFor(const SceneObject& object);
+    SceneNav* NavById(std::uint32_t sceneId);
+    void DropStaleScenes();
+
+    void Register(NavAgent& agent);
+    void Unregister(NavAgent& agent);
+    bool Place(NavAgent& agent);
+    void Detach(NavAgent& agent);
+    void Register(NavObstacle& obstacle);
+    void Unregister(NavObstacle& obstacle);
+    void PlaceObstacle(NavObstacle& obstacle);
+    void DetachObstacle(NavObstacle& obstacle);
+    void ObstacleChanged(NavObstacle& obstacle);
+    void RebuildCarving(SceneNav& nav);
+    /// Restarts the crowd of `nav` on `mesh` and puts its agents back.
+    void RestartCrowd(SceneNav& nav, std::shared_ptr<const NavMesh> mesh, int capacity);
+    void Advance(NavAgent& agent, float dt);
+
+    World* World_;
+    std::vector<std::unique_ptr<SceneNav>> Scenes_;
+    std::vector<std::uint32_t> FailedScenes_; ///< reported once, not retried until invalidated
+    std::vector<NavAgent*> Agents_;           ///< registration order
+    std::vector<NavObstacle*> Obstacles_;
+    std::uint64_t NextSequence_ = 1;
+    int CarveRebuilds_ = 0;
+};
+
+} // namespace wh
