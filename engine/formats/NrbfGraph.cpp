@@ -115,6 +115,9 @@ bool operator==(const NrbfValue& a, const NrbfValue& b) {
     }
     if (const auto* da = std::get_if<double>(&a.Data_)) {
         const double db = std::get<double>(b.Data_);
+        if (std::isnan(*da) && std::isnan(db)) {
+            return true; // signalling NaNs come back quiet from a float round trip
+        }
         if (a.Type_ == NrbfPrimitive::Single) {
             return std::bit_cast<std::uint32_t>(static_cast<float>(*da)) ==
                    std::bit_cast<std::uint32_t>(static_cast<float>(db));

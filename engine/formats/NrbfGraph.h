@@ -133,7 +133,7 @@ public:
     std::optional<bool> AsBool() const;
     const Data& Raw() const { return Data_; }
 
-    /// Equal type and value; NaNs compare by bit pattern so round trips compare equal.
+    /// Equal type and value (bit for bit; any two NaNs are equal).
     friend bool operator==(const NrbfValue& a, const NrbfValue& b);
 
 private:

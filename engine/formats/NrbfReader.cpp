@@ -66,6 +66,12 @@ private:
     std::map<std::int32_t, std::shared_ptr<const NrbfClass>> Metadata_; ///< by the id of the object that defined it
     std::vector<std::pair<std::int32_t, std::size_t>> PendingRefs_;     ///< id, offset of the reference
     std::size_t ValueCount_ = 0;
+    struct LibraryUse {
+        std::int32_t Id;
+        std::size_t Offset;
+        std::string Record;
+    };
+    std::vector<LibraryUse> LibraryUses_; ///< library ids named by member and element types
 
     std::size_t Left() const { return Bytes_.size() - Pos_; }
 
@@ -346,6 +352,11 @@ private:
                 return Fail("MemberReference", at, "object id " + std::to_string(id) + " is never defined");
             }
         }
+        for (const auto& use : LibraryUses_) {
+            if (!Graph_.Libraries.contains(use.Id)) {
+                return Fail(use.Record, use.Offset, "library id " + std::to_string(use.Id) + " of a member type is never defined");
+            }
+        }
         if (!Graph_.Root()) {
             return Fail("SerializationHeader", 1, "root object " + std::to_string(Graph_.RootId) + " is never defined");
         }
@@ -448,7 +459,11 @@ private:
         case NrbfBinaryType::PrimitiveArray: return PrimitiveType(rec, type.Primitive);
         case NrbfBinaryType::SystemClass: return String(rec, type.ClassName, "system class name");
         case NrbfBinaryType::Class:
-            return String(rec, type.ClassName, "class name") && I32(rec, type.LibraryId, "library id");
+            if (!String(rec, type.ClassName, "class name")) return false;
+            LibraryUses_.push_back({0, Pos_, rec});
+            if (!I32(rec, type.LibraryId, "library id")) return false;
+            LibraryUses_.back().Id = type.LibraryId;
+            return true;
         default: return true;
         }
     }
