@@ -32,6 +32,9 @@ std::vector<SystemEntry>& Systems() {
 /// Held by the world's navigation hook: when the hook goes (with its World),
 /// the system goes too, so a later World at the same address starts afresh.
 struct Lifetime {
+    explicit Lifetime(const World* owner) : Owner(owner) {}
+    Lifetime(const Lifetime&) = delete;
+    Lifetime& operator=(const Lifetime&) = delete;
     const World* Owner;
     ~Lifetime() {
         auto& all = Systems();
@@ -75,7 +78,7 @@ NavSystem& NavSystem::Of(World& world) {
     std::unique_ptr<NavSystem> made(new NavSystem(world));
     NavSystem* raw = made.get();
     Systems().push_back({&world, std::move(made)});
-    auto life = std::make_shared<Lifetime>(Lifetime{&world});
+    auto life = std::make_shared<Lifetime>(&world);
     World* w = &world;
     world.AddHook(FramePhase::Navigation, [raw, life, w] { raw->Update(float(w->GetTime().DeltaTime)); });
     return *raw;
