@@ -1,6 +1,8 @@
 #include "engine/formats/NrbfTable.h"
 
+#include <limits>
 #include <map>
+#include <type_traits>
 #include <set>
 
 namespace wh {
@@ -73,6 +75,121 @@ std::optional<std::vector<NrbfTable::Row>> NrbfTable::Read(const NrbfGraph& grap
         rows.push_back({static_cast<std::uint32_t>(*key), row});
     }
     return rows;
+}
+
+namespace {
+
+std::string Where(const NrbfObject& row, std::string_view member) {
+    return (row.Class ? row.Class->Name : std::string("row")) + " " + std::to_string(row.Id) + "." + std::string(member);
+}
+
+template <class T>
+bool IntegerField(const NrbfObject& row, std::string_view member, T& out, std::string* error) {
+    const NrbfValue* value = row.Member(member);
+    if (!value) {
+        return true;
+    }
+    const auto type = value->Type();
+    const bool integer = value->IsPrimitive() && type != NrbfPrimitive::Single && type != NrbfPrimitive::Double &&
+                         type != NrbfPrimitive::Boolean && type != NrbfPrimitive::Char;
+    if (!integer) {
+        return Fail(error, Where(row, member) + ": expected a whole number, found " +
+                               (value->IsNull() ? std::string("null") : value->IsRef() ? std::string("an object")
+                                                                                       : std::string(NrbfPrimitiveName(type))));
+    }
+    if constexpr (std::is_signed_v<T>) {
+        const auto v = value->AsInt64();
+        if (!v || *v < std::numeric_limits<T>::min() || *v > std::numeric_limits<T>::max()) {
+            return Fail(error, Where(row, member) + ": value out of range");
+        }
+        out = static_cast<T>(*v);
+    } else {
+        const auto v = value->AsUInt64();
+        if (!v || *v > std::numeric_limits<T>::max()) {
+            return Fail(error, Where(row, member) + ": value out of range");
+        }
+        out = static_cast<T>(*v);
+    }
+    return true;
+}
+
+template <class T>
+bool RealField(const NrbfObject& row, std::string_view member, T& out, std::string* error) {
+    const NrbfValue* value = row.Member(member);
+    if (!value) {
+        return true;
+    }
+    const auto d = value->IsPrimitive() && value->Type() != NrbfPrimitive::Boolean ? value->AsDouble() : std::nullopt;
+    if (!d) {
+        return Fail(error, Where(row, member) + ": expected a number");
+    }
+    out = static_cast<T>(*d);
+    return true;
+}
+
+} // namespace
+
+bool NrbfTable::Field(const NrbfGraph&, const NrbfObject& row, std::string_view member, bool& out,
+                      std::string* error) {
+    const NrbfValue* value = row.Member(member);
+    if (!value) {
+        return true;
+    }
+    if (!value->AsBool()) {
+        return Fail(error, Where(row, member) + ": expected a Boolean");
+    }
+    out = *value->AsBool();
+    return true;
+}
+bool NrbfTable::Field(const NrbfGraph&, const NrbfObject& row, std::string_view member, std::uint8_t& out,
+                      std::string* error) {
+    return IntegerField(row, member, out, error);
+}
+bool NrbfTable::Field(const NrbfGraph&, const NrbfObject& row, std::string_view member, std::int32_t& out,
+                      std::string* error) {
+    return IntegerField(row, member, out, error);
+}
+bool NrbfTable::Field(const NrbfGraph&, const NrbfObject& row, std::string_view member, std::uint32_t& out,
+                      std::string* error) {
+    return IntegerField(row, member, out, error);
+}
+bool NrbfTable::Field(const NrbfGraph&, const NrbfObject& row, std::string_view member, std::int64_t& out,
+                      std::string* error) {
+    return IntegerField(row, member, out, error);
+}
+bool NrbfTable::Field(const NrbfGraph&, const NrbfObject& row, std::string_view member, float& out,
+                      std::string* error) {
+    return RealField(row, member, out, error);
+}
+bool NrbfTable::Field(const NrbfGraph&, const NrbfObject& row, std::string_view member, double& out,
+                      std::string* error) {
+    return RealField(row, member, out, error);
+}
+bool NrbfTable::Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member,
+                      std::optional<std::string>& out, std::string* error) {
+    const NrbfValue* value = row.Member(member);
+    if (!value) {
+        return true;
+    }
+    if (value->IsNull()) {
+        out.reset();
+        return true;
+    }
+    const auto text = graph.StringOf(*value);
+    if (!text) {
+        return Fail(error, Where(row, member) + ": expected a text");
+    }
+    out = std::string(*text);
+    return true;
+}
+bool NrbfTable::Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member, std::string& out,
+                      std::string* error) {
+    std::optional<std::string> text = out;
+    if (!Field(graph, row, member, text, error)) {
+        return false;
+    }
+    out = text.value_or(std::string());
+    return true;
 }
 
 NrbfTable::Builder::Builder(std::string tableClass, std::string rowClass, std::string library)

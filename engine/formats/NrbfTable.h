@@ -37,6 +37,30 @@ public:
     static std::optional<std::vector<Row>> Read(const NrbfGraph& graph, std::string_view tableClass,
                                                 std::string* error = nullptr);
 
+    /// Reads one member of a row into `out`. A member the row does not have
+    /// leaves `out` unchanged and succeeds (columns added later keep their
+    /// defaults); a value that does not fit the target fails with `error`
+    /// naming the member. Integers of any width convert when the value fits;
+    /// a null text reads as empty (or as no value for the optional form).
+    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member, bool& out,
+                      std::string* error = nullptr);
+    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member, std::uint8_t& out,
+                      std::string* error = nullptr);
+    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member, std::int32_t& out,
+                      std::string* error = nullptr);
+    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member, std::uint32_t& out,
+                      std::string* error = nullptr);
+    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member, std::int64_t& out,
+                      std::string* error = nullptr);
+    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member, float& out,
+                      std::string* error = nullptr);
+    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member, double& out,
+                      std::string* error = nullptr);
+    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member, std::string& out,
+                      std::string* error = nullptr);
+    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member,
+                      std::optional<std::string>& out, std::string* error = nullptr);
+
     /// A cell: a primitive or null NrbfValue, or a text.
     using Cell = std::variant<NrbfValue, std::string>;
 

@@ -182,6 +182,51 @@ TEST_F(NrbfTableTest, RowsKeepStoredOrderAndShareRepeatedTexts) {
     EXPECT_TRUE(g.Root()->Member("AllCardWeight")->IsNull());
 }
 
+TEST_F(NrbfTableTest, FieldsReadIntoRowsWithDefaultsAndTypeChecks) {
+    ASSERT_TRUE(Row(5, std::string("Archer")));
+    ASSERT_TRUE(Row(2, NrbfValue::Null()));
+    const NrbfGraph g = RoundTrip(Table.Build());
+    auto rows = NrbfTable::Read(g, "");
+    ASSERT_TRUE(rows);
+    const NrbfObject& archer = *(*rows)[0].Object;
+    std::uint32_t id = 0;
+    std::string name;
+    float speed = 0;
+    bool hero = false;
+    std::uint8_t quality = 0;
+    std::int32_t attack = 0;
+    std::int64_t wide = 0;
+    int missing = 77;
+    std::string error;
+    EXPECT_TRUE(NrbfTable::Field(g, archer, "ID", id, &error) && NrbfTable::Field(g, archer, "Name_EN", name, &error) &&
+                NrbfTable::Field(g, archer, "Speed", speed, &error) &&
+                NrbfTable::Field(g, archer, "IsHero", hero, &error) &&
+                NrbfTable::Field(g, archer, "Quality", quality, &error) &&
+                NrbfTable::Field(g, archer, "Attack", attack, &error) &&
+                NrbfTable::Field(g, archer, "ID", wide, &error) &&
+                NrbfTable::Field(g, archer, "NotStored", missing, &error))
+        << error;
+    EXPECT_EQ(id, 5u);
+    EXPECT_EQ(name, "Archer");
+    EXPECT_EQ(speed, 1.25f);
+    EXPECT_TRUE(hero);
+    EXPECT_EQ(quality, 3);
+    EXPECT_EQ(attack, -5);
+    EXPECT_EQ(wide, 5);
+    EXPECT_EQ(missing, 77) << "a member the row lacks keeps its default";
+
+    std::optional<std::string> absent = "x";
+    EXPECT_TRUE(NrbfTable::Field(g, *(*rows)[1].Object, "Name_EN", absent, &error));
+    EXPECT_FALSE(absent) << "a null text";
+    EXPECT_FALSE(NrbfTable::Field(g, archer, "Attack", id, &error)) << "-5 does not fit a uint";
+    EXPECT_NE(error.find("Assets.Config.NPCData"), std::string::npos) << error;
+    EXPECT_NE(error.find(".Attack: value out of range"), std::string::npos) << error;
+    EXPECT_FALSE(NrbfTable::Field(g, archer, "Name_EN", attack, &error));
+    EXPECT_NE(error.find("expected a whole number, found an object"), std::string::npos) << error;
+    EXPECT_FALSE(NrbfTable::Field(g, archer, "Speed", name, &error));
+    EXPECT_FALSE(NrbfTable::Field(g, archer, "Speed", hero, &error));
+}
+
 TEST_F(NrbfTableTest, BuilderRejectsBadRowsAndReaderRejectsOtherTables) {
     std::string error;
     ASSERT_TRUE(Row(1, std::string("a")));
