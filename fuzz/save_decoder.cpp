@@ -23,8 +23,7 @@ struct TaskState {
     ETaskState State = ETaskState::Lock;
     float Progress = 0;
     std::shared_ptr<TaskState> Next;
-    template <class A>
-    void Describe(A& a) {
+    template <class A> void Describe(A& a) {
         a("TaskID", TaskID);
         a("State", State);
         a("Progress", Progress);
@@ -42,8 +41,7 @@ struct Section {
     nlohmann::ordered_map<std::uint32_t, std::shared_ptr<TaskState>> Tasks;
     nlohmann::ordered_map<std::string, int> Counts;
     std::optional<std::int64_t> Maybe;
-    template <class A>
-    void Describe(A& a) {
+    template <class A> void Describe(A& a) {
         a("GameTime", GameTime);
         a("Gold", Gold);
         a("Flag", Flag);

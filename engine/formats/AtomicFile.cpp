@@ -18,7 +18,9 @@ bool Fail(std::string* error, std::string text) {
     return false;
 }
 
-std::string Errno() { return std::strerror(errno); }
+std::string Errno() {
+    return std::strerror(errno);
+}
 
 } // namespace
 

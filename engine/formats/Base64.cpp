@@ -17,8 +17,8 @@ std::string Base64::Encode(const std::uint8_t* data, std::size_t size) {
     std::size_t written = 0;
     for (std::size_t done = 0; done < size; done += Chunk) {
         const std::size_t n = std::min(Chunk, size - done);
-        written += static_cast<std::size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + written),
-                                                            data + done, static_cast<int>(n)));
+        written += static_cast<std::size_t>(EVP_EncodeBlock(
+            reinterpret_cast<unsigned char*>(out.data() + written), data + done, static_cast<int>(n)));
     }
     out.resize(written);
     return out;

@@ -18,7 +18,8 @@ public:
     }
     /// Empty (with `error`) for a length that is not a multiple of 4, a
     /// character outside the alphabet, or "=" anywhere but the last two places.
-    static std::optional<std::vector<std::uint8_t>> Decode(std::string_view text, std::string* error = nullptr);
+    static std::optional<std::vector<std::uint8_t>> Decode(std::string_view text,
+                                                           std::string* error = nullptr);
 };
 
 } // namespace wh

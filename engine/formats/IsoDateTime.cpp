@@ -55,16 +55,17 @@ bool Expect(std::string_view text, std::size_t& pos, char c) {
 
 } // namespace
 
-std::optional<IsoDateTime> IsoDateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
-                                                  std::int64_t fractionTicks, Zone kind, int offsetMinutes) {
+std::optional<IsoDateTime> IsoDateTime::FromParts(int year, int month, int day, int hour, int minute,
+                                                  int second, std::int64_t fractionTicks, Zone kind,
+                                                  int offsetMinutes) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || fractionTicks < 0 ||
-        fractionTicks >= TicksPerSecond || offsetMinutes < -840 || offsetMinutes > 840) {
+        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 ||
+        fractionTicks < 0 || fractionTicks >= TicksPerSecond || offsetMinutes < -840 || offsetMinutes > 840) {
         return std::nullopt;
     }
     IsoDateTime t;
-    t.Ticks = DaysFromCivil(year, month, day) * TicksPerDay + (hour * 3600 + minute * 60 + second) * TicksPerSecond +
-              fractionTicks;
+    t.Ticks = DaysFromCivil(year, month, day) * TicksPerDay +
+              (hour * 3600 + minute * 60 + second) * TicksPerSecond + fractionTicks;
     t.Kind = kind;
     t.OffsetMinutes = kind == Zone::Local ? offsetMinutes : 0;
     return t;
@@ -87,7 +88,8 @@ std::string IsoDateTime::ToString() const {
         text += 'Z';
     } else if (Kind == Zone::Local) {
         const int offset = OffsetMinutes < 0 ? -OffsetMinutes : OffsetMinutes;
-        std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", OffsetMinutes < 0 ? '-' : '+', offset / 60, offset % 60);
+        std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", OffsetMinutes < 0 ? '-' : '+', offset / 60,
+                      offset % 60);
         text += buffer;
     }
     return text;
@@ -99,8 +101,8 @@ std::optional<IsoDateTime> IsoDateTime::Parse(std::string_view text) {
     }
     std::size_t pos = 0;
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    if (!Digits(text, pos, 4, y) || !Expect(text, pos, '-') || !Digits(text, pos, 2, mo) || !Expect(text, pos, '-') ||
-        !Digits(text, pos, 2, d)) {
+    if (!Digits(text, pos, 4, y) || !Expect(text, pos, '-') || !Digits(text, pos, 2, mo) ||
+        !Expect(text, pos, '-') || !Digits(text, pos, 2, d)) {
         return std::nullopt;
     }
     std::int64_t fraction = 0;

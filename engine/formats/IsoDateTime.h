@@ -17,9 +17,9 @@ struct IsoDateTime {
     static constexpr std::int64_t TicksPerDay = 86'400 * TicksPerSecond;
     static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999; ///< 9999-12-31 23:59:59.9999999
 
-    std::int64_t Ticks = 0;         ///< 100 ns units since 0001-01-01 00:00 on the clock face, 0..MaxTicks
+    std::int64_t Ticks = 0; ///< 100 ns units since 0001-01-01 00:00 on the clock face, 0..MaxTicks
     Zone Kind = Zone::Unspecified;
-    int OffsetMinutes = 0;          ///< Local only: clock face minus universal time, -840..840
+    int OffsetMinutes = 0; ///< Local only: clock face minus universal time, -840..840
 
     /// Empty when a field is out of range.
     static std::optional<IsoDateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,

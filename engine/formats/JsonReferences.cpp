@@ -39,8 +39,8 @@ bool JsonRefReader::HasId(const nlohmann::ordered_json& value, std::string& id) 
     return true;
 }
 
-bool JsonRefReader::RegisterRaw(const std::string& id, std::shared_ptr<void> object, const std::type_info& type,
-                                std::string* error) {
+bool JsonRefReader::RegisterRaw(const std::string& id, std::shared_ptr<void> object,
+                                const std::type_info& type, std::string* error) {
     if (!Entries_.emplace(id, Entry{std::move(object), &type}).second) {
         if (error) {
             *error = "\"$id\" " + id + " appears twice";

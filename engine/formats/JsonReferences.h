@@ -51,8 +51,7 @@ public:
         return RegisterRaw(id, std::shared_ptr<void>(object, object.get()), typeid(T), error);
     }
     /// Null (with `error`) for an unknown number or an object of another type.
-    template <class T>
-    std::shared_ptr<T> Resolve(const std::string& id, std::string* error = nullptr) const {
+    template <class T> std::shared_ptr<T> Resolve(const std::string& id, std::string* error = nullptr) const {
         return std::static_pointer_cast<T>(ResolveRaw(id, typeid(T), error));
     }
 
@@ -63,7 +62,8 @@ private:
     };
     bool RegisterRaw(const std::string& id, std::shared_ptr<void> object, const std::type_info& type,
                      std::string* error);
-    std::shared_ptr<void> ResolveRaw(const std::string& id, const std::type_info& type, std::string* error) const;
+    std::shared_ptr<void> ResolveRaw(const std::string& id, const std::type_info& type,
+                                     std::string* error) const;
     std::map<std::string, Entry> Entries_;
 };
 

@@ -30,15 +30,23 @@ double FloatForJson(float value) {
 
 std::string KindName(const OrderedJson& json) {
     switch (json.type()) {
-    case OrderedJson::value_t::null: return "null";
-    case OrderedJson::value_t::object: return "an object";
-    case OrderedJson::value_t::array: return "an array";
-    case OrderedJson::value_t::string: return "a string";
-    case OrderedJson::value_t::boolean: return "a boolean";
+    case OrderedJson::value_t::null:
+        return "null";
+    case OrderedJson::value_t::object:
+        return "an object";
+    case OrderedJson::value_t::array:
+        return "an array";
+    case OrderedJson::value_t::string:
+        return "a string";
+    case OrderedJson::value_t::boolean:
+        return "a boolean";
     case OrderedJson::value_t::number_integer:
-    case OrderedJson::value_t::number_unsigned: return "an integer";
-    case OrderedJson::value_t::number_float: return "a number with a fraction";
-    default: return "another kind of value";
+    case OrderedJson::value_t::number_unsigned:
+        return "an integer";
+    case OrderedJson::value_t::number_float:
+        return "a number with a fraction";
+    default:
+        return "another kind of value";
     }
 }
 
@@ -47,7 +55,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
             return false;
         }
     }

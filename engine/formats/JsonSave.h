@@ -45,11 +45,9 @@ using OrderedJson = nlohmann::ordered_json;
 /// Specialise for value types with their own text form:
 ///   static OrderedJson Write(const T&);
 ///   static bool Read(const OrderedJson&, T&, std::string& reason);
-template <class T>
-struct JsonSaveTraits;
+template <class T> struct JsonSaveTraits;
 
-template <>
-struct JsonSaveTraits<IsoDateTime> {
+template <> struct JsonSaveTraits<IsoDateTime> {
     static OrderedJson Write(const IsoDateTime& value) { return value.ToString(); }
     static bool Read(const OrderedJson& json, IsoDateTime& value, std::string& reason);
 };
@@ -64,7 +62,7 @@ concept HasTraits = requires(const T& v, const OrderedJson& j, T& out, std::stri
 
 template <class E>
 concept HasEnumNames = std::is_enum_v<E> && requires(E e) {
-    { EnumNames(e) };
+    {EnumNames(e)};
 };
 
 template <class T>
@@ -77,20 +75,14 @@ concept MapLike = requires(T m) {
     m.end();
 };
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T> struct IsVector : std::false_type {};
+template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 
-template <class T>
-struct IsShared : std::false_type {};
-template <class T>
-struct IsShared<std::shared_ptr<T>> : std::true_type {};
+template <class T> struct IsShared : std::false_type {};
+template <class T> struct IsShared<std::shared_ptr<T>> : std::true_type {};
 
 /// A float as the double whose shortest text equals the float's shortest text,
 /// so 0.1f is written "0.1" rather than "0.10000000149011612".
@@ -116,19 +108,18 @@ public:
     JsonSaveWriter(json_save_detail::State& state, bool counting, OrderedJson* object, std::string path)
         : State_(state), Counting_(counting), Object_(object), Path_(std::move(path)) {}
 
-    template <class T>
-    void operator()(std::string_view name, const T& member) {
+    template <class T> void operator()(std::string_view name, const T& member) {
         if (State_.Failed()) {
             return;
         }
-        OrderedJson value = Value(member, Path_.empty() ? std::string(name) : Path_ + "." + std::string(name));
+        OrderedJson value =
+            Value(member, Path_.empty() ? std::string(name) : Path_ + "." + std::string(name));
         if (!Counting_) {
             (*Object_)[std::string(name)] = std::move(value);
         }
     }
 
-    template <class T>
-    OrderedJson Value(const T& v, const std::string& path) {
+    template <class T> OrderedJson Value(const T& v, const std::string& path) {
         using namespace json_save_detail;
         if constexpr (HasTraits<T>) {
             return Counting_ ? OrderedJson() : OrderedJson(JsonSaveTraits<T>::Write(v));
@@ -190,8 +181,7 @@ private:
         }
     }
 
-    template <class M>
-    OrderedJson Map(const M& map, const std::string& path) {
+    template <class M> OrderedJson Map(const M& map, const std::string& path) {
         using Key = std::remove_cvref_t<typename M::key_type>;
         constexpr bool textKeys = std::is_convertible_v<const Key&, std::string_view>;
         OrderedJson out = textKeys ? OrderedJson::object() : OrderedJson::array();
@@ -218,8 +208,7 @@ private:
         return out;
     }
 
-    template <class T>
-    OrderedJson Shared(const std::shared_ptr<T>& ptr, const std::string& path) {
+    template <class T> OrderedJson Shared(const std::shared_ptr<T>& ptr, const std::string& path) {
         if (!ptr) {
             return nullptr;
         }
@@ -239,8 +228,7 @@ private:
         return Described(*ptr, path, visit.Id);
     }
 
-    template <class T>
-    OrderedJson Described(const T& v, const std::string& path, const std::string& id) {
+    template <class T> OrderedJson Described(const T& v, const std::string& path, const std::string& id) {
         OrderedJson object = OrderedJson::object();
         if (!id.empty()) {
             object["$id"] = id;
@@ -257,8 +245,7 @@ public:
     JsonSaveReader(json_save_detail::State& state, const OrderedJson* object, std::string path)
         : State_(state), Object_(object), Path_(std::move(path)) {}
 
-    template <class T>
-    void operator()(std::string_view name, T& member) {
+    template <class T> void operator()(std::string_view name, T& member) {
         if (State_.Failed()) {
             return;
         }
@@ -269,8 +256,7 @@ public:
         Value(*it, member, Path_.empty() ? std::string(name) : Path_ + "." + std::string(name));
     }
 
-    template <class T>
-    void Value(const OrderedJson& json, T& out, const std::string& path) {
+    template <class T> void Value(const OrderedJson& json, T& out, const std::string& path) {
         using namespace json_save_detail;
         if (State_.Failed()) {
             return;
@@ -294,7 +280,8 @@ public:
                 return Mismatch(path, "a number", json);
             }
             const double d = json.get<double>();
-            if (std::is_same_v<T, float> && std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) {
+            if (std::is_same_v<T, float> && std::isfinite(d) &&
+                std::fabs(d) > std::numeric_limits<float>::max()) {
                 return Fail(path, "number out of range for a float");
             }
             out = static_cast<T>(d);
@@ -359,8 +346,7 @@ private:
         Fail(path, std::string("expected ") + expected + ", found " + json_save_detail::KindName(json));
     }
 
-    template <class T>
-    void Integer(const OrderedJson& json, T& out, const std::string& path) {
+    template <class T> void Integer(const OrderedJson& json, T& out, const std::string& path) {
         if (json.is_number_unsigned()) {
             const auto v = json.get<std::uint64_t>();
             if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
@@ -373,7 +359,8 @@ private:
                 if (v < 0) {
                     return Fail(path, std::to_string(v) + " is out of range");
                 }
-                if (static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
+                if (static_cast<std::uint64_t>(v) >
+                    static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
                     return Fail(path, std::to_string(v) + " is out of range");
                 }
             } else {
@@ -387,7 +374,7 @@ private:
             // A whole number written with a fraction ("3.0") still reads.
             const double d = json.get<double>();
             if (!(d == std::floor(d)) || d < static_cast<double>(std::numeric_limits<T>::min()) ||
-                d >= std::ldexp(1.0, std::numeric_limits<T>::digits) ) {
+                d >= std::ldexp(1.0, std::numeric_limits<T>::digits)) {
                 return Fail(path, "expected a whole number in range, found " + json.dump());
             }
             out = static_cast<T>(d);
@@ -396,8 +383,7 @@ private:
         }
     }
 
-    template <class E>
-    void Enum(const OrderedJson& json, E& out, const std::string& path) {
+    template <class E> void Enum(const OrderedJson& json, E& out, const std::string& path) {
         using namespace json_save_detail;
         if (json.is_string()) {
             if constexpr (HasEnumNames<E>) {
@@ -420,8 +406,7 @@ private:
         }
     }
 
-    template <class M>
-    void Map(const OrderedJson& json, M& out, const std::string& path) {
+    template <class M> void Map(const OrderedJson& json, M& out, const std::string& path) {
         using Key = typename M::key_type;
         using Mapped = typename M::mapped_type;
         out.clear();
@@ -531,7 +516,8 @@ public:
     /// Four-space indentation, ": " after keys, one member or element per line.
     static std::string Print(const OrderedJson& json);
     /// Parses without throwing; nesting deeper than `maxDepth` is refused.
-    static std::optional<OrderedJson> Parse(std::string_view text, std::string* error = nullptr, int maxDepth = 128);
+    static std::optional<OrderedJson> Parse(std::string_view text, std::string* error = nullptr,
+                                            int maxDepth = 128);
 
     template <class T>
     static std::optional<std::string> Serialize(const T& section, std::string* error = nullptr) {

@@ -8,21 +8,36 @@ namespace wh {
 
 std::string_view NrbfPrimitiveName(NrbfPrimitive type) {
     switch (type) {
-    case NrbfPrimitive::None: return "None";
-    case NrbfPrimitive::Boolean: return "Boolean";
-    case NrbfPrimitive::Byte: return "Byte";
-    case NrbfPrimitive::Char: return "Char";
-    case NrbfPrimitive::Double: return "Double";
-    case NrbfPrimitive::Int16: return "Int16";
-    case NrbfPrimitive::Int32: return "Int32";
-    case NrbfPrimitive::Int64: return "Int64";
-    case NrbfPrimitive::SByte: return "SByte";
-    case NrbfPrimitive::Single: return "Single";
-    case NrbfPrimitive::TimeSpan: return "TimeSpan";
-    case NrbfPrimitive::DateTime: return "DateTime";
-    case NrbfPrimitive::UInt16: return "UInt16";
-    case NrbfPrimitive::UInt32: return "UInt32";
-    case NrbfPrimitive::UInt64: return "UInt64";
+    case NrbfPrimitive::None:
+        return "None";
+    case NrbfPrimitive::Boolean:
+        return "Boolean";
+    case NrbfPrimitive::Byte:
+        return "Byte";
+    case NrbfPrimitive::Char:
+        return "Char";
+    case NrbfPrimitive::Double:
+        return "Double";
+    case NrbfPrimitive::Int16:
+        return "Int16";
+    case NrbfPrimitive::Int32:
+        return "Int32";
+    case NrbfPrimitive::Int64:
+        return "Int64";
+    case NrbfPrimitive::SByte:
+        return "SByte";
+    case NrbfPrimitive::Single:
+        return "Single";
+    case NrbfPrimitive::TimeSpan:
+        return "TimeSpan";
+    case NrbfPrimitive::DateTime:
+        return "DateTime";
+    case NrbfPrimitive::UInt16:
+        return "UInt16";
+    case NrbfPrimitive::UInt32:
+        return "UInt32";
+    case NrbfPrimitive::UInt64:
+        return "UInt64";
     }
     return "?";
 }
@@ -31,18 +46,23 @@ int NrbfPrimitiveSize(NrbfPrimitive type) {
     switch (type) {
     case NrbfPrimitive::Boolean:
     case NrbfPrimitive::Byte:
-    case NrbfPrimitive::SByte: return 1;
+    case NrbfPrimitive::SByte:
+        return 1;
     case NrbfPrimitive::Int16:
-    case NrbfPrimitive::UInt16: return 2;
+    case NrbfPrimitive::UInt16:
+        return 2;
     case NrbfPrimitive::Int32:
     case NrbfPrimitive::UInt32:
-    case NrbfPrimitive::Single: return 4;
+    case NrbfPrimitive::Single:
+        return 4;
     case NrbfPrimitive::Int64:
     case NrbfPrimitive::UInt64:
     case NrbfPrimitive::Double:
     case NrbfPrimitive::TimeSpan:
-    case NrbfPrimitive::DateTime: return 8;
-    default: return 0;
+    case NrbfPrimitive::DateTime:
+        return 8;
+    default:
+        return 0;
     }
 }
 
@@ -148,7 +168,8 @@ bool operator==(const NrbfObject& a, const NrbfObject& b) {
             return a.Class == b.Class;
         }
         return *a.Class == *b.Class;
-    case NrbfObjectKind::String: return a.Text == b.Text;
+    case NrbfObjectKind::String:
+        return a.Text == b.Text;
     case NrbfObjectKind::Array:
         if (a.ArrayKind != b.ArrayKind) {
             return false;
@@ -217,7 +238,8 @@ std::int32_t NrbfGraph::AddClassObject(std::shared_ptr<const NrbfClass> cls, std
     return id;
 }
 
-std::int32_t NrbfGraph::AddArray(NrbfArrayKind kind, NrbfMemberType elementType, std::vector<NrbfValue> values) {
+std::int32_t NrbfGraph::AddArray(NrbfArrayKind kind, NrbfMemberType elementType,
+                                 std::vector<NrbfValue> values) {
     NrbfObject object;
     object.Id = NewId();
     object.Kind = NrbfObjectKind::Array;
@@ -232,7 +254,8 @@ std::int32_t NrbfGraph::AddArray(NrbfArrayKind kind, NrbfMemberType elementType,
 }
 
 bool operator==(const NrbfGraph& a, const NrbfGraph& b) {
-    return a.RootId == b.RootId && a.HeaderId == b.HeaderId && a.Libraries == b.Libraries && a.Objects == b.Objects;
+    return a.RootId == b.RootId && a.HeaderId == b.HeaderId && a.Libraries == b.Libraries &&
+           a.Objects == b.Objects;
 }
 
 } // namespace wh

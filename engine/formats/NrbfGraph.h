@@ -67,7 +67,9 @@ struct NrbfMemberType {
     static NrbfMemberType AnyObject() { return {NrbfBinaryType::Object, NrbfPrimitive::None, {}, 0}; }
     static NrbfMemberType ObjectArray() { return {NrbfBinaryType::ObjectArray, NrbfPrimitive::None, {}, 0}; }
     static NrbfMemberType StringArray() { return {NrbfBinaryType::StringArray, NrbfPrimitive::None, {}, 0}; }
-    static NrbfMemberType ArrayOf(NrbfPrimitive type) { return {NrbfBinaryType::PrimitiveArray, type, {}, 0}; }
+    static NrbfMemberType ArrayOf(NrbfPrimitive type) {
+        return {NrbfBinaryType::PrimitiveArray, type, {}, 0};
+    }
     static NrbfMemberType SystemClass(std::string name) {
         return {NrbfBinaryType::SystemClass, NrbfPrimitive::None, std::move(name), 0};
     }
@@ -79,10 +81,10 @@ struct NrbfMemberType {
 
 /// Metadata of a class record, shared by every object that reuses it.
 struct NrbfClass {
-    std::string Name;                       ///< full name, "Assets.Config.NPCData"
-    bool System = false;                    ///< runtime class: no library
-    std::int32_t LibraryId = 0;             ///< when not System
-    std::vector<std::string> MemberNames;   ///< in stored order
+    std::string Name;                        ///< full name, "Assets.Config.NPCData"
+    bool System = false;                     ///< runtime class: no library
+    std::int32_t LibraryId = 0;              ///< when not System
+    std::vector<std::string> MemberNames;    ///< in stored order
     std::vector<NrbfMemberType> MemberTypes; ///< same length as MemberNames
 
     /// Index of a member, or -1.
@@ -159,7 +161,7 @@ struct NrbfObject {
     std::vector<NrbfValue> Values;          ///< member values (class) or elements (array)
     std::string Text;                       ///< Kind == String, UTF-8
     NrbfArrayKind ArrayKind = NrbfArrayKind::Object;
-    NrbfMemberType ElementType;             ///< Primitive and Binary arrays
+    NrbfMemberType ElementType; ///< Primitive and Binary arrays
 
     /// Member by name (class objects); null when absent.
     const NrbfValue* Member(std::string_view name) const;

@@ -9,26 +9,46 @@ namespace wh {
 
 std::string NrbfRecordName(std::uint8_t code) {
     switch (static_cast<NrbfRecord>(code)) {
-    case NrbfRecord::SerializationHeader: return "SerializationHeader";
-    case NrbfRecord::ClassWithId: return "ClassWithId";
-    case NrbfRecord::SystemClassWithMembers: return "SystemClassWithMembers";
-    case NrbfRecord::ClassWithMembers: return "ClassWithMembers";
-    case NrbfRecord::SystemClassWithMembersAndTypes: return "SystemClassWithMembersAndTypes";
-    case NrbfRecord::ClassWithMembersAndTypes: return "ClassWithMembersAndTypes";
-    case NrbfRecord::BinaryObjectString: return "BinaryObjectString";
-    case NrbfRecord::BinaryArray: return "BinaryArray";
-    case NrbfRecord::MemberPrimitiveTyped: return "MemberPrimitiveTyped";
-    case NrbfRecord::MemberReference: return "MemberReference";
-    case NrbfRecord::ObjectNull: return "ObjectNull";
-    case NrbfRecord::MessageEnd: return "MessageEnd";
-    case NrbfRecord::BinaryLibrary: return "BinaryLibrary";
-    case NrbfRecord::ObjectNullMultiple256: return "ObjectNullMultiple256";
-    case NrbfRecord::ObjectNullMultiple: return "ObjectNullMultiple";
-    case NrbfRecord::ArraySinglePrimitive: return "ArraySinglePrimitive";
-    case NrbfRecord::ArraySingleObject: return "ArraySingleObject";
-    case NrbfRecord::ArraySingleString: return "ArraySingleString";
-    case NrbfRecord::MethodCall: return "MethodCall";
-    case NrbfRecord::MethodReturn: return "MethodReturn";
+    case NrbfRecord::SerializationHeader:
+        return "SerializationHeader";
+    case NrbfRecord::ClassWithId:
+        return "ClassWithId";
+    case NrbfRecord::SystemClassWithMembers:
+        return "SystemClassWithMembers";
+    case NrbfRecord::ClassWithMembers:
+        return "ClassWithMembers";
+    case NrbfRecord::SystemClassWithMembersAndTypes:
+        return "SystemClassWithMembersAndTypes";
+    case NrbfRecord::ClassWithMembersAndTypes:
+        return "ClassWithMembersAndTypes";
+    case NrbfRecord::BinaryObjectString:
+        return "BinaryObjectString";
+    case NrbfRecord::BinaryArray:
+        return "BinaryArray";
+    case NrbfRecord::MemberPrimitiveTyped:
+        return "MemberPrimitiveTyped";
+    case NrbfRecord::MemberReference:
+        return "MemberReference";
+    case NrbfRecord::ObjectNull:
+        return "ObjectNull";
+    case NrbfRecord::MessageEnd:
+        return "MessageEnd";
+    case NrbfRecord::BinaryLibrary:
+        return "BinaryLibrary";
+    case NrbfRecord::ObjectNullMultiple256:
+        return "ObjectNullMultiple256";
+    case NrbfRecord::ObjectNullMultiple:
+        return "ObjectNullMultiple";
+    case NrbfRecord::ArraySinglePrimitive:
+        return "ArraySinglePrimitive";
+    case NrbfRecord::ArraySingleObject:
+        return "ArraySingleObject";
+    case NrbfRecord::ArraySingleString:
+        return "ArraySingleString";
+    case NrbfRecord::MethodCall:
+        return "MethodCall";
+    case NrbfRecord::MethodReturn:
+        return "MethodReturn";
     }
     static const char* digits = "0123456789ABCDEF";
     std::string name = "record 0x";
@@ -45,7 +65,8 @@ namespace {
 
 class Parser {
 public:
-    Parser(std::span<const std::uint8_t> bytes, const NrbfReadLimits& limits) : Bytes_(bytes), Limits_(limits) {}
+    Parser(std::span<const std::uint8_t> bytes, const NrbfReadLimits& limits)
+        : Bytes_(bytes), Limits_(limits) {}
 
     NrbfReader::Result Run() {
         NrbfReader::Result result;
@@ -63,8 +84,9 @@ private:
     std::size_t Pos_ = 0;
     NrbfGraph Graph_;
     NrbfError Error_;
-    std::map<std::int32_t, std::shared_ptr<const NrbfClass>> Metadata_; ///< by the id of the object that defined it
-    std::vector<std::pair<std::int32_t, std::size_t>> PendingRefs_;     ///< id, offset of the reference
+    std::map<std::int32_t, std::shared_ptr<const NrbfClass>>
+        Metadata_; ///< by the id of the object that defined it
+    std::vector<std::pair<std::int32_t, std::size_t>> PendingRefs_; ///< id, offset of the reference
     std::size_t ValueCount_ = 0;
     struct LibraryUse {
         std::int32_t Id;
@@ -85,8 +107,8 @@ private:
     bool Need(const std::string& record, std::size_t count, const char* what) {
         if (Left() < count) {
             return Fail(record, Pos_,
-                        std::string("stream ends inside ") + what + " (" + std::to_string(count) + " bytes needed, " +
-                            std::to_string(Left()) + " left)");
+                        std::string("stream ends inside ") + what + " (" + std::to_string(count) +
+                            " bytes needed, " + std::to_string(Left()) + " left)");
         }
         return true;
     }
@@ -99,8 +121,7 @@ private:
         return true;
     }
 
-    template <class T>
-    bool Fixed(const std::string& record, T& out, const char* what) {
+    template <class T> bool Fixed(const std::string& record, T& out, const char* what) {
         if (!Need(record, sizeof(T), what)) {
             return false;
         }
@@ -111,7 +132,9 @@ private:
         return true;
     }
 
-    bool I32(const std::string& record, std::int32_t& out, const char* what) { return Fixed(record, out, what); }
+    bool I32(const std::string& record, std::int32_t& out, const char* what) {
+        return Fixed(record, out, what);
+    }
 
     bool Count(const std::string& record, std::int32_t& out, const char* what) {
         const std::size_t at = Pos_;
@@ -198,7 +221,8 @@ private:
         case NrbfPrimitive::Boolean: {
             std::uint8_t v = 0;
             if (!U8(record, v, "Boolean")) return false;
-            if (v > 1) return Fail(record, Pos_ - 1, "Boolean byte " + std::to_string(v) + " is neither 0 nor 1");
+            if (v > 1)
+                return Fail(record, Pos_ - 1, "Boolean byte " + std::to_string(v) + " is neither 0 nor 1");
             out = NrbfValue::Bool(v != 0);
             return true;
         }
@@ -214,7 +238,8 @@ private:
             out = NrbfValue::SByte(v);
             return true;
         }
-        case NrbfPrimitive::Char: return Char(record, out);
+        case NrbfPrimitive::Char:
+            return Char(record, out);
         case NrbfPrimitive::Int16: {
             std::int16_t v = 0;
             if (!Fixed(record, v, "Int16")) return false;
@@ -265,7 +290,8 @@ private:
             out = NrbfValue::Double(v);
             return true;
         }
-        case NrbfPrimitive::None: break;
+        case NrbfPrimitive::None:
+            break;
         }
         return Fail(record, Pos_, "unsupported primitive type " + std::to_string(static_cast<int>(type)));
     }
@@ -274,7 +300,11 @@ private:
         const std::size_t at = Pos_;
         std::uint8_t lead = 0;
         if (!U8(record, lead, "Char")) return false;
-        std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        std::size_t length = lead < 0x80             ? 1
+                             : (lead & 0xE0) == 0xC0 ? 2
+                             : (lead & 0xF0) == 0xE0 ? 3
+                             : (lead & 0xF8) == 0xF0 ? 4
+                                                     : 0;
         if (length == 0) return Fail(record, at, "Char is not valid UTF-8");
         if (!Need(record, length - 1, "Char")) return false;
         std::string_view text(reinterpret_cast<const char*>(Bytes_.data() + at), length);
@@ -300,8 +330,7 @@ private:
 
     bool CountValues(const std::string& record, std::size_t at, std::size_t count) {
         if (count > Limits_.MaxValues - ValueCount_) {
-            return Fail(record, at,
-                        "graph holds more than " + std::to_string(Limits_.MaxValues) + " values");
+            return Fail(record, at, "graph holds more than " + std::to_string(Limits_.MaxValues) + " values");
         }
         ValueCount_ += count;
         return true;
@@ -330,7 +359,8 @@ private:
             return false;
         }
         if (major != 1 || minor != 0) {
-            return Fail(rec, Pos_ - 8, "version " + std::to_string(major) + "." + std::to_string(minor) + " is not 1.0");
+            return Fail(rec, Pos_ - 8,
+                        "version " + std::to_string(major) + "." + std::to_string(minor) + " is not 1.0");
         }
         for (;;) {
             const std::size_t start = Pos_;
@@ -354,11 +384,13 @@ private:
         }
         for (const auto& use : LibraryUses_) {
             if (!Graph_.Libraries.contains(use.Id)) {
-                return Fail(use.Record, use.Offset, "library id " + std::to_string(use.Id) + " of a member type is never defined");
+                return Fail(use.Record, use.Offset,
+                            "library id " + std::to_string(use.Id) + " of a member type is never defined");
             }
         }
         if (!Graph_.Root()) {
-            return Fail("SerializationHeader", 1, "root object " + std::to_string(Graph_.RootId) + " is never defined");
+            return Fail("SerializationHeader", 1,
+                        "root object " + std::to_string(Graph_.RootId) + " is never defined");
         }
         return true;
     }
@@ -378,12 +410,16 @@ private:
     bool ObjectRecord(std::uint8_t code, std::size_t start, int depth, std::int32_t& idOut) {
         const std::string rec = NrbfRecordName(code);
         if (depth > Limits_.MaxDepth) {
-            return Fail(rec, start, "records nest deeper than " + std::to_string(Limits_.MaxDepth) + " levels");
+            return Fail(rec, start,
+                        "records nest deeper than " + std::to_string(Limits_.MaxDepth) + " levels");
         }
         switch (static_cast<NrbfRecord>(code)) {
-        case NrbfRecord::ClassWithId: return ClassWithId(rec, depth, idOut);
-        case NrbfRecord::SystemClassWithMembersAndTypes: return ClassWithTypes(rec, true, depth, idOut);
-        case NrbfRecord::ClassWithMembersAndTypes: return ClassWithTypes(rec, false, depth, idOut);
+        case NrbfRecord::ClassWithId:
+            return ClassWithId(rec, depth, idOut);
+        case NrbfRecord::SystemClassWithMembersAndTypes:
+            return ClassWithTypes(rec, true, depth, idOut);
+        case NrbfRecord::ClassWithMembersAndTypes:
+            return ClassWithTypes(rec, false, depth, idOut);
         case NrbfRecord::BinaryObjectString: {
             const std::size_t at = Pos_;
             NrbfObject* object = nullptr;
@@ -394,10 +430,12 @@ private:
             object->Text = std::move(text);
             return true;
         }
-        case NrbfRecord::BinaryArray: return BinaryArray(rec, depth, idOut);
+        case NrbfRecord::BinaryArray:
+            return BinaryArray(rec, depth, idOut);
         case NrbfRecord::ArraySinglePrimitive:
         case NrbfRecord::ArraySingleObject:
-        case NrbfRecord::ArraySingleString: return SingleArray(rec, static_cast<NrbfRecord>(code), depth, idOut);
+        case NrbfRecord::ArraySingleString:
+            return SingleArray(rec, static_cast<NrbfRecord>(code), depth, idOut);
         case NrbfRecord::SerializationHeader:
             return Fail(rec, start, "a second SerializationHeader");
         case NrbfRecord::SystemClassWithMembers:
@@ -413,7 +451,8 @@ private:
         case NrbfRecord::ObjectNullMultiple:
             return Fail(rec, start, "a value record outside any object");
         case NrbfRecord::MessageEnd:
-        case NrbfRecord::BinaryLibrary: break;
+        case NrbfRecord::BinaryLibrary:
+            break;
         }
         return Fail(rec, start, "unknown record type " + std::to_string(code));
     }
@@ -456,15 +495,18 @@ private:
     bool AdditionalTypeInfo(const std::string& rec, NrbfMemberType& type) {
         switch (type.Binary) {
         case NrbfBinaryType::Primitive:
-        case NrbfBinaryType::PrimitiveArray: return PrimitiveType(rec, type.Primitive);
-        case NrbfBinaryType::SystemClass: return String(rec, type.ClassName, "system class name");
+        case NrbfBinaryType::PrimitiveArray:
+            return PrimitiveType(rec, type.Primitive);
+        case NrbfBinaryType::SystemClass:
+            return String(rec, type.ClassName, "system class name");
         case NrbfBinaryType::Class:
             if (!String(rec, type.ClassName, "class name")) return false;
             LibraryUses_.push_back({0, Pos_, rec});
             if (!I32(rec, type.LibraryId, "library id")) return false;
             LibraryUses_.back().Id = type.LibraryId;
             return true;
-        default: return true;
+        default:
+            return true;
         }
     }
 
@@ -477,7 +519,8 @@ private:
             const std::size_t at = Pos_;
             if (!I32(rec, cls->LibraryId, "library id")) return false;
             if (!Graph_.Libraries.contains(cls->LibraryId)) {
-                return Fail(rec, at, "library id " + std::to_string(cls->LibraryId) + " is not defined before use");
+                return Fail(rec, at,
+                            "library id " + std::to_string(cls->LibraryId) + " is not defined before use");
             }
         }
         NrbfObject* object = nullptr;
@@ -516,8 +559,8 @@ private:
     }
 
     /// One member or element. `nulls` carries what is left of a null run.
-    bool Slot(const std::string& owner, const NrbfMemberType& type, int depth, NrbfValue& out, std::size_t& nulls,
-              std::size_t slotsLeft) {
+    bool Slot(const std::string& owner, const NrbfMemberType& type, int depth, NrbfValue& out,
+              std::size_t& nulls, std::size_t slotsLeft) {
         if (type.Binary == NrbfBinaryType::Primitive) {
             return Primitive(owner, type.Primitive, out);
         }
@@ -536,7 +579,9 @@ private:
                 // Libraries may come just before the first class record that uses them.
                 if (!Library(start)) return false;
                 continue;
-            case NrbfRecord::ObjectNull: out = NrbfValue::Null(); return true;
+            case NrbfRecord::ObjectNull:
+                out = NrbfValue::Null();
+                return true;
             case NrbfRecord::ObjectNullMultiple256:
             case NrbfRecord::ObjectNullMultiple: {
                 std::size_t count = 0;
@@ -581,7 +626,8 @@ private:
         }
     }
 
-    bool Elements(const std::string& rec, const NrbfMemberType& type, std::size_t length, int depth, std::int32_t id) {
+    bool Elements(const std::string& rec, const NrbfMemberType& type, std::size_t length, int depth,
+                  std::int32_t id) {
         const std::size_t at = Pos_;
         if (type.Binary == NrbfBinaryType::Primitive) {
             const int size = NrbfPrimitiveSize(type.Primitive);
@@ -608,7 +654,8 @@ private:
         const std::size_t at = Pos_;
         std::int32_t length = 0;
         if (!I32(rec, idOut, "object id") || !Count(rec, length, "array length")) return false;
-        NrbfMemberType type = kind == NrbfRecord::ArraySingleString ? NrbfMemberType::String() : NrbfMemberType::AnyObject();
+        NrbfMemberType type =
+            kind == NrbfRecord::ArraySingleString ? NrbfMemberType::String() : NrbfMemberType::AnyObject();
         if (kind == NrbfRecord::ArraySinglePrimitive) {
             type.Binary = NrbfBinaryType::Primitive;
             if (!PrimitiveType(rec, type.Primitive)) return false;

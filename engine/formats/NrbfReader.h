@@ -41,7 +41,7 @@ enum class NrbfRecord : std::uint8_t {
 std::string NrbfRecordName(std::uint8_t code);
 
 struct NrbfReadLimits {
-    int MaxDepth = 64;                       ///< inline records nested inside member values
+    int MaxDepth = 64;                            ///< inline records nested inside member values
     std::size_t MaxValues = std::size_t{1} << 22; ///< members + elements in the whole graph
 };
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 #include <map>
-#include <type_traits>
 #include <set>
+#include <type_traits>
 
 namespace wh {
 namespace {
@@ -17,8 +17,8 @@ bool Fail(std::string* error, std::string text) {
 
 } // namespace
 
-std::optional<std::vector<NrbfTable::Row>> NrbfTable::Read(const NrbfGraph& graph, std::string_view tableClass,
-                                                           std::string* error) {
+std::optional<std::vector<NrbfTable::Row>> NrbfTable::Read(const NrbfGraph& graph,
+                                                           std::string_view tableClass, std::string* error) {
     const NrbfObject* root = graph.Root();
     if (!root || root->Kind != NrbfObjectKind::Class || !root->Class) {
         Fail(error, "the root is not a class object");
@@ -80,7 +80,8 @@ std::optional<std::vector<NrbfTable::Row>> NrbfTable::Read(const NrbfGraph& grap
 namespace {
 
 std::string Where(const NrbfObject& row, std::string_view member) {
-    return (row.Class ? row.Class->Name : std::string("row")) + " " + std::to_string(row.Id) + "." + std::string(member);
+    return (row.Class ? row.Class->Name : std::string("row")) + " " + std::to_string(row.Id) + "." +
+           std::string(member);
 }
 
 template <class T>
@@ -90,12 +91,14 @@ bool IntegerField(const NrbfObject& row, std::string_view member, T& out, std::s
         return true;
     }
     const auto type = value->Type();
-    const bool integer = value->IsPrimitive() && type != NrbfPrimitive::Single && type != NrbfPrimitive::Double &&
-                         type != NrbfPrimitive::Boolean && type != NrbfPrimitive::Char;
+    const bool integer = value->IsPrimitive() && type != NrbfPrimitive::Single &&
+                         type != NrbfPrimitive::Double && type != NrbfPrimitive::Boolean &&
+                         type != NrbfPrimitive::Char;
     if (!integer) {
         return Fail(error, Where(row, member) + ": expected a whole number, found " +
-                               (value->IsNull() ? std::string("null") : value->IsRef() ? std::string("an object")
-                                                                                       : std::string(NrbfPrimitiveName(type))));
+                               (value->IsNull()  ? std::string("null")
+                                : value->IsRef() ? std::string("an object")
+                                                 : std::string(NrbfPrimitiveName(type))));
     }
     if constexpr (std::is_signed_v<T>) {
         const auto v = value->AsInt64();
@@ -119,7 +122,8 @@ bool RealField(const NrbfObject& row, std::string_view member, T& out, std::stri
     if (!value) {
         return true;
     }
-    const auto d = value->IsPrimitive() && value->Type() != NrbfPrimitive::Boolean ? value->AsDouble() : std::nullopt;
+    const auto d =
+        value->IsPrimitive() && value->Type() != NrbfPrimitive::Boolean ? value->AsDouble() : std::nullopt;
     if (!d) {
         return Fail(error, Where(row, member) + ": expected a number");
     }
@@ -182,8 +186,8 @@ bool NrbfTable::Field(const NrbfGraph& graph, const NrbfObject& row, std::string
     out = std::string(*text);
     return true;
 }
-bool NrbfTable::Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member, std::string& out,
-                      std::string* error) {
+bool NrbfTable::Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member,
+                      std::string& out, std::string* error) {
     std::optional<std::string> text = out;
     if (!Field(graph, row, member, text, error)) {
         return false;
@@ -271,8 +275,8 @@ NrbfGraph NrbfTable::Builder::Build() const {
     for (std::uint32_t key : Keys_) {
         keyValues.push_back(NrbfValue::UInt32(key));
     }
-    const std::int32_t keysId =
-        graph.AddArray(NrbfArrayKind::Primitive, NrbfMemberType::Of(NrbfPrimitive::UInt32), std::move(keyValues));
+    const std::int32_t keysId = graph.AddArray(
+        NrbfArrayKind::Primitive, NrbfMemberType::Of(NrbfPrimitive::UInt32), std::move(keyValues));
     const std::int32_t valuesId = graph.AddArray(NrbfArrayKind::Object, {}, {});
 
     std::map<std::string, NrbfValue> texts; // repeated texts share one string object

@@ -44,20 +44,20 @@ public:
     /// a null text reads as empty (or as no value for the optional form).
     static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member, bool& out,
                       std::string* error = nullptr);
-    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member, std::uint8_t& out,
-                      std::string* error = nullptr);
-    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member, std::int32_t& out,
-                      std::string* error = nullptr);
-    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member, std::uint32_t& out,
-                      std::string* error = nullptr);
-    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member, std::int64_t& out,
-                      std::string* error = nullptr);
+    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member,
+                      std::uint8_t& out, std::string* error = nullptr);
+    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member,
+                      std::int32_t& out, std::string* error = nullptr);
+    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member,
+                      std::uint32_t& out, std::string* error = nullptr);
+    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member,
+                      std::int64_t& out, std::string* error = nullptr);
     static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member, float& out,
                       std::string* error = nullptr);
     static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member, double& out,
                       std::string* error = nullptr);
-    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member, std::string& out,
-                      std::string* error = nullptr);
+    static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member,
+                      std::string& out, std::string* error = nullptr);
     static bool Field(const NrbfGraph& graph, const NrbfObject& row, std::string_view member,
                       std::optional<std::string>& out, std::string* error = nullptr);
 
@@ -66,7 +66,8 @@ public:
 
     class Builder {
     public:
-        Builder(std::string tableClass, std::string rowClass, std::string library = std::string(DefaultLibrary));
+        Builder(std::string tableClass, std::string rowClass,
+                std::string library = std::string(DefaultLibrary));
 
         void AddColumn(std::string name, NrbfMemberType type);
         /// A member of the table object besides m_Datas; stored as null.

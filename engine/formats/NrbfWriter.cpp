@@ -50,7 +50,8 @@ private:
     std::deque<std::int32_t> Queue_;
     std::set<std::int32_t> Queued_;
     std::set<std::int32_t> Written_;
-    std::vector<std::pair<const NrbfClass*, std::int32_t>> Classes_; ///< metadata written, by defining object id
+    std::vector<std::pair<const NrbfClass*, std::int32_t>>
+        Classes_; ///< metadata written, by defining object id
 
     bool Drain(std::string& error) {
         while (!Queue_.empty()) {
@@ -77,8 +78,7 @@ private:
     void Byte(NrbfRecord record) { Out_.push_back(static_cast<std::uint8_t>(record)); }
     void U8(std::uint8_t v) { Out_.push_back(v); }
 
-    template <class T>
-    void Fixed(T v) {
+    template <class T> void Fixed(T v) {
         static_assert(std::endian::native == std::endian::little);
         const auto* p = reinterpret_cast<const std::uint8_t*>(&v);
         Out_.insert(Out_.end(), p, p + sizeof(T));
@@ -122,9 +122,15 @@ private:
         }
         const auto& raw = v.Raw();
         switch (type) {
-        case NrbfPrimitive::Boolean: U8(std::get<bool>(raw) ? 1 : 0); break;
-        case NrbfPrimitive::Byte: U8(static_cast<std::uint8_t>(std::get<std::uint64_t>(raw))); break;
-        case NrbfPrimitive::SByte: Fixed(static_cast<std::int8_t>(std::get<std::int64_t>(raw))); break;
+        case NrbfPrimitive::Boolean:
+            U8(std::get<bool>(raw) ? 1 : 0);
+            break;
+        case NrbfPrimitive::Byte:
+            U8(static_cast<std::uint8_t>(std::get<std::uint64_t>(raw)));
+            break;
+        case NrbfPrimitive::SByte:
+            Fixed(static_cast<std::int8_t>(std::get<std::int64_t>(raw)));
+            break;
         case NrbfPrimitive::Char: {
             const auto cp = static_cast<char32_t>(std::get<std::uint64_t>(raw));
             if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
@@ -133,16 +139,32 @@ private:
             Utf8(cp);
             break;
         }
-        case NrbfPrimitive::Int16: Fixed(static_cast<std::int16_t>(std::get<std::int64_t>(raw))); break;
-        case NrbfPrimitive::UInt16: Fixed(static_cast<std::uint16_t>(std::get<std::uint64_t>(raw))); break;
-        case NrbfPrimitive::Int32: Fixed(static_cast<std::int32_t>(std::get<std::int64_t>(raw))); break;
-        case NrbfPrimitive::UInt32: Fixed(static_cast<std::uint32_t>(std::get<std::uint64_t>(raw))); break;
+        case NrbfPrimitive::Int16:
+            Fixed(static_cast<std::int16_t>(std::get<std::int64_t>(raw)));
+            break;
+        case NrbfPrimitive::UInt16:
+            Fixed(static_cast<std::uint16_t>(std::get<std::uint64_t>(raw)));
+            break;
+        case NrbfPrimitive::Int32:
+            Fixed(static_cast<std::int32_t>(std::get<std::int64_t>(raw)));
+            break;
+        case NrbfPrimitive::UInt32:
+            Fixed(static_cast<std::uint32_t>(std::get<std::uint64_t>(raw)));
+            break;
         case NrbfPrimitive::Int64:
-        case NrbfPrimitive::TimeSpan: Fixed(std::get<std::int64_t>(raw)); break;
+        case NrbfPrimitive::TimeSpan:
+            Fixed(std::get<std::int64_t>(raw));
+            break;
         case NrbfPrimitive::UInt64:
-        case NrbfPrimitive::DateTime: Fixed(std::get<std::uint64_t>(raw)); break;
-        case NrbfPrimitive::Single: Fixed(static_cast<float>(std::get<double>(raw))); break;
-        case NrbfPrimitive::Double: Fixed(std::get<double>(raw)); break;
+        case NrbfPrimitive::DateTime:
+            Fixed(std::get<std::uint64_t>(raw));
+            break;
+        case NrbfPrimitive::Single:
+            Fixed(static_cast<float>(std::get<double>(raw)));
+            break;
+        case NrbfPrimitive::Double:
+            Fixed(std::get<double>(raw));
+            break;
         case NrbfPrimitive::None:
             return Fail(error, where + ": primitive slot without a type");
         }
@@ -158,7 +180,9 @@ private:
             }
             U8(static_cast<std::uint8_t>(type.Primitive));
             break;
-        case NrbfBinaryType::SystemClass: String(type.ClassName); break;
+        case NrbfBinaryType::SystemClass:
+            String(type.ClassName);
+            break;
         case NrbfBinaryType::Class:
             if (!Graph_.Libraries.contains(type.LibraryId)) {
                 return Fail(error, where + ": library " + std::to_string(type.LibraryId) + " does not exist");
@@ -166,7 +190,8 @@ private:
             String(type.ClassName);
             I32(type.LibraryId);
             break;
-        default: break;
+        default:
+            break;
         }
         return true;
     }
@@ -203,8 +228,9 @@ private:
         return true;
     }
 
-    bool Slots(const std::vector<NrbfValue>& values, const NrbfMemberType* types, const NrbfMemberType* elementType,
-               bool nullRuns, std::string& error, const std::string& where) {
+    bool Slots(const std::vector<NrbfValue>& values, const NrbfMemberType* types,
+               const NrbfMemberType* elementType, bool nullRuns, std::string& error,
+               const std::string& where) {
         for (std::size_t i = 0; i < values.size(); ++i) {
             const NrbfMemberType& type = types ? types[i] : *elementType;
             const std::string at = where + "[" + std::to_string(i) + "]";
@@ -241,9 +267,12 @@ private:
     bool TopLevel(const NrbfObject& object, std::string& error) {
         const std::string where = "object " + std::to_string(object.Id);
         switch (object.Kind) {
-        case NrbfObjectKind::String: return StringRecord(object);
-        case NrbfObjectKind::Class: return ClassRecord(object, error, where);
-        case NrbfObjectKind::Array: return ArrayRecord(object, error, where);
+        case NrbfObjectKind::String:
+            return StringRecord(object);
+        case NrbfObjectKind::Class:
+            return ClassRecord(object, error, where);
+        case NrbfObjectKind::Array:
+            return ArrayRecord(object, error, where);
         }
         return Fail(error, where + ": unknown object kind");
     }
@@ -253,7 +282,8 @@ private:
             return Fail(error, where + ": class object without metadata");
         }
         const NrbfClass& cls = *object.Class;
-        if (cls.MemberNames.size() != cls.MemberTypes.size() || object.Values.size() != cls.MemberNames.size()) {
+        if (cls.MemberNames.size() != cls.MemberTypes.size() ||
+            object.Values.size() != cls.MemberNames.size()) {
             return Fail(error, where + " (" + cls.Name + "): member names, types and values differ in count");
         }
         Written_.insert(object.Id);
@@ -274,7 +304,8 @@ private:
                                        " does not exist");
             }
             Classes_.emplace_back(&cls, object.Id);
-            Byte(cls.System ? NrbfRecord::SystemClassWithMembersAndTypes : NrbfRecord::ClassWithMembersAndTypes);
+            Byte(cls.System ? NrbfRecord::SystemClassWithMembersAndTypes
+                            : NrbfRecord::ClassWithMembersAndTypes);
             I32(object.Id);
             String(cls.Name);
             I32(static_cast<std::int32_t>(cls.MemberNames.size()));
@@ -294,7 +325,8 @@ private:
             }
         }
         // The runtime writes each null member as its own record.
-        return Slots(object.Values, cls.MemberTypes.data(), nullptr, false, error, where + " (" + cls.Name + ")");
+        return Slots(object.Values, cls.MemberTypes.data(), nullptr, false, error,
+                     where + " (" + cls.Name + ")");
     }
 
     bool ArrayRecord(const NrbfObject& object, std::string& error, const std::string& where) {

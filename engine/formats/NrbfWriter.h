@@ -21,7 +21,8 @@ public:
     /// Empty with `error` set when the graph is inconsistent: a reference to a
     /// missing object, a value count that differs from the class's member
     /// count, a primitive slot holding something else, an undefined library.
-    static std::optional<std::vector<std::uint8_t>> Write(const NrbfGraph& graph, std::string* error = nullptr);
+    static std::optional<std::vector<std::uint8_t>> Write(const NrbfGraph& graph,
+                                                          std::string* error = nullptr);
 };
 
 } // namespace wh

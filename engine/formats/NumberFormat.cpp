@@ -108,8 +108,9 @@ struct Decimal {
     void RoundDecimals(int decimals) { KeepDigits(Point + decimals); }
 
     char DigitAt(int index) const { // index 0 = first digit after the leading "0."
-        return index >= 0 && static_cast<std::size_t>(index) < Digits.size() ? Digits[static_cast<std::size_t>(index)]
-                                                                              : '0';
+        return index >= 0 && static_cast<std::size_t>(index) < Digits.size()
+                   ? Digits[static_cast<std::size_t>(index)]
+                   : '0';
     }
     std::string IntegerDigits() const { // no leading zeros; empty for |value| < 1
         std::string out;
@@ -134,19 +135,26 @@ bool Fail(std::string* error, std::string text) {
     return false;
 }
 
-bool IsInteger(const FormatArg& a) { return a.GetKind() == FormatArg::Kind::Int || a.GetKind() == FormatArg::Kind::UInt; }
+bool IsInteger(const FormatArg& a) {
+    return a.GetKind() == FormatArg::Kind::Int || a.GetKind() == FormatArg::Kind::UInt;
+}
 
 Decimal ToDecimal(const FormatArg& a, int realDigits = 0) {
     switch (a.GetKind()) {
     case FormatArg::Kind::Int: {
         const std::int64_t v = a.Int();
-        const std::uint64_t magnitude = v < 0 ? ~static_cast<std::uint64_t>(v) + 1 : static_cast<std::uint64_t>(v);
+        const std::uint64_t magnitude =
+            v < 0 ? ~static_cast<std::uint64_t>(v) + 1 : static_cast<std::uint64_t>(v);
         return Decimal::FromUInt(magnitude, v < 0);
     }
-    case FormatArg::Kind::UInt: return Decimal::FromUInt(a.UInt(), false);
-    case FormatArg::Kind::Single: return Decimal::FromReal(a.Real(), realDigits ? realDigits : 7);
-    case FormatArg::Kind::Double: return Decimal::FromReal(a.Real(), realDigits ? realDigits : 15);
-    default: return {};
+    case FormatArg::Kind::UInt:
+        return Decimal::FromUInt(a.UInt(), false);
+    case FormatArg::Kind::Single:
+        return Decimal::FromReal(a.Real(), realDigits ? realDigits : 7);
+    case FormatArg::Kind::Double:
+        return Decimal::FromReal(a.Real(), realDigits ? realDigits : 15);
+    default:
+        return {};
     }
 }
 
@@ -221,7 +229,8 @@ std::string General(Decimal d, int precision, char letter, const FormatCulture& 
 }
 
 std::optional<std::string> NonFinite(const FormatArg& a, const FormatCulture& culture) {
-    if ((a.GetKind() == FormatArg::Kind::Single || a.GetKind() == FormatArg::Kind::Double) && !std::isfinite(a.Real())) {
+    if ((a.GetKind() == FormatArg::Kind::Single || a.GetKind() == FormatArg::Kind::Double) &&
+        !std::isfinite(a.Real())) {
         if (std::isnan(a.Real())) {
             return culture.NaN;
         }
@@ -230,8 +239,8 @@ std::optional<std::string> NonFinite(const FormatArg& a, const FormatCulture& cu
     return std::nullopt;
 }
 
-std::optional<std::string> Standard(const FormatArg& a, char letter, int precision, const FormatCulture& culture,
-                                    std::string* error) {
+std::optional<std::string> Standard(const FormatArg& a, char letter, int precision,
+                                    const FormatCulture& culture, std::string* error) {
     const char upper = static_cast<char>(letter & ~0x20);
     if (auto text = NonFinite(a, culture); text && upper != 'D' && upper != 'X') {
         return text;
@@ -258,7 +267,8 @@ std::optional<std::string> Standard(const FormatArg& a, char letter, int precisi
             Fail(error, "\"X\" needs a whole number");
             return std::nullopt;
         }
-        std::uint64_t v = a.GetKind() == FormatArg::Kind::Int ? static_cast<std::uint64_t>(a.Int()) : a.UInt();
+        std::uint64_t v =
+            a.GetKind() == FormatArg::Kind::Int ? static_cast<std::uint64_t>(a.Int()) : a.UInt();
         if (a.Bytes() < 8) {
             v &= (std::uint64_t{1} << (8 * a.Bytes())) - 1; // negative values in their own width
         }
@@ -320,7 +330,8 @@ std::optional<std::string> Standard(const FormatArg& a, char letter, int precisi
         const int digits = precision > 0 ? std::min(precision, single ? 9 : 17) : fallback;
         return General(ToDecimal(a, std::max(digits, fallback)), digits, letter == 'g' ? 'e' : 'E', culture);
     }
-    default: break;
+    default:
+        break;
     }
     Fail(error, std::string("unknown format specifier \"") + letter + "\"");
     return std::nullopt;
@@ -344,8 +355,12 @@ bool ParsePattern(std::string_view section, Pattern& out, std::string* error) {
     for (std::size_t i = 0; i < section.size(); ++i) {
         const char c = section[i];
         switch (c) {
-        case '0': out.Tokens.push_back({Token::Zero, {}}); break;
-        case '#': out.Tokens.push_back({Token::Hash, {}}); break;
+        case '0':
+            out.Tokens.push_back({Token::Zero, {}});
+            break;
+        case '#':
+            out.Tokens.push_back({Token::Hash, {}});
+            break;
         case '.':
             if (seenPoint) {
                 break; // only the first point counts
@@ -360,8 +375,8 @@ bool ParsePattern(std::string_view section, Pattern& out, std::string* error) {
                 ++j;
             }
             const bool beforeEnd = j == section.size() || section[j] == '.' || section[j] == ';';
-            const bool afterDigit = !out.Tokens.empty() &&
-                                    (out.Tokens.back().Kind == Token::Zero || out.Tokens.back().Kind == Token::Hash);
+            const bool afterDigit = !out.Tokens.empty() && (out.Tokens.back().Kind == Token::Zero ||
+                                                            out.Tokens.back().Kind == Token::Hash);
             if (!seenPoint && afterDigit && beforeEnd) {
                 out.Scale -= 3 * static_cast<int>(j - i);
             } else if (!seenPoint && afterDigit) {
@@ -390,7 +405,9 @@ bool ParsePattern(std::string_view section, Pattern& out, std::string* error) {
             i = end;
             break;
         }
-        default: out.Tokens.push_back({Token::Literal, std::string(1, c)}); break;
+        default:
+            out.Tokens.push_back({Token::Literal, std::string(1, c)});
+            break;
         }
     }
     return true;
@@ -522,8 +539,12 @@ std::optional<std::string> Custom(const FormatArg& a, std::string_view spec, con
                 out += culture.DecimalSeparator;
             }
             break;
-        case Token::Percent: out += culture.PercentSymbol; break;
-        case Token::Literal: out += t.Text; break;
+        case Token::Percent:
+            out += culture.PercentSymbol;
+            break;
+        case Token::Literal:
+            out += t.Text;
+            break;
         }
     }
     return out;
@@ -534,9 +555,12 @@ std::optional<std::string> Custom(const FormatArg& a, std::string_view spec, con
 std::optional<std::string> NumberFormat::Format(const FormatArg& arg, std::string_view spec,
                                                 const FormatCulture& culture, std::string* error) {
     switch (arg.GetKind()) {
-    case FormatArg::Kind::Text: return std::string(arg.Text()); // texts ignore the specifier
-    case FormatArg::Kind::Bool: return std::string(arg.Int() ? "True" : "False");
-    default: break;
+    case FormatArg::Kind::Text:
+        return std::string(arg.Text()); // texts ignore the specifier
+    case FormatArg::Kind::Bool:
+        return std::string(arg.Int() ? "True" : "False");
+    default:
+        break;
     }
     if (spec.empty()) {
         return Standard(arg, 'G', -1, culture, error);

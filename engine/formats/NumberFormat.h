@@ -36,8 +36,8 @@ public:
     enum class Kind : std::uint8_t { Int, UInt, Single, Double, Bool, Text };
 
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    FormatArg(T v) : Kind_(std::is_signed_v<T> ? Kind::Int : Kind::UInt), Bytes_(sizeof(T)) {
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) FormatArg(T v)
+        : Kind_(std::is_signed_v<T> ? Kind::Int : Kind::UInt), Bytes_(sizeof(T)) {
         if constexpr (std::is_signed_v<T>) {
             Int_ = v;
         } else {

@@ -42,7 +42,9 @@ using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
 
 } // namespace
 
-std::string_view SaveCipher::BuiltInKey() { return WARHOST_SAVE_KEY; }
+std::string_view SaveCipher::BuiltInKey() {
+    return WARHOST_SAVE_KEY;
+}
 
 bool SaveCipher::SetConfiguredKey(std::string_view key) {
     if (key.size() != KeySize) {
@@ -58,11 +60,14 @@ std::string SaveCipher::ConfiguredKey() {
     return KeyOverride().empty() ? std::string(BuiltInKey()) : KeyOverride();
 }
 
-SaveCipher SaveCipher::Configured() { return SaveCipher(ConfiguredKey()); }
+SaveCipher SaveCipher::Configured() {
+    return SaveCipher(ConfiguredKey());
+}
 
 SaveCipher::SaveCipher(std::string_view key) : Key_(key) {}
 
-std::optional<std::vector<std::uint8_t>> SaveCipher::EncryptBytes(std::string_view plain, std::string* error) const {
+std::optional<std::vector<std::uint8_t>> SaveCipher::EncryptBytes(std::string_view plain,
+                                                                  std::string* error) const {
     if (!Valid()) {
         Fail(error, "cipher key is not 32 bytes");
         return std::nullopt;
@@ -91,13 +96,15 @@ std::optional<std::vector<std::uint8_t>> SaveCipher::EncryptBytes(std::string_vi
     return out;
 }
 
-std::optional<std::string> SaveCipher::DecryptBytes(const std::vector<std::uint8_t>& cipher, std::string* error) const {
+std::optional<std::string> SaveCipher::DecryptBytes(const std::vector<std::uint8_t>& cipher,
+                                                    std::string* error) const {
     if (!Valid()) {
         Fail(error, "cipher key is not 32 bytes");
         return std::nullopt;
     }
     if (cipher.empty() || cipher.size() % 16 != 0) {
-        Fail(error, "cipher text of " + std::to_string(cipher.size()) + " bytes is not a positive multiple of 16");
+        Fail(error,
+             "cipher text of " + std::to_string(cipher.size()) + " bytes is not a positive multiple of 16");
         return std::nullopt;
     }
     if (cipher.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) - 32) {

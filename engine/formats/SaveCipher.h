@@ -40,8 +40,10 @@ public:
     std::optional<std::string> Decrypt(std::string_view base64, std::string* error = nullptr) const;
 
     /// The raw layer, without Base64.
-    std::optional<std::vector<std::uint8_t>> EncryptBytes(std::string_view plain, std::string* error = nullptr) const;
-    std::optional<std::string> DecryptBytes(const std::vector<std::uint8_t>& cipher, std::string* error = nullptr) const;
+    std::optional<std::vector<std::uint8_t>> EncryptBytes(std::string_view plain,
+                                                          std::string* error = nullptr) const;
+    std::optional<std::string> DecryptBytes(const std::vector<std::uint8_t>& cipher,
+                                            std::string* error = nullptr) const;
 
 private:
     std::string Key_;

@@ -2,11 +2,13 @@
 
 namespace wh {
 
-std::optional<std::string> SaveCodec::Encode(const OrderedJson& json, const SaveCipher& cipher, std::string* error) {
+std::optional<std::string> SaveCodec::Encode(const OrderedJson& json, const SaveCipher& cipher,
+                                             std::string* error) {
     return cipher.Encrypt(JsonSave::Print(json), error);
 }
 
-std::optional<OrderedJson> SaveCodec::Decode(std::string_view fileText, const SaveCipher& cipher, std::string* error) {
+std::optional<OrderedJson> SaveCodec::Decode(std::string_view fileText, const SaveCipher& cipher,
+                                             std::string* error) {
     auto plain = cipher.Decrypt(fileText, error);
     if (!plain) {
         return std::nullopt;

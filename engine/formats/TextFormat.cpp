@@ -72,7 +72,8 @@ bool TextFormat::TryFormat(std::string_view format, std::span<const FormatArg> a
                 ++i;
             }
             if (!Number(format, i, MaxAlignment, alignment)) {
-                return Fail(error, "format item at position " + std::to_string(start) + " has a bad alignment");
+                return Fail(error,
+                            "format item at position " + std::to_string(start) + " has a bad alignment");
             }
             alignment = left ? -alignment : alignment;
             SkipSpaces(format, i);

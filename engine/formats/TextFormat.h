@@ -19,21 +19,21 @@ namespace wh {
 
 class TextFormat {
 public:
-    static constexpr int MaxAlignment = 10'000;  ///< characters of padding one item may ask for
+    static constexpr int MaxAlignment = 10'000; ///< characters of padding one item may ask for
     static constexpr int MaxIndex = 999'999;
 
     /// False (with `error`) for an unmatched brace, a malformed item, an index
     /// beyond the arguments or a specifier the argument does not take.
     static bool TryFormat(std::string_view format, std::span<const FormatArg> args, std::string& out,
-                          std::string* error = nullptr, const FormatCulture& culture = FormatCulture::Invariant());
+                          std::string* error = nullptr,
+                          const FormatCulture& culture = FormatCulture::Invariant());
     /// The formatted text, or "[format error: <reason>]" (also logged as an error).
     static std::string FormatArgs(std::string_view format, std::span<const FormatArg> args,
                                   const FormatCulture& culture = FormatCulture::Invariant());
 };
 
 /// Culture-invariant composite formatting.
-template <class... Args>
-std::string Format(std::string_view format, const Args&... args) {
+template <class... Args> std::string Format(std::string_view format, const Args&... args) {
     const FormatArg list[] = {FormatArg(args)..., FormatArg(0)}; // the extra one keeps the array non-empty
     return TextFormat::FormatArgs(format, std::span<const FormatArg>(list, sizeof...(Args)));
 }

@@ -22,16 +22,14 @@ struct TaskState {
     std::uint32_t TaskID = 0;
     ETaskState State = ETaskState::Lock;
     int CurValue = 0;
-    template <class A>
-    void Describe(A& a) {
+    template <class A> void Describe(A& a) {
         a("TaskID", TaskID);
         a("State", State);
         a("CurValue", CurValue);
     }
 };
 
-template <class K, class V>
-using OrderedMap = nlohmann::ordered_map<K, V>;
+template <class K, class V> using OrderedMap = nlohmann::ordered_map<K, V>;
 
 struct TaskSection {
     int GameTime = 0;
@@ -40,8 +38,7 @@ struct TaskSection {
     OrderedMap<std::uint32_t, std::shared_ptr<TaskState>> OtherTaskCount;
     OrderedMap<std::uint32_t, std::shared_ptr<TaskState>> DailyTaskList;
     std::vector<std::uint32_t> DailyLivenessGet;
-    template <class A>
-    void Describe(A& a) {
+    template <class A> void Describe(A& a) {
         a("GameTime", GameTime);
         a("MaxHeroCombat", MaxHeroCombat);
         a("DTDailyTime", DTDailyTime);
@@ -61,8 +58,7 @@ struct Misc {
     std::optional<int> Maybe;
     OrderedMap<std::string, bool> WelfareDailyState;
     std::map<int, std::vector<TaskState>> Nested;
-    template <class A>
-    void Describe(A& a) {
+    template <class A> void Describe(A& a) {
         a("Flag", Flag);
         a("Gold", Gold);
         a("Name", Name);
@@ -78,8 +74,7 @@ struct Misc {
 struct Node {
     int Value = 0;
     std::shared_ptr<Node> Next;
-    template <class A>
-    void Describe(A& a) {
+    template <class A> void Describe(A& a) {
         a("Value", Value);
         a("Next", Next);
     }
@@ -87,8 +82,7 @@ struct Node {
 struct Holder {
     std::shared_ptr<Node> Head;
     std::shared_ptr<Node> Alone;
-    template <class A>
-    void Describe(A& a) {
+    template <class A> void Describe(A& a) {
         a("Head", Head);
         a("Alone", Alone);
     }
@@ -226,9 +220,11 @@ TEST(JsonSave, ErrorsNameTheMember) {
         {R"({"Small": -1})", "Small: -1 is out of range"},
         {R"({"Big": 1.5})", "Big: expected a whole number"},
         {R"({"Name": 5})", "Name: expected a string"},
-        {R"({"Nested": [{"Key": 1, "Value": [{"State": "Gone"}]}]})", "Nested[0].Value[0].State: \"Gone\" is not a value name"},
+        {R"({"Nested": [{"Key": 1, "Value": [{"State": "Gone"}]}]})",
+         "Nested[0].Value[0].State: \"Gone\" is not a value name"},
         {R"({"Nested": [{"Key": 1}]})", "Nested[0]: expected an object with \"Key\" and \"Value\""},
-        {R"({"Nested": [{"Key": 1, "Value": []}, {"Key": 1, "Value": []}]})", "Nested[1]: the key 1 appears twice"},
+        {R"({"Nested": [{"Key": 1, "Value": []}, {"Key": 1, "Value": []}]})",
+         "Nested[1]: the key 1 appears twice"},
         {R"({"Nested": {"1": []}})", "Nested: expected an array of Key/Value pairs"},
         {R"({"WelfareDailyState": {"a": "yes"}})", "WelfareDailyState[\"a\"]: expected a boolean"},
         {R"([1])", "(root): expected an object, found an array"},
@@ -246,7 +242,8 @@ TEST(JsonSave, BrokenReferencesAndDatesFail) {
         {R"({"DailyTaskList": [{"Key": 1, "Value": {"$ref": "9"}}]})", "names no object written before it"},
         {R"({"OtherTaskCount": [{"Key": 1, "Value": {"$id": "1"}}, {"Key": 2, "Value": {"$id": "1"}}]})",
          "\"$id\" 1 appears twice"},
-        {R"({"DTDailyTime": "2025-02-30T00:00:00"})", "DTDailyTime: \"2025-02-30T00:00:00\" is not an ISO 8601"},
+        {R"({"DTDailyTime": "2025-02-30T00:00:00"})",
+         "DTDailyTime: \"2025-02-30T00:00:00\" is not an ISO 8601"},
         {R"({"DTDailyTime": 5})", "DTDailyTime: expected a date-time string"},
         {R"({"GameTime": 1)", "damaged JSON"},
     };

@@ -65,8 +65,9 @@ TEST(NrbfWriter, RoundTripsEveryPrimitiveAndRecordKind) {
     version->MemberTypes = {NrbfMemberType::Of(NrbfPrimitive::Int32)};
 
     const NrbfValue shared = g.AddString("shared \xE4\xB8\xAD");
-    const std::int32_t ints = g.AddArray(NrbfArrayKind::Primitive, NrbfMemberType::Of(NrbfPrimitive::Int32),
-                                         {NrbfValue::Int32(-1), NrbfValue::Int32(std::numeric_limits<int>::max())});
+    const std::int32_t ints =
+        g.AddArray(NrbfArrayKind::Primitive, NrbfMemberType::Of(NrbfPrimitive::Int32),
+                   {NrbfValue::Int32(-1), NrbfValue::Int32(std::numeric_limits<int>::max())});
     std::vector<NrbfValue> texts{shared, NrbfValue::Null(), g.AddString("t")};
     const std::int32_t textArray = g.AddArray(NrbfArrayKind::String, {}, texts);
     std::vector<NrbfValue> objects(300); // a run of nulls longer than 255
@@ -120,7 +121,8 @@ TEST(NrbfWriter, ReportsInconsistentGraphs) {
     const std::vector<Case> cases = {
         {"missing target", [](NrbfGraph& g, auto) { g.Objects.at(g.RootId).Values[1] = NrbfValue::Ref(99); },
          "reference to missing object 99"},
-        {"value count", [](NrbfGraph& g, auto) { g.Objects.at(g.RootId).Values.pop_back(); }, "differ in count"},
+        {"value count", [](NrbfGraph& g, auto) { g.Objects.at(g.RootId).Values.pop_back(); },
+         "differ in count"},
         {"primitive slot", [](NrbfGraph& g, auto) { g.Objects.at(g.RootId).Values[0] = NrbfValue::Int64(1); },
          "expected a Int32 value"},
         {"library", [](NrbfGraph&, auto cls) { cls->LibraryId = 77; }, "library 77 does not exist"},
@@ -129,7 +131,8 @@ TEST(NrbfWriter, ReportsInconsistentGraphs) {
     for (const auto& c : cases) {
         NrbfGraph g;
         const std::int32_t lib = g.AddLibrary("L");
-        auto cls = MakeClass("C", lib, {{"N", NrbfMemberType::Of(NrbfPrimitive::Int32)}, {"S", NrbfMemberType::String()}});
+        auto cls = MakeClass(
+            "C", lib, {{"N", NrbfMemberType::Of(NrbfPrimitive::Int32)}, {"S", NrbfMemberType::String()}});
         g.RootId = g.AddClassObject(cls, {NrbfValue::Int32(1), NrbfValue::Null()});
         c.Break(g, cls);
         std::string error;
@@ -152,8 +155,9 @@ protected:
     }
     bool Row(std::uint32_t id, NrbfTable::Cell name, std::string* error = nullptr) {
         return Table.AddRow(id,
-                            {NrbfValue::UInt32(id), std::move(name), NrbfValue::Single(1.25f), NrbfValue::Bool(id == 5),
-                             NrbfValue::Byte(3), NrbfValue::Int32(-static_cast<int>(id))},
+                            {NrbfValue::UInt32(id), std::move(name), NrbfValue::Single(1.25f),
+                             NrbfValue::Bool(id == 5), NrbfValue::Byte(3),
+                             NrbfValue::Int32(-static_cast<int>(id))},
                             error);
     }
 };
@@ -198,7 +202,8 @@ TEST_F(NrbfTableTest, FieldsReadIntoRowsWithDefaultsAndTypeChecks) {
     std::int64_t wide = 0;
     int missing = 77;
     std::string error;
-    EXPECT_TRUE(NrbfTable::Field(g, archer, "ID", id, &error) && NrbfTable::Field(g, archer, "Name_EN", name, &error) &&
+    EXPECT_TRUE(NrbfTable::Field(g, archer, "ID", id, &error) &&
+                NrbfTable::Field(g, archer, "Name_EN", name, &error) &&
                 NrbfTable::Field(g, archer, "Speed", speed, &error) &&
                 NrbfTable::Field(g, archer, "IsHero", hero, &error) &&
                 NrbfTable::Field(g, archer, "Quality", quality, &error) &&
@@ -235,8 +240,8 @@ TEST_F(NrbfTableTest, BuilderRejectsBadRowsAndReaderRejectsOtherTables) {
     EXPECT_FALSE(Table.AddRow(2, {NrbfValue::UInt32(2)}, &error));
     EXPECT_NE(error.find("1 cells for 6 columns"), std::string::npos) << error;
     EXPECT_FALSE(Table.AddRow(3,
-                              {NrbfValue::Int32(3), std::string("x"), NrbfValue::Single(0), NrbfValue::Bool(false),
-                               NrbfValue::Byte(0), NrbfValue::Int32(0)},
+                              {NrbfValue::Int32(3), std::string("x"), NrbfValue::Single(0),
+                               NrbfValue::Bool(false), NrbfValue::Byte(0), NrbfValue::Int32(0)},
                               &error));
     EXPECT_NE(error.find("column ID: expected a UInt32"), std::string::npos) << error;
     EXPECT_EQ(Table.RowCount(), 1u);

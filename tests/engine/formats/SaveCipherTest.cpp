@@ -16,9 +16,14 @@ namespace wh {
 namespace {
 
 TEST(Base64, EncodesAndDecodesStandardVectors) {
-    const std::pair<std::string, const char*> vectors[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
-        {"foobar", "Zm9vYmFy"}, {std::string("\xFF\xFE\x00", 3), "//4A"}};
+    const std::pair<std::string, const char*> vectors[] = {{"", ""},
+                                                           {"f", "Zg=="},
+                                                           {"fo", "Zm8="},
+                                                           {"foo", "Zm9v"},
+                                                           {"foob", "Zm9vYg=="},
+                                                           {"fooba", "Zm9vYmE="},
+                                                           {"foobar", "Zm9vYmFy"},
+                                                           {std::string("\xFF\xFE\x00", 3), "//4A"}};
     for (const auto& [bytes, text] : vectors) {
         EXPECT_EQ(Base64::Encode(bytes), text);
         auto back = Base64::Decode(text);
@@ -32,8 +37,10 @@ TEST(Base64, EncodesAndDecodesStandardVectors) {
 
 TEST(Base64, RejectsMalformedText) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Zg=", "not a multiple of 4"},    {"Z===", "padding '=' inside"}, {"Zg==Zg==", "padding '=' inside"}, {"Zg=a", "data after padding"},
-        {"Zm9v\n", "not a multiple of 4"}, {"Zm9\n", "outside the alphabet"}, {"Zm-v", "outside the alphabet"}};
+        {"Zg=", "not a multiple of 4"},     {"Z===", "padding '=' inside"},
+        {"Zg==Zg==", "padding '=' inside"}, {"Zg=a", "data after padding"},
+        {"Zm9v\n", "not a multiple of 4"},  {"Zm9\n", "outside the alphabet"},
+        {"Zm-v", "outside the alphabet"}};
     for (const auto& [text, expected] : cases) {
         std::string error;
         EXPECT_FALSE(Base64::Decode(text, &error)) << text;
@@ -98,8 +105,7 @@ TEST(SaveCipher, ConfiguredKeyIsASetting) {
 struct Section {
     int GoldNum = 0;
     std::string Name;
-    template <class A>
-    void Describe(A& a) {
+    template <class A> void Describe(A& a) {
         a("GoldNum", GoldNum);
         a("Name", Name);
     }
@@ -107,10 +113,7 @@ struct Section {
 
 struct Broken {
     double Value = std::nan("");
-    template <class A>
-    void Describe(A& a) {
-        a("Value", Value);
-    }
+    template <class A> void Describe(A& a) { a("Value", Value); }
 };
 
 class SaveFiles : public ::testing::Test {
