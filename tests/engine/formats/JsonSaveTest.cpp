@@ -267,6 +267,39 @@ TEST(JsonSave, NonFiniteNumbersFailTheSave) {
     EXPECT_EQ(error, "Gold: NaN or infinity cannot be saved");
 }
 
+TEST(JsonReferences, HelpersNumberInWriteOrderAndResolveByType) {
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    JsonRefWriter writer;
+    for (const void* p : {&a, &b, &a, &c, &b, &a}) {
+        writer.Count(p);
+    }
+    const auto first = writer.Next(&b);
+    EXPECT_TRUE(first.WriteFull);
+    EXPECT_EQ(first.Id, "1") << "numbers follow the writing order, not the counting order";
+    EXPECT_EQ(writer.Next(&c).Id, "") << "reached once";
+    EXPECT_EQ(writer.Next(&a).Id, "2");
+    const auto again = writer.Next(&b);
+    EXPECT_FALSE(again.WriteFull);
+    EXPECT_EQ(JsonRefWriter::RefObject(again.Id).dump(), R"({"$ref":"1"})");
+
+    JsonRefReader reader;
+    std::string id;
+    EXPECT_TRUE(JsonRefReader::IsRef(OrderedJson::parse(R"({"$ref": "1"})"), id));
+    EXPECT_EQ(id, "1");
+    EXPECT_FALSE(JsonRefReader::IsRef(OrderedJson::parse(R"({"$ref": "1", "x": 2})"), id));
+    EXPECT_TRUE(JsonRefReader::HasId(OrderedJson::parse(R"({"$id": "4", "x": 2})"), id));
+    auto task = std::make_shared<TaskState>();
+    std::string error;
+    ASSERT_TRUE(reader.Register("4", task, &error));
+    EXPECT_FALSE(reader.Register("4", task, &error));
+    EXPECT_EQ(reader.Resolve<TaskState>("4"), task);
+    EXPECT_FALSE(reader.Resolve<Node>("4", &error));
+    EXPECT_NE(error.find("another type"), std::string::npos) << error;
+    EXPECT_FALSE(reader.Resolve<TaskState>("5", &error));
+}
+
 TEST(IsoDateTime, TextFormsAndCalendar) {
     const auto epoch = IsoDateTime::FromParts(1970, 1, 1, 0, 0, 0, 0, IsoDateTime::Zone::Utc);
     ASSERT_TRUE(epoch);
