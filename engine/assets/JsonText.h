@@ -1,0 +1,23 @@
+#pragma once
+// Parses JSON from an asset file with bounds, so a hostile or broken file is
+// reported instead of exhausting the stack or memory: nesting depth is
+// checked before the parser runs, and the reason names the byte offset.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace wh {
+
+class JsonText {
+public:
+    static constexpr std::size_t MaxDepth = 128; ///< nested arrays/objects
+
+    /// False with `reason` set ("invalid JSON at byte 12: ...", "nesting deeper than 128").
+    static bool Parse(std::string_view text, nlohmann::ordered_json& out, std::string& reason);
+    /// Deepest nesting of arrays and objects, ignoring brackets inside strings.
+    static std::size_t NestingDepth(std::string_view text);
+};
+
+} // namespace wh
