@@ -413,12 +413,12 @@ bool ParsePattern(std::string_view section, Pattern& out, std::string* error) {
     return true;
 }
 
-std::vector<std::string_view> Sections(std::string_view spec) {
+std::vector<std::string_view> Sections(std::string_view specifier) {
     std::vector<std::string_view> out;
     std::size_t start = 0;
     char quote = 0;
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        const char c = spec[i];
+    for (std::size_t i = 0; i < specifier.size(); ++i) {
+        const char c = specifier[i];
         if (quote) {
             if (c == quote) quote = 0;
         } else if (c == '\\') {
@@ -426,20 +426,20 @@ std::vector<std::string_view> Sections(std::string_view spec) {
         } else if (c == '\'' || c == '"') {
             quote = c;
         } else if (c == ';') {
-            out.push_back(spec.substr(start, i - start));
+            out.push_back(specifier.substr(start, i - start));
             start = i + 1;
         }
     }
-    out.push_back(spec.substr(start));
+    out.push_back(specifier.substr(start));
     return out;
 }
 
-std::optional<std::string> Custom(const FormatArg& a, std::string_view spec, const FormatCulture& culture,
-                                  std::string* error) {
+std::optional<std::string> Custom(const FormatArg& a, std::string_view specifier,
+                                  const FormatCulture& culture, std::string* error) {
     if (auto text = NonFinite(a, culture)) {
         return text;
     }
-    const auto sections = Sections(spec);
+    const auto sections = Sections(specifier);
     if (sections.size() > 3) {
         Fail(error, "more than three sections in format pattern");
         return std::nullopt;
@@ -552,7 +552,7 @@ std::optional<std::string> Custom(const FormatArg& a, std::string_view spec, con
 
 } // namespace
 
-std::optional<std::string> NumberFormat::Format(const FormatArg& arg, std::string_view spec,
+std::optional<std::string> NumberFormat::Format(const FormatArg& arg, std::string_view specifier,
                                                 const FormatCulture& culture, std::string* error) {
     switch (arg.GetKind()) {
     case FormatArg::Kind::Text:
@@ -562,24 +562,24 @@ std::optional<std::string> NumberFormat::Format(const FormatArg& arg, std::strin
     default:
         break;
     }
-    if (spec.empty()) {
+    if (specifier.empty()) {
         return Standard(arg, 'G', -1, culture, error);
     }
-    const char first = spec[0];
+    const char first = specifier[0];
     const bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
-    bool digitsOnly = spec.size() <= 3;
-    for (std::size_t i = 1; i < spec.size() && digitsOnly; ++i) {
-        digitsOnly = spec[i] >= '0' && spec[i] <= '9';
+    bool digitsOnly = specifier.size() <= 3;
+    for (std::size_t i = 1; i < specifier.size() && digitsOnly; ++i) {
+        digitsOnly = specifier[i] >= '0' && specifier[i] <= '9';
     }
     if (letter && digitsOnly) {
-        const int precision = spec.size() > 1 ? std::atoi(std::string(spec.substr(1)).c_str()) : -1;
+        const int precision = specifier.size() > 1 ? std::atoi(std::string(specifier.substr(1)).c_str()) : -1;
         return Standard(arg, first, precision, culture, error);
     }
-    if (spec.size() > 256) {
+    if (specifier.size() > 256) {
         Fail(error, "format pattern longer than 256 characters");
         return std::nullopt;
     }
-    return Custom(arg, spec, culture, error);
+    return Custom(arg, specifier, culture, error);
 }
 
 } // namespace wh

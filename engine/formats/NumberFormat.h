@@ -73,10 +73,10 @@ private:
 
 class NumberFormat {
 public:
-    /// `spec` is the part after ':' in a format item ("" for the default form).
+    /// `specifier` is the part after ':' in a format item ("" for the default form).
     /// Empty (with `error`) for an unknown or unsuitable specifier, such as
     /// "D" on a fraction.
-    static std::optional<std::string> Format(const FormatArg& arg, std::string_view spec,
+    static std::optional<std::string> Format(const FormatArg& arg, std::string_view specifier,
                                              const FormatCulture& culture = FormatCulture::Invariant(),
                                              std::string* error = nullptr);
 };

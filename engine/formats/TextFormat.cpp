@@ -78,14 +78,14 @@ bool TextFormat::TryFormat(std::string_view format, std::span<const FormatArg> a
             alignment = left ? -alignment : alignment;
             SkipSpaces(format, i);
         }
-        std::string spec;
+        std::string specifier;
         if (i < format.size() && format[i] == ':') {
             ++i;
             while (i < format.size() && format[i] != '}') {
                 if (format[i] == '{') {
                     return Fail(error, "'{' inside the format item at position " + std::to_string(start));
                 }
-                spec += format[i++];
+                specifier += format[i++];
             }
         }
         if (i >= format.size() || format[i] != '}') {
@@ -96,7 +96,7 @@ bool TextFormat::TryFormat(std::string_view format, std::span<const FormatArg> a
                                    std::to_string(args.size()) + " given)");
         }
         std::string reason;
-        auto text = NumberFormat::Format(args[static_cast<std::size_t>(index)], spec, culture, &reason);
+        auto text = NumberFormat::Format(args[static_cast<std::size_t>(index)], specifier, culture, &reason);
         if (!text) {
             return Fail(error, "format item at position " + std::to_string(start) + ": " + reason);
         }
