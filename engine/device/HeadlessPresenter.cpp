@@ -44,6 +44,16 @@ void HeadlessPresenter::Vibrate(std::int64_t milliseconds, int amplitude) {
     Log::Debug("vibrate: " + std::to_string(milliseconds) + " ms at amplitude " + std::to_string(amplitude));
 }
 
+bool HeadlessPresenter::Interactive() const {
+    std::lock_guard lock(Mutex_);
+    return Interactive_;
+}
+
+void HeadlessPresenter::SetInteractive(bool interactive) {
+    std::lock_guard lock(Mutex_);
+    Interactive_ = interactive;
+}
+
 void HeadlessPresenter::SetApprovePurchases(bool approve) {
     std::lock_guard lock(Mutex_);
     Approve_ = approve;

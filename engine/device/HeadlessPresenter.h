@@ -1,6 +1,8 @@
 #pragma once
-// The presenter without a window: purchases are approved (or refused, for
-// tests), videos run to the end, alerts and pulses become log lines. It
+// The presenter without a window: alerts and pulses become log lines. It is
+// not interactive, so the stand-ins answer without asking; tests may make it
+// interactive to play a player who approves or refuses a purchase and
+// watches or closes a video. It
 // keeps what it was asked to show so tests can read it.
 #include <cstdint>
 #include <mutex>
@@ -21,7 +23,9 @@ public:
         int Amplitude = 0;
     };
 
-    bool Interactive() const override { return false; }
+    /// False by default; tests switch it on to play the player answering dialogs.
+    bool Interactive() const override;
+    void SetInteractive(bool interactive);
     void ConfirmPurchase(const std::string& productName, const std::string& price,
                          std::function<void(bool)> done) override;
     void PlayRewardedVideo(float seconds, std::function<void(bool)> done) override;
@@ -39,6 +43,7 @@ public:
 
 private:
     mutable std::mutex Mutex_;
+    bool Interactive_ = false;
     bool Approve_ = true;
     bool Watch_ = true;
     int Confirmations_ = 0;

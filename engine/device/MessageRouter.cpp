@@ -8,23 +8,19 @@
 
 namespace wh {
 
-MessageRouter::MessageRouter(World& world) : World_(world) {
+MessageRouter::MessageRouter(World& world) : World_(world), MainThread_(std::this_thread::get_id()) {
+    SeenFrame_ = World_.GetTime().FrameCount;
     InputHook_ = World_.AddHook(FramePhase::Input, [this] { DeliverDue(); });
-    EndHook_ = World_.AddHook(FramePhase::EndOfFrame, [this] {
-        std::lock_guard lock(Mutex_);
-        ++FrameEnds_;
-    });
 }
 
-MessageRouter::~MessageRouter() {
-    World_.RemoveHook(InputHook_);
-    World_.RemoveHook(EndHook_);
-}
+MessageRouter::~MessageRouter() { World_.RemoveHook(InputHook_); }
 
 void MessageRouter::Enqueue(Entry entry, int delayFrames) {
     delayFrames = std::clamp(delayFrames, 1, MaxDelayFrames);
+    const bool main = std::this_thread::get_id() == MainThread_;
+    const std::int64_t frame = main ? World_.GetTime().FrameCount : 0;
     std::lock_guard lock(Mutex_);
-    entry.Due = FrameEnds_ + delayFrames;
+    entry.Due = (main ? frame : SeenFrame_) + delayFrames;
     entry.Seq = NextSeq_++;
     Queue_.push_back(std::move(entry));
 }
@@ -47,10 +43,12 @@ void MessageRouter::Post(std::function<void()> work, int delayFrames) {
 void MessageRouter::DeliverDue() {
     // Take what is due first: anything a handler sends now waits for a later frame.
     std::vector<Entry> due;
+    const std::int64_t frame = World_.GetTime().FrameCount;
     {
         std::lock_guard lock(Mutex_);
+        SeenFrame_ = frame;
         auto split = std::stable_partition(Queue_.begin(), Queue_.end(),
-                                           [&](const Entry& e) { return e.Due > FrameEnds_; });
+                                           [&](const Entry& e) { return e.Due > frame; });
         due.assign(std::make_move_iterator(split), std::make_move_iterator(Queue_.end()));
         Queue_.erase(split, Queue_.end());
     }

@@ -7,15 +7,17 @@
 // turn of the main loop. Work for the main loop (runOnUiThread, dialogs) uses
 // the same queue.
 //
-// Safe to call from any thread: the queue sits behind one lock. Frames are
-// counted by the router's own end-of-frame hook, so a sender off the main
-// thread never reads the world's frame counter. The router must not outlive
-// its World (tests declare it after the World).
+// Safe to call from any thread: the queue sits behind one lock. A sender on
+// the main thread is stamped with the world's frame number (so something
+// sent before the first frame arrives in the first); a sender on another
+// thread never reads the world and is stamped with the frame the router last
+// saw. The router must not outlive its World (tests declare it after the World).
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace wh {
@@ -40,7 +42,7 @@ public:
     MessageRouter& operator=(const MessageRouter&) = delete;
 
     /// Queues method(text) for the active object named `receiver`, delivered
-    /// `delayFrames` (1..MaxDelayFrames) frame ends from now.
+    /// at the input phase `delayFrames` (1..MaxDelayFrames) frames from now.
     void Send(std::string receiver, std::string method, std::string text, int delayFrames = 1);
     /// Queues main-loop work on the same schedule.
     void Post(std::function<void()> work, int delayFrames = 1);
@@ -52,7 +54,7 @@ public:
 
 private:
     struct Entry {
-        std::int64_t Due = 0; ///< frame-end count at which it becomes deliverable
+        std::int64_t Due = 0; ///< frame number from which it is delivered
         std::int64_t Seq = 0; ///< arrival order
         std::string Receiver, Method, Text;
         std::function<void()> Work;
@@ -62,9 +64,9 @@ private:
 
     World& World_;
     int InputHook_ = 0;
-    int EndHook_ = 0;
+    std::thread::id MainThread_;
     mutable std::mutex Mutex_;
-    std::int64_t FrameEnds_ = 0;
+    std::int64_t SeenFrame_ = 0; ///< frame number at the router's last input phase
     std::int64_t NextSeq_ = 0;
     std::vector<Entry> Queue_;
     std::vector<Delivery> History_;
