@@ -1,0 +1,18 @@
+#include "engine/fx/FxComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/fx/LineRenderer.h"
+#include "engine/fx/MeshRenderer.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/SpriteRenderer.h"
+
+namespace wh {
+
+void RegisterFxComponents() {
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
+    ComponentRegistry::Register<LineRenderer>("LineRenderer");
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+}
+
+} // namespace wh
