@@ -11,7 +11,9 @@ bool JsonSaveTraits<IsoDateTime>::Read(const OrderedJson& json, IsoDateTime& val
     }
     auto parsed = IsoDateTime::Parse(json.get_ref<const std::string&>());
     if (!parsed) {
-        reason = "\"" + json.get<std::string>() + "\" is not an ISO 8601 date-time";
+        reason.assign(1, '"')
+            .append(json.get_ref<const std::string&>())
+            .append("\" is not an ISO 8601 date-time");
         return false;
     }
     value = *parsed;

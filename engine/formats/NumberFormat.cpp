@@ -173,7 +173,7 @@ std::string Group(const std::string& digits, const FormatCulture& culture) {
 std::string Fixed(const Decimal& d, int decimals, bool grouped, const FormatCulture& culture) {
     std::string integer = d.IntegerDigits();
     if (integer.empty()) {
-        integer = "0";
+        integer.assign(1, '0');
     }
     std::string out = d.Negative && !d.IsZero() ? culture.NegativeSign : "";
     out += grouped ? Group(integer, culture) : integer;
@@ -255,7 +255,7 @@ std::optional<std::string> Standard(const FormatArg& a, char letter, int precisi
         Decimal d = ToDecimal(a);
         std::string digits = d.IntegerDigits();
         if (digits.empty()) {
-            digits = "0";
+            digits.assign(1, '0');
         }
         while (static_cast<int>(digits.size()) < precision) {
             digits.insert(digits.begin(), '0');
