@@ -1,0 +1,30 @@
+#pragma once
+// One battle, run by the match controller that the game type picks.
+#include "game/framework/State.h"
+
+namespace game {
+
+class LevelInterface;
+
+class GameState : public State {
+public:
+    static const char* StateName() { return "GameState"; }
+    const char* Name() const override { return StateName(); }
+
+    static constexpr const char* EnterSound = "enter";
+
+    void Enter() override;
+    void Update() override;
+    void Exit() override;
+    void OnLoad() override;
+
+    /// The running battle's controller, or null.
+    LevelInterface* Controller() const { return _LevelInterface; }
+
+private:
+    void EnterGamePlay();
+
+    LevelInterface* _LevelInterface = nullptr; ///< owned by the battle (a singleton controller)
+};
+
+} // namespace game

@@ -1,0 +1,29 @@
+#include "game/framework/MenuState.h"
+
+#include "game/framework/GameHooks.h"
+
+namespace game {
+
+void MenuState::Enter() {
+    GameHooks& hooks = GameHooks::Get();
+    if (hooks.PlayerBG) hooks.PlayerBG(HomeMusic);
+    if (hooks.MenuBattleInitialize) hooks.MenuBattleInitialize(); // prepared once, hidden
+    // Guide id 0: the tutorial's first battle follows instead of the home.
+    const int guide = hooks.CurGuideID ? hooks.CurGuideID() : 0;
+    if (guide == 0) return;
+    if (hooks.ShowUI) {
+        hooks.ShowUI("ResourceUI", {});
+        hooks.ShowUI("SettingUI", {});
+        hooks.ShowUI("BottomBarUI", {});
+        const bool coinFlyShown = hooks.IsShow && hooks.IsShow("CoinFlyUI");
+        if (!coinFlyShown) hooks.ShowUI("CoinFlyUI", {});
+    }
+}
+
+void MenuState::Exit() {
+    GameHooks& hooks = GameHooks::Get();
+    if (hooks.MenuBattlePause) hooks.MenuBattlePause(true);
+    if (hooks.StopMusic) hooks.StopMusic(HomeMusic);
+}
+
+} // namespace game

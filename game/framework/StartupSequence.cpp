@@ -1,0 +1,138 @@
+#include "game/framework/StartupSequence.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/framework/GlobalState.h"
+#include "game/framework/InitState.h"
+#include "game/framework/Main.h"
+#include "game/framework/MessageCenter.h"
+
+namespace game {
+
+namespace {
+
+struct EntryInfo {
+    std::string_view Name;
+    int Step;
+    bool BuiltIn;
+};
+
+constexpr std::array<EntryInfo, StartupSequence::EntryCount> kEntries{{
+    {"engine settings", 1, true},
+    {"GameAnalyticManager.Initialize", 2, false},
+    {"MLocalizationManager.Initialize", 3, false},
+    {"ConfigManager.LoadConfig", 4, false},
+    {"Main.CheckVersion", 5, true},
+    {"PlayerData.Initialize", 6, false},
+    {"SoundManager.Initialize", 7, false},
+    {"MessageCenter.Initialize", 8, true},
+    {"UIManager.Initialize", 9, false},
+    {"MySceneManager.Initialize", 10, false},
+    {"Purchaser.Initialize", 11, false},
+    {"GameADManager.Initialize", 11, false},
+    {"TaskManager.Initialize", 12, false},
+    {"RedPointManager.Initialize", 12, false},
+    {"PlayerDataWelfare.CheckLastPray", 13, false},
+    {"Main.InitGameState", 14, true},
+    {"StateMachine.SetGlobalStateState", 15, true},
+    {"GuideManager.Initialize", 16, false},
+}};
+
+const EntryInfo& Info(StartupEntry entry) {
+    const auto i = std::size_t(entry);
+    return kEntries[i < kEntries.size() ? i : 0];
+}
+
+} // namespace
+
+std::string_view StartupSequence::NameOf(StartupEntry entry) {
+    return Info(entry).Name;
+}
+int StartupSequence::StepOf(StartupEntry entry) {
+    return Info(entry).Step;
+}
+bool StartupSequence::IsBuiltIn(StartupEntry entry) {
+    return Info(entry).BuiltIn;
+}
+
+std::array<std::function<void()>, StartupSequence::EntryCount>& StartupSequence::Bound() {
+    static std::array<std::function<void()>, EntryCount> bound;
+    return bound;
+}
+
+std::function<void()> StartupSequence::Bind(StartupEntry entry, std::function<void()> call) {
+    if (std::size_t(entry) >= EntryCount) return {};
+    if (IsBuiltIn(entry)) {
+        wh::Log::Error("StartupSequence: '" + std::string(NameOf(entry)) +
+                       "' is run by Main and cannot be bound");
+        return {};
+    }
+    std::function<void()> previous = std::move(Bound()[std::size_t(entry)]);
+    Bound()[std::size_t(entry)] = std::move(call);
+    return previous;
+}
+
+bool StartupSequence::IsBound(StartupEntry entry) {
+    return std::size_t(entry) < EntryCount && static_cast<bool>(Bound()[std::size_t(entry)]);
+}
+
+void StartupSequence::Clear() {
+    for (auto& call : Bound())
+        call = nullptr;
+}
+
+void StartupSequence::RunBuiltIn(StartupEntry entry, Main& main) {
+    switch (entry) {
+    case StartupEntry::EngineSettings:
+        main.ApplyEngineSettings();
+        break;
+    case StartupEntry::CheckVersion:
+        main.CheckVersion();
+        break;
+    case StartupEntry::MessageCenter:
+        MessageCenter::Instance().Initialize();
+        break;
+    case StartupEntry::GameStates:
+        main.InitGameState();
+        main.GetStateMachine().ChangeState(InitState::StateName());
+        break;
+    case StartupEntry::GlobalState:
+        main.GetStateMachine().SetGlobalStateState(GlobalState::StateName());
+        break;
+    default:
+        break;
+    }
+}
+
+void StartupSequence::Run(Main& main) {
+    for (std::size_t i = 0; i < EntryCount; ++i) {
+        const auto entry = StartupEntry(i);
+        const std::string label = "start-up " + std::to_string(StepOf(entry)) + "/" +
+                                  std::to_string(StepCount) + ": " + std::string(NameOf(entry));
+        if (IsBuiltIn(entry)) {
+            wh::Log::Info(label);
+            RunBuiltIn(entry, main);
+            continue;
+        }
+        // Copy: an entry point may rebind entries while it runs.
+        const std::function<void()> call = Bound()[i];
+        if (!call) {
+            wh::Log::Info(label + " (not built yet, skipped)");
+            continue;
+        }
+        wh::Log::Info(label);
+        // A failing manager is reported and start-up goes on with the next step,
+        // as the game's failures stay local.
+        try {
+            call();
+        } catch (const std::exception& e) {
+            wh::Log::Error(label + " failed: " + e.what());
+        } catch (...) {
+            wh::Log::Error(label + " failed with an unknown exception");
+        }
+    }
+}
+
+} // namespace game

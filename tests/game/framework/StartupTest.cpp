@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Layers.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Preferences.h"
+#include "game/framework/FirstScene.h"
+#include "game/framework/GameHooks.h"
+#include "game/framework/GameState.h"
+#include "game/framework/GlobalState.h"
+#include "game/framework/InitState.h"
+#include "game/framework/Main.h"
+#include "game/framework/MenuState.h"
+#include "game/framework/MessageCenter.h"
+#include "game/framework/Scheduler.h"
+#include "game/framework/StartupSequence.h"
+#include "support/GameHarness.h"
+
+using game::GameHooks;
+using game::StartupEntry;
+using game::StartupSequence;
+
+namespace {
+
+// Stand-ins for the managers that later folders provide: each entry point
+// and hook records what it was asked, in order.
+struct FakeManagers {
+    std::vector<std::string> Calls;
+    int GuideID = 0;
+    int GameType = 0;
+
+    void Install() {
+        for (std::size_t i = 0; i < StartupSequence::EntryCount; ++i) {
+            const auto entry = StartupEntry(i);
+            if (StartupSequence::IsBuiltIn(entry)) continue;
+            StartupSequence::Bind(
+                entry, [this, entry] { Calls.push_back(std::string(StartupSequence::NameOf(entry))); });
+        }
+        // The tutorial's first start: a PVP battle when the guide id is 0.
+        StartupSequence::Bind(StartupEntry::GuideManager, [this] {
+            Calls.push_back("GuideManager.Initialize");
+            if (GuideID != 0) return;
+            GameType = 3;
+            game::Main::Instance()->ChangeState("GameState");
+        });
+        GameHooks& h = GameHooks::Get();
+        h.ClearData = [this] { Calls.push_back("PlayerData.ClearData"); };
+        h.CurGuideID = [this] { return GuideID; };
+        h.GameType = [this] { return GameType; };
+        h.PlayerBG = [this](const std::string& n) { Calls.push_back("PlayerBG " + n); };
+        h.StopMusic = [this](const std::string& n) { Calls.push_back("StopMusic " + n); };
+        h.PlayerSound = [this](const std::string& n, float, float) { Calls.push_back("PlayerSound " + n); };
+        h.MenuBattleInitialize = [this] { Calls.push_back("WarExerciseSystem.Initialize"); };
+        h.MenuBattlePause = [this](bool p) {
+            Calls.push_back(std::string("WarExerciseSystem.Pause ") + (p ? "true" : "false"));
+        };
+        h.ShowUI = [this](const std::string& n, const wh::Args&) { Calls.push_back("ShowUI " + n); };
+        h.CloseUI = [this](const std::string& n) { Calls.push_back("CloseUI " + n); };
+        h.IsShow = [](const std::string&) { return false; };
+    }
+    std::vector<std::string> Matching(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const auto& c : Calls)
+            if (c.rfind(prefix, 0) == 0) out.push_back(c);
+        return out;
+    }
+};
+
+GameHarnessOptions WithFakes(FakeManagers& fakes, int guideID) {
+    fakes.GuideID = guideID;
+    GameHarnessOptions o;
+    o.setup = [&fakes] { fakes.Install(); };
+    return o;
+}
+
+TEST(Startup, RunsTheSixteenStepsInOrder) {
+    FakeManagers fakes;
+    std::map<std::string, std::string> seen; // what an entry point saw of the built-in steps
+    GameHarnessOptions o = WithFakes(fakes, 7);
+    o.setup = [&] {
+        fakes.Install();
+        StartupSequence::Bind(StartupEntry::ConfigManager, [&] {
+            fakes.Calls.push_back("ConfigManager.LoadConfig");
+            seen["version before check"] = wh::Preferences::GetString("game_version", "none");
+        });
+        StartupSequence::Bind(StartupEntry::PlayerData, [&] {
+            fakes.Calls.push_back("PlayerData.Initialize");
+            seen["version after check"] = wh::Preferences::GetString("game_version", "none");
+        });
+        StartupSequence::Bind(StartupEntry::SoundManager, [&] {
+            fakes.Calls.push_back("SoundManager.Initialize");
+            static struct : game::IObserver {
+                void OnRegister() override {}
+                void OnRemove() override {}
+                std::optional<std::vector<std::uint32_t>> NotificationRegister() override {
+                    return std::vector<std::uint32_t>{1};
+                }
+                void NotificationHandle(std::uint32_t, const wh::Args&) override {}
+            } early;
+            game::MessageCenter::Instance().RegisterObserver(early); // forgotten by step 8
+        });
+        StartupSequence::Bind(StartupEntry::UIManager, [&] {
+            fakes.Calls.push_back("UIManager.Initialize");
+            seen["bus after step 8"] = std::to_string(game::MessageCenter::Instance().ObserverCount(1));
+        });
+        StartupSequence::Bind(StartupEntry::CheckLastPray, [&] {
+            fakes.Calls.push_back("PlayerDataWelfare.CheckLastPray");
+            seen["states before step 14"] =
+                game::Main::Instance()->GetStateMachine().FindState("InitState") ? "yes" : "no";
+        });
+        StartupSequence::Bind(StartupEntry::GuideManager, [&] {
+            fakes.Calls.push_back("GuideManager.Initialize");
+            auto& m = game::Main::Instance()->GetStateMachine();
+            seen["state at step 16"] = std::string(m.CurrentState()->Name()) + "/" +
+                                       m.PreviousState()->Name() + "/" +
+                                       (m.GlobalState() ? m.GlobalState()->Name() : "none");
+        });
+    };
+    GameHarness game{o};
+    game.StepFrames(1);
+
+    const std::vector<std::string> managers = {"PlayerData.ClearData",
+                                               "GameAnalyticManager.Initialize",
+                                               "MLocalizationManager.Initialize",
+                                               "ConfigManager.LoadConfig",
+                                               "PlayerData.Initialize",
+                                               "SoundManager.Initialize",
+                                               "UIManager.Initialize",
+                                               "MySceneManager.Initialize",
+                                               "Purchaser.Initialize",
+                                               "GameADManager.Initialize",
+                                               "TaskManager.Initialize",
+                                               "RedPointManager.Initialize",
+                                               "PlayerDataWelfare.CheckLastPray",
+                                               "GuideManager.Initialize"};
+    std::vector<std::string> order;
+    for (const auto& c : fakes.Calls)
+        if (std::find(managers.begin(), managers.end(), c) != managers.end()) order.push_back(c);
+    EXPECT_EQ(order, (std::vector<std::string>{
+                         "GameAnalyticManager.Initialize", "MLocalizationManager.Initialize",
+                         "ConfigManager.LoadConfig", "PlayerData.ClearData", "PlayerData.Initialize",
+                         "SoundManager.Initialize", "UIManager.Initialize", "MySceneManager.Initialize",
+                         "Purchaser.Initialize", "GameADManager.Initialize", "TaskManager.Initialize",
+                         "RedPointManager.Initialize", "PlayerDataWelfare.CheckLastPray",
+                         "GuideManager.Initialize"}));
+    EXPECT_EQ(seen["version before check"], "none");
+    EXPECT_EQ(seen["version after check"], "1.1.2");
+    EXPECT_EQ(seen["bus after step 8"], "0");
+    EXPECT_EQ(seen["states before step 14"], "no");
+    EXPECT_EQ(seen["state at step 16"], "MenuState/InitState/GlobalState");
+
+    // The log walks the same sixteen steps.
+    std::vector<std::string> steps;
+    for (const auto& t : game.LogTexts(wh::LogLevel::Info))
+        if (t.rfind("start-up ", 0) == 0) steps.push_back(t.substr(0, t.find(':')));
+    ASSERT_EQ(steps.size(), StartupSequence::EntryCount);
+    EXPECT_EQ(steps.front(), "start-up 1/16");
+    EXPECT_EQ(steps.back(), "start-up 16/16");
+    EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end(), [](const std::string& a, const std::string& b) {
+        return std::stoi(a.substr(9)) < std::stoi(b.substr(9));
+    }));
+}
+
+TEST(Startup, UnboundManagersAreSkippedAndTheHomeIsReached) {
+    GameHarness game;
+    game.StepFrames(120);
+    EXPECT_TRUE(game.LogContains("GuideManager.Initialize (not built yet, skipped)", wh::LogLevel::Info));
+    EXPECT_TRUE(game.LogContains("StateMachine: enter MenuState", wh::LogLevel::Info));
+    ASSERT_NE(game.Main(), nullptr);
+    EXPECT_TRUE(game.Main()->IsInitialized());
+    EXPECT_STREQ(game.Main()->GetStateMachine().CurrentState()->Name(), "MenuState");
+    EXPECT_FALSE(game.LogContains("", wh::LogLevel::Error));
+}
+
+struct GuideCase {
+    int GuideID;
+    const char* Current;
+    const char* Previous;
+    std::vector<std::string> Screens;
+    std::vector<std::string> Music;
+};
+
+TEST(Startup, FinalStatesDependOnTheTutorialProgress) {
+    const GuideCase cases[] = {
+        // First run: the home prepares, then the tutorial's first battle takes over at once.
+        {0, "GameState", "MenuState", {}, {"PlayerBG bgm_home", "StopMusic bgm_home"}},
+        {3,
+         "MenuState",
+         "InitState",
+         {"ShowUI ResourceUI", "ShowUI SettingUI", "ShowUI BottomBarUI", "ShowUI CoinFlyUI"},
+         {"PlayerBG bgm_home"}},
+    };
+    for (const GuideCase& c : cases) {
+        SCOPED_TRACE("guide id " + std::to_string(c.GuideID));
+        FakeManagers fakes;
+        GameHarness game{WithFakes(fakes, c.GuideID)};
+        game.StepFrames(2);
+        auto& machine = game.Main()->GetStateMachine();
+        EXPECT_STREQ(machine.CurrentState()->Name(), c.Current);
+        EXPECT_STREQ(machine.PreviousState()->Name(), c.Previous);
+        EXPECT_STREQ(machine.GlobalState()->Name(), "GlobalState");
+        EXPECT_EQ(fakes.Matching("ShowUI"), c.Screens);
+        std::vector<std::string> music = fakes.Matching("PlayerBG");
+        for (auto& s : fakes.Matching("StopMusic"))
+            music.push_back(s);
+        EXPECT_EQ(music, c.Music);
+        if (c.GuideID == 0) {
+            EXPECT_EQ(
+                fakes.Matching("WarExerciseSystem"),
+                (std::vector<std::string>{"WarExerciseSystem.Initialize", "WarExerciseSystem.Pause true"}));
+            EXPECT_EQ(fakes.Matching("PlayerSound"), (std::vector<std::string>{"PlayerSound enter"}));
+            EXPECT_EQ(
+                fakes.Matching("CloseUI"),
+                (std::vector<std::string>{"CloseUI ResourceUI", "CloseUI SettingUI", "CloseUI BottomBarUI"}));
+        }
+    }
+}
+
+struct VersionCase {
+    const char* Name;
+    const char* Stored; ///< nullptr: no "game_version" yet
+    bool Cleared;
+};
+
+TEST(Startup, CheckVersionClearsOnAFirstRunAndOnAnotherVersion) {
+    const VersionCase cases[] = {
+        {"first run", nullptr, true},
+        {"another version", "1.0.9", true},
+        {"same version", "1.1.2", false},
+    };
+    for (const VersionCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FakeManagers fakes;
+        GameHarnessOptions o = WithFakes(fakes, 3);
+        o.boot = false;
+        GameHarness game{o};
+        {
+            wh::PreferenceStore prefs(game.DataDir());
+            prefs.SetInt("LOCAL_KEY_MUSIC", 1);
+            if (c.Stored) prefs.SetString("game_version", c.Stored);
+            ASSERT_TRUE(prefs.Save());
+        }
+        game.Boot();
+        game.StepFrames(1);
+        EXPECT_EQ(wh::Preferences::GetString("game_version"), "1.1.2");
+        EXPECT_EQ(wh::Preferences::HasKey("LOCAL_KEY_MUSIC"), !c.Cleared);
+        EXPECT_EQ(fakes.Matching("PlayerData.ClearData").size(), c.Cleared ? 1u : 0u);
+        // Cleared before the player data loads.
+        const auto clear = std::find(fakes.Calls.begin(), fakes.Calls.end(), "PlayerData.ClearData");
+        const auto load = std::find(fakes.Calls.begin(), fakes.Calls.end(), "PlayerData.Initialize");
+        ASSERT_NE(load, fakes.Calls.end());
+        if (c.Cleared) {
+            EXPECT_LT(clear, load);
+        }
+    }
+}
+
+TEST(MainLoop, TicksTheSchedulerAndAnswersTheBackKey) {
+    FakeManagers fakes;
+    GameHarness game{WithFakes(fakes, 3)};
+    game.StepFrames(1);
+
+    int fired = 0;
+    auto timer = game::OnScheduler::Lambda([&] { ++fired; });
+    game::Scheduler::Instance().AddTimer(0.5f, true, timer);
+    game.StepSeconds(2.0);
+    EXPECT_EQ(fired, 4);
+
+    // The prefs file holds what start-up wrote only once the back key flushed it.
+    EXPECT_FALSE(std::filesystem::exists(game.DataDir() / "prefs.json"));
+    game.PressBack();
+    game.StepFrames(1);
+    game.StepFrames(3); // released: no further show
+    game.PressBack();
+    game.StepFrames(1);
+    EXPECT_EQ(fakes.Matching("ShowUI ExitUI").size(), 2u);
+    wh::PreferenceStore onDisk(game.DataDir());
+    EXPECT_EQ(onDisk.GetString("game_version"), "1.1.2");
+}
+
+TEST(MainLoop, ResumeGrantsTheRateOfferOnlyWhenItWasOpened) {
+    for (const bool wentToMarket : {false, true}) {
+        SCOPED_TRACE(wentToMarket ? "left for the store" : "plain pause");
+        FakeManagers fakes;
+        int granted = 0;
+        GameHarnessOptions o = WithFakes(fakes, 3);
+        o.setup = [&] {
+            fakes.Install();
+            GameHooks::Get().IsGotoMarket = [&] { return wentToMarket; };
+            GameHooks::Get().SetGotoMarket = [&] { ++granted; };
+        };
+        GameHarness game{o};
+        game.StepFrames(1);
+        game.Pause();
+        EXPECT_EQ(granted, 0);
+        game.Resume();
+        EXPECT_EQ(granted, wentToMarket ? 1 : 0);
+    }
+}
+
+TEST(FirstScene, MainAndTheUIRootSurviveSceneLoads) {
+    GameHarness game;
+    game.StepFrames(1);
+    wh::World& world = game.World();
+    wh::SceneObject* main = world.Find("Main");
+    wh::SceneObject* root = world.Find("/UIRoot");
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(main->GetComponent<game::Main>(), nullptr);
+    ASSERT_EQ(root->GetTransform().ChildCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const wh::SceneObject& child = root->GetTransform().GetChild(i)->GetObject();
+        EXPECT_EQ(child.Name(), game::FirstScene::Children[i]);
+        EXPECT_EQ(child.Layer(), wh::Layers::NameToLayer("UI"));
+    }
+    EXPECT_NE(world.Find("/UIRoot/TopCanvas"), nullptr);
+
+    // Load another scene over the first one.
+    wh::Scene& first = world.ActiveScene();
+    wh::Scene& next = world.CreateScene("Next");
+    world.SetActiveScene(next);
+    world.UnloadScene(first);
+    game.StepFrames(1);
+    EXPECT_EQ(world.Find("Main"), main);
+    EXPECT_EQ(world.Find("/UIRoot/BottomCanvas"), &root->GetTransform().Find("BottomCanvas")->GetObject());
+    EXPECT_EQ(main->GetScene(), &world.PersistentScene());
+    EXPECT_EQ(root->GetScene(), &world.PersistentScene());
+}
+
+TEST(FirstScene, QuitDropsTheMainInstance) {
+    GameHarness game;
+    game.StepFrames(1);
+    EXPECT_NE(game::Main::Existing(), nullptr);
+    game.Quit();
+    EXPECT_EQ(game::Main::Existing(), nullptr);
+}
+
+} // namespace

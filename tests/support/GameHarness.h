@@ -1,0 +1,87 @@
+#pragma once
+// Boots the whole game headless for a test: a fresh temporary data folder,
+// a seeded random, a manual clock, the game's real start-up from its first
+// scene, and a capture of the log. Steps frames or seconds of virtual time,
+// taps the back key, pauses and resumes, and quits as the host does (quit
+// notification, preferences flushed). Everything global the game touched is
+// reset when the harness goes, so tests do not leak into each other.
+//
+//     GameHarness game{{.seed = 7, .clock = "2026-01-01T10:00:00"}};
+//     game.StepFrames(1);                       // Main runs its start-up
+//     EXPECT_TRUE(game.LogContains("enter MenuState"));
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace game {
+class Main;
+}
+
+struct GameHarnessOptions {
+    std::uint64_t seed = 1;
+    std::string clock = "2026-01-01T10:00:00";  ///< local date-time of the manual clock
+    int utcOffsetMinutes = 0;                   ///< the local time zone, fixed
+    std::string language = "en_US";             ///< the device language tag
+    wh::LogLevel logLevel = wh::LogLevel::Info; ///< captured from this level up
+    /// Empty: a new temporary folder, removed afterwards. Otherwise used as
+    /// it is and kept (a second harness on it is a restart).
+    std::filesystem::path dataDir;
+    bool boot = true; ///< false: call Boot() yourself
+    /// Runs after the game registered its entry points and before the first
+    /// scene is built: bind fakes for managers here.
+    std::function<void()> setup;
+};
+
+class GameHarness {
+public:
+    static constexpr double FrameTime = 1.0 / 60.0; ///< seconds of virtual time per frame
+
+    explicit GameHarness(GameHarnessOptions options = {});
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    /// Prepares the engine services as the host does and builds the first
+    /// scene; the game's start-up runs in the first stepped frame.
+    void Boot();
+    bool Booted() const { return Booted_; }
+
+    wh::World& World() { return *World_; }
+    /// The running Main, or null before Boot.
+    game::Main* Main() const;
+
+    void StepFrames(int frames = 1);
+    /// Steps whole frames until at least `seconds` of virtual time have passed.
+    void StepSeconds(double seconds);
+
+    /// A tap of the device's back key, seen by the next stepped frame.
+    void PressBack();
+    void Pause();
+    void Resume();
+    /// Quits as the host does; later steps are refused. Runs at the end when not called.
+    void Quit();
+    bool Quitted() const { return Quitted_; }
+
+    bool LogContains(std::string_view fragment, wh::LogLevel level = wh::LogLevel::Debug) const;
+    std::vector<wh::LogCapture::Message> LogMessages() const;
+    /// Captured messages at `level` or above, text only, in order.
+    std::vector<std::string> LogTexts(wh::LogLevel level = wh::LogLevel::Debug) const;
+
+    const std::filesystem::path& DataDir() const { return DataDir_; }
+
+private:
+    GameHarnessOptions Options_;
+    std::filesystem::path DataDir_;
+    bool OwnsDataDir_ = false;
+    bool Booted_ = false;
+    bool Quitted_ = false;
+    std::unique_ptr<wh::LogCapture> Log_;
+    std::unique_ptr<wh::World> World_;
+};
