@@ -1,0 +1,48 @@
+#pragma once
+// Equipment and item tables: quality colours with their strengthen caps,
+// equipment items, their degrees (grades), strengthen curves, bag items.
+#include <array>
+#include <cstdint>
+
+#include "game/ConfigScripts/ConfigBase.h"
+
+namespace wh {
+
+/// A quality colour; key the ColorType value 1 to 5.
+class EquipColorData : public ConfigDataBase {
+    WH_CONFIG_ROW(EquipColorData)
+    std::array<std::int32_t, 6> MaxLevel{}; ///< strengthen cap by star count 0 to 5
+    void DeserializeMember() override {
+        MaxLevel = {MaxLevel_0, MaxLevel_1, MaxLevel_2, MaxLevel_3, MaxLevel_4, MaxLevel_5};
+    }
+};
+
+class EquipColorDataConfig : public ConfigBase<EquipColorData> {};
+
+class EquipData : public ConfigDataBase {
+    WH_CONFIG_ROW(EquipData)
+};
+
+class EquipDataConfig : public ConfigBase<EquipData> {};
+
+/// A grade of an equipment item; key equipment id * 1000 + grade index.
+class EquipDegreeData : public ConfigDataBase {
+    WH_CONFIG_ROW(EquipDegreeData)
+};
+
+class EquipDegreeDataConfig : public ConfigBase<EquipDegreeData> {};
+
+/// A strengthen level of a curve; key LevelType * 1000 + level.
+class EquipLevelData : public ConfigDataBase {
+    WH_CONFIG_ROW(EquipLevelData)
+};
+
+class EquipLevelDataConfig : public ConfigBase<EquipLevelData> {};
+
+class PropData : public ConfigDataBase {
+    WH_CONFIG_ROW(PropData)
+};
+
+class PropDataConfig : public ConfigBase<PropData> {};
+
+} // namespace wh
