@@ -1,7 +1,8 @@
 #pragma once
 // The first scene the engine runs: the object "Main" with the Main component
 // and the UI root "/UIRoot" with its three canvas layers and the UI camera,
-// all on the "UI" layer. Built in code until the scene file replaces it.
+// all on the "UI" layer. The game loads it from "Scenes/Main"; Build makes
+// the same objects in code, for when that file cannot be read.
 namespace wh {
 class World;
 }

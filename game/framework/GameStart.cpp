@@ -1,6 +1,9 @@
 #include "game/framework/GameStart.h"
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
 #include "game/framework/FirstScene.h"
 #include "game/framework/Main.h"
 
@@ -25,9 +28,24 @@ void RegisterGameComponents() {
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {
-    Main& main = FirstScene::Build(world);
-    main.ConsoleFilter = options.LogFilter;
-    return main;
+    Main* main = nullptr;
+    {
+        wh::SceneLoader loader(world, wh::AssetDatabase::Global());
+        if (loader.LoadScene(FirstScene::SceneName)) {
+            wh::SceneObject* object = world.Find("Main");
+            main = object ? object->GetComponent<Main>() : nullptr;
+            if (!main)
+                wh::Log::Error(std::string("Scenes/") + FirstScene::SceneName +
+                               ": no \"Main\" with a Main component");
+        }
+    }
+    if (!main) {
+        // A damaged install still starts: the same scene, built in code.
+        wh::Log::Error("the first scene could not be loaded; building it in code");
+        main = &FirstScene::Build(world);
+    }
+    main->ConsoleFilter = options.LogFilter;
+    return *main;
 }
 
 Main& StartGame(wh::World& world, const StartOptions& options) {

@@ -24,7 +24,9 @@ struct StartOptions {
 /// the start-up entry points and hooks of every folder. Safe to call again.
 void RegisterGameComponents();
 
-/// Builds the first scene in `world` (its Main runs on the next frame).
+/// Loads the first scene "Scenes/Main" into `world` (its Main runs on the
+/// next frame). When the file is missing or damaged, the same scene is built
+/// in code and the problem logged.
 Main& LaunchGame(wh::World& world, const StartOptions& options = {});
 
 /// RegisterGameComponents, then LaunchGame: the one call a host makes.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/HostConfig.h"
 #include "engine/platform/Clock.h"
@@ -51,6 +52,7 @@ GameHarness::~GameHarness() {
     wh::Clock::Reset();
     wh::DeviceLanguage::Reset();
     wh::DataFolder::Reset();
+    if (Booted_) wh::AssetDatabase::Global().SetRoot(PreviousAssetRoot_);
     Log_.reset();
     if (OwnsDataDir_) {
         std::error_code ec;
@@ -68,6 +70,9 @@ void GameHarness::Boot() {
     config.Language = Options_.language;
     config.FrameTime = FrameTime;
     wh::HeadlessHost::Prepare(*World_, config);
+    PreviousAssetRoot_ = wh::AssetDatabase::Global().Root();
+    wh::AssetDatabase::Global().SetRoot(
+        Options_.assetsDir.empty() ? std::filesystem::path(WARHOST_TEST_ASSETS) : Options_.assetsDir);
     wh::Clock::SetUtcOffsetMinutes(Options_.utcOffsetMinutes);
     if (!wh::Clock::SetManual(Options_.clock))
         wh::Log::Error("GameHarness: bad clock text '" + Options_.clock + "'");

@@ -33,6 +33,8 @@ struct GameHarnessOptions {
     /// Empty: a new temporary folder, removed afterwards. Otherwise used as
     /// it is and kept (a second harness on it is a restart).
     std::filesystem::path dataDir;
+    /// Empty: the built runtime asset tree.
+    std::filesystem::path assetsDir;
     bool boot = true; ///< false: call Boot() yourself
     /// Runs after the game registered its entry points and before the first
     /// scene is built: bind fakes for managers here.
@@ -79,6 +81,7 @@ public:
 private:
     GameHarnessOptions Options_;
     std::filesystem::path DataDir_;
+    std::filesystem::path PreviousAssetRoot_;
     bool OwnsDataDir_ = false;
     bool Booted_ = false;
     bool Quitted_ = false;

@@ -331,6 +331,23 @@ TEST(FirstScene, MainAndTheUIRootSurviveSceneLoads) {
     EXPECT_EQ(root->GetScene(), &world.PersistentScene());
 }
 
+TEST(FirstScene, ComesFromTheSceneFileOrIsBuiltInCodeWhenItIsMissing) {
+    for (const bool fileThere : {true, false}) {
+        SCOPED_TRACE(fileThere ? "scene file" : "no scene file");
+        GameHarnessOptions o;
+        const auto empty = std::filesystem::temp_directory_path() / "warhost-no-assets";
+        if (!fileThere) o.assetsDir = empty;
+        GameHarness game{o};
+        game.StepFrames(1);
+        EXPECT_EQ(game.LogContains("building it in code", wh::LogLevel::Error), !fileThere);
+        // Either way the same objects stand, and start-up reached the home.
+        ASSERT_NE(game.World().Find("/UIRoot/UICamera"), nullptr);
+        ASSERT_NE(game.Main(), nullptr);
+        EXPECT_STREQ(game.Main()->GetStateMachine().CurrentState()->Name(), "MenuState");
+        EXPECT_EQ(game.World().FindObjectsOfType<game::Main>().size(), 1u);
+    }
+}
+
 TEST(FirstScene, QuitDropsTheMainInstance) {
     GameHarness game;
     game.StepFrames(1);
