@@ -208,7 +208,7 @@ std::shared_ptr<Asset> AssetDatabase::LoadUncached(const std::string& kind, cons
     }
     const Key key{kind, path};
     if (std::find(Loading_.begin(), Loading_.end(), key) != Loading_.end()) {
-        Fail(path + ": includes itself");
+        Fail(path + ": includes itself (an include cycle)");
         return nullptr;
     }
     AssetFile f;

@@ -35,6 +35,7 @@ std::shared_ptr<SceneOperation> SceneLoader::NewOperation(std::string_view name,
     auto op = std::make_shared<SceneOperation>();
     op->World_ = &World_;
     op->Name_ = BaseName(name);
+    op->Path_ = ScenePath(name);
     op->Mode_ = mode;
     op->Unload_ = unload;
     op->StartFrame_ = World_.GetTime().FrameCount;
@@ -63,9 +64,16 @@ std::shared_ptr<const SceneAsset> SceneLoader::ReadScene(const std::string& path
 
 Scene* SceneLoader::LoadScene(std::string_view name, LoadSceneMode mode) {
     std::string error;
-    auto asset = ReadScene(ScenePath(name), error);
+    const std::string path = ScenePath(name);
+    auto asset = ReadScene(path, error);
     if (!asset) return nullptr;
-    return &Activate(BaseName(name), *asset, mode);
+    Scene& scene = Activate(path, *asset, mode);
+    const std::uint32_t id = scene.Id();
+    SceneLoaded.Invoke(scene, mode);
+    // A handler may have unloaded it again.
+    for (Scene* s : World_.LoadedScenes())
+        if (s->Id() == id) return s;
+    return nullptr;
 }
 
 bool SceneLoader::UnloadScene(std::string_view name) {
@@ -85,8 +93,8 @@ bool SceneLoader::UnloadScene(std::string_view name) {
     return true;
 }
 
-Scene& SceneLoader::Activate(const std::string& name, const SceneAsset& asset, LoadSceneMode mode) {
-    Scene& scene = World_.CreateScene(name, ScenePath(name));
+Scene& SceneLoader::Activate(const std::string& path, const SceneAsset& asset, LoadSceneMode mode) {
+    Scene& scene = World_.CreateScene(BaseName(path), path);
     if (mode == LoadSceneMode::Single) {
         std::vector<Scene*> old;
         for (Scene* s : World_.LoadedScenes())
@@ -126,7 +134,7 @@ void SceneLoader::OnFrame() {
         }
         if (op.FramesRun_ == 0) {
             std::string error;
-            Queue_[i].Asset = entry.Asset = ReadScene(ScenePath(op.Name_), error);
+            Queue_[i].Asset = entry.Asset = ReadScene(op.Path_, error);
             if (!entry.Asset) {
                 op.MarkDone(error);
                 op.RunCallbacks();
@@ -142,7 +150,7 @@ void SceneLoader::OnFrame() {
             earlierLoadWaiting = true;
             continue;
         }
-        Scene& scene = Activate(op.Name_, *entry.Asset, op.Mode_);
+        Scene& scene = Activate(op.Path_, *entry.Asset, op.Mode_);
         op.SceneId_ = scene.Id();
         op.MarkDone({});
         Queue_[i].Asset.reset();

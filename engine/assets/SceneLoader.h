@@ -42,7 +42,7 @@ public:
     static std::string ScenePath(std::string_view name);
 
     std::shared_ptr<SceneOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-    /// Loads and activates now; null (nothing changed) when the file is missing or malformed.
+    /// Loads and activates now, SceneLoaded included; null (nothing changed) when the file is missing or malformed.
     Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     /// Unloads the first loaded scene of that name on the next frame.
     std::shared_ptr<SceneOperation> UnloadSceneAsync(std::string_view name);
@@ -64,7 +64,7 @@ private:
 
     std::shared_ptr<SceneOperation> NewOperation(std::string_view name, LoadSceneMode mode, bool unload);
     std::shared_ptr<const SceneAsset> ReadScene(const std::string& path, std::string& error);
-    Scene& Activate(const std::string& name, const SceneAsset& asset, LoadSceneMode mode);
+    Scene& Activate(const std::string& path, const SceneAsset& asset, LoadSceneMode mode);
     void OnFrame();
 
     World& World_;

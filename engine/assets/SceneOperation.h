@@ -27,6 +27,8 @@ public:
     using Callback = std::function<void(SceneOperation&)>;
 
     const std::string& SceneName() const { return Name_; }
+    /// The resource path read, "Scenes/<Name>".
+    const std::string& ScenePath() const { return Path_; }
     LoadSceneMode Mode() const { return Mode_; }
     bool IsUnload() const { return Unload_; }
 
@@ -53,6 +55,7 @@ private:
 
     World* World_ = nullptr;
     std::string Name_;
+    std::string Path_;
     LoadSceneMode Mode_ = LoadSceneMode::Single;
     bool Unload_ = false;
     bool Done_ = false;
