@@ -64,7 +64,9 @@ bool ReadWhole(const fs::path& file, std::string& out, std::string& reason) {
 
 } // namespace
 
-AssetDatabase::AssetDatabase(fs::path root) : Root_(std::move(root)) { RegisterBuiltInKinds(); }
+AssetDatabase::AssetDatabase(fs::path root) : Root_(std::move(root)) {
+    RegisterBuiltInKinds();
+}
 
 AssetDatabase::~AssetDatabase() {
     // Posted completions that run after this point find the token expired.
@@ -120,7 +122,9 @@ void AssetDatabase::RegisterKind(const std::string& kind, std::vector<std::strin
     Kinds_[kind] = KindEntry{std::move(extensions), std::move(load)};
 }
 
-bool AssetDatabase::HasKind(std::string_view kind) const { return Kinds_.find(kind) != Kinds_.end(); }
+bool AssetDatabase::HasKind(std::string_view kind) const {
+    return Kinds_.find(kind) != Kinds_.end();
+}
 
 bool AssetDatabase::ValidatePath(std::string_view path, std::string& reason) {
     if (path.empty()) {
@@ -148,7 +152,8 @@ bool AssetDatabase::ValidatePath(std::string_view path, std::string& reason) {
     std::size_t start = 0;
     while (start <= path.size()) {
         const auto slash = path.find('/', start);
-        const auto segment = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        const auto segment =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (segment.empty()) {
             reason = "empty path segment";
             return false;
@@ -178,16 +183,20 @@ fs::path AssetDatabase::Resolve(std::string_view kind, std::string_view path, st
     if (!ValidatePath(path, why)) return fail(why);
 
     std::error_code ec;
-    auto tryFile = [&](const fs::path& file) { return fs::is_regular_file(file, ec) && InsideRoot(Root_, file); };
+    auto tryFile = [&](const fs::path& file) {
+        return fs::is_regular_file(file, ec) && InsideRoot(Root_, file);
+    };
     // A path that already carries one of the kind's extensions ("click.ogg") is taken as it is.
     for (const auto& ext : k->second.Extensions)
-        if (!ext.empty() && EndsWith(path, ext) && tryFile(Root_ / fs::path(std::string(path)))) return Root_ / fs::path(std::string(path));
+        if (!ext.empty() && EndsWith(path, ext) && tryFile(Root_ / fs::path(std::string(path))))
+            return Root_ / fs::path(std::string(path));
     for (const auto& ext : k->second.Extensions) {
         fs::path file = Root_ / fs::path(std::string(path) + ext);
         if (tryFile(file)) return file;
     }
     std::string tried;
-    for (const auto& ext : k->second.Extensions) tried += (tried.empty() ? "" : ", ") + ext;
+    for (const auto& ext : k->second.Extensions)
+        tried += (tried.empty() ? "" : ", ") + ext;
     return fail("not found (" + std::string(kind) + ": " + (tried.empty() ? "no extensions" : tried) + ")");
 }
 

@@ -36,16 +36,17 @@ class Transform;
 
 /// What a kind's loader gets: the file found for a resource path, read whole.
 struct AssetFile {
-    std::string Path;            ///< resource path, "Config/HeroData"
-    std::filesystem::path File;  ///< the file found under the root
-    std::string Extension;       ///< ".bytes"; "" when the file has none
-    std::string Bytes;           ///< contents, at most AssetDatabase::MaxFileBytes
+    std::string Path;           ///< resource path, "Config/HeroData"
+    std::filesystem::path File; ///< the file found under the root
+    std::string Extension;      ///< ".bytes"; "" when the file has none
+    std::string Bytes;          ///< contents, at most AssetDatabase::MaxFileBytes
 };
 
 class AssetDatabase {
 public:
     /// Builds the asset from the file, or returns null with `reason` set.
-    using LoadFn = std::function<std::shared_ptr<Asset>(const AssetFile& file, AssetDatabase& db, std::string& reason)>;
+    using LoadFn =
+        std::function<std::shared_ptr<Asset>(const AssetFile& file, AssetDatabase& db, std::string& reason)>;
 
     static constexpr std::uintmax_t MaxFileBytes = 64u * 1024u * 1024u; ///< bytes per asset file
     static constexpr std::size_t MaxPathLength = 1024;                  ///< characters of a resource path
@@ -72,8 +73,7 @@ public:
     // ---- synchronous loads
     /// The asset of kind `kind` at `path`: from the cache, else loaded and cached. Null on failure.
     std::shared_ptr<Asset> Load(std::string_view kind, std::string_view path);
-    template <class T>
-    std::shared_ptr<T> Load(std::string_view path) {
+    template <class T> std::shared_ptr<T> Load(std::string_view path) {
         return std::dynamic_pointer_cast<T>(Load(T::Kind, path));
     }
 
@@ -86,9 +86,13 @@ public:
     std::shared_ptr<AssetRequest> LoadAsync(std::string_view kind, std::string_view path,
                                             AssetRequest::Callback done = {});
     template <class T>
-    std::shared_ptr<AssetRequest> LoadAsync(std::string_view path, std::function<void(std::shared_ptr<T>)> done = {}) {
+    std::shared_ptr<AssetRequest> LoadAsync(std::string_view path,
+                                            std::function<void(std::shared_ptr<T>)> done = {}) {
         AssetRequest::Callback cb;
-        if (done) cb = [done = std::move(done)](const std::shared_ptr<Asset>& a) { done(std::dynamic_pointer_cast<T>(a)); };
+        if (done)
+            cb = [done = std::move(done)](const std::shared_ptr<Asset>& a) {
+                done(std::dynamic_pointer_cast<T>(a));
+            };
         return LoadAsync(T::Kind, path, std::move(cb));
     }
     /// Requests still waiting for their frame.
@@ -101,7 +105,8 @@ public:
 
     // ---- lookup without loading
     /// The file that would load for (kind, path); empty with `reason` when none.
-    std::filesystem::path Resolve(std::string_view kind, std::string_view path, std::string* reason = nullptr) const;
+    std::filesystem::path Resolve(std::string_view kind, std::string_view path,
+                                  std::string* reason = nullptr) const;
     bool Exists(std::string_view kind, std::string_view path) const { return !Resolve(kind, path).empty(); }
     /// A resource path is relative, '/'-separated, without empty, "." or ".."
     /// segments, backslashes or control characters.
@@ -134,7 +139,7 @@ private:
     std::map<std::string, KindEntry, std::less<>> Kinds_;
     std::map<Key, std::shared_ptr<Asset>> Cache_;
     std::map<Key, std::shared_ptr<AssetRequest>> Pending_;
-    std::vector<Key> Loading_;                         ///< loads under way, to catch a template including itself
+    std::vector<Key> Loading_; ///< loads under way, to catch a template including itself
     std::shared_ptr<bool> Alive_ = std::make_shared<bool>(true); ///< posted completions check it
 };
 

@@ -7,7 +7,8 @@
 namespace wh {
 
 namespace {
-void CallGuarded(const AssetRequest& request, const AssetRequest::Callback& fn, const std::shared_ptr<Asset>& result) {
+void CallGuarded(const AssetRequest& request, const AssetRequest::Callback& fn,
+                 const std::shared_ptr<Asset>& result) {
     // A failing callback is the caller's bug; it must not stop the other callers' callbacks.
     try {
         fn(result);
@@ -34,7 +35,8 @@ void AssetRequest::Complete(std::shared_ptr<Asset> result) {
     Result_ = std::move(result);
     auto callbacks = std::move(Callbacks_);
     Callbacks_.clear();
-    for (const auto& fn : callbacks) CallGuarded(*this, fn, Result_);
+    for (const auto& fn : callbacks)
+        CallGuarded(*this, fn, Result_);
 }
 
 } // namespace wh

@@ -24,10 +24,7 @@ public:
     float Progress() const { return Done_ ? 1.0f : 0.0f; }
     /// The asset, or null while in flight or when the load failed.
     const std::shared_ptr<Asset>& Result() const { return Result_; }
-    template <class T>
-    std::shared_ptr<T> ResultAs() const {
-        return std::dynamic_pointer_cast<T>(Result_);
-    }
+    template <class T> std::shared_ptr<T> ResultAs() const { return std::dynamic_pointer_cast<T>(Result_); }
     bool Succeeded() const { return Done_ && Result_ != nullptr; }
 
     /// Calls `fn` when the load is done; at once when it already is.

@@ -15,13 +15,19 @@ glm::vec3 Vec3(const nlohmann::ordered_json& v) {
     return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
 
-World& WorldFor(Transform* parent) { return parent ? parent->GetObject().GetWorld() : World::Current(); }
+World& WorldFor(Transform* parent) {
+    return parent ? parent->GetObject().GetWorld() : World::Current();
+}
 
 } // namespace
 
 // ---------------------------------------------------------------- entry points
 
 SceneObject* Instantiator::Instantiate(const TemplateAsset& tpl, Transform* parent) {
+    if (!parent && !World::TryCurrent()) {
+        Log::Error(tpl.Path() + ": cannot instantiate without a World");
+        return nullptr;
+    }
     Instantiator b(WorldFor(parent));
     SceneObject* root = b.BuildNode(b.NewScope(tpl.Document()), tpl.Root(), parent, true);
     Ref<SceneObject> alive(root);
@@ -65,7 +71,9 @@ InstantiatorScope& Instantiator::NewScope(const TemplateDocument& doc, SceneObje
 
 SceneObject* Instantiator::NewObject(const std::string& name, Transform* parent, bool isRoot, bool active) {
     if (++Count_ > MaxObjects) {
-        if (!OverBudget_) Log::Error("Instantiate: more than " + std::to_string(MaxObjects) + " objects; the rest is left out");
+        if (!OverBudget_)
+            Log::Error("Instantiate: more than " + std::to_string(MaxObjects) +
+                       " objects; the rest is left out");
         OverBudget_ = true;
         return nullptr;
     }
@@ -107,8 +115,8 @@ void Instantiator::ApplyPlacement(const InstantiatorScope& scope, const Node& no
     }
 }
 
-void Instantiator::AddComponent(InstantiatorScope& scope, const Node& node, SceneObject& obj, const std::string& type,
-                                const Node& fields) {
+void Instantiator::AddComponent(InstantiatorScope& scope, const Node& node, SceneObject& obj,
+                                const std::string& type, const Node& fields) {
     auto c = ComponentRegistry::Create(type);
     if (!c) {
         Log::Error(scope.Doc->Where(node) + ": unknown component type '" + type + "'");
@@ -118,7 +126,8 @@ void Instantiator::AddComponent(InstantiatorScope& scope, const Node& node, Scen
     Fields_.push_back({Ref<Component>(raw), &scope, &fields, scope.Doc->Where(node) + ":" + type});
 }
 
-SceneObject* Instantiator::BuildNode(InstantiatorScope& scope, const Node& node, Transform* parent, bool isRoot) {
+SceneObject* Instantiator::BuildNode(InstantiatorScope& scope, const Node& node, Transform* parent,
+                                     bool isRoot) {
     if (OverBudget_) return nullptr;
     if (node.contains("template")) {
         const TemplateAsset* included = scope.Doc->Included(node);
@@ -134,8 +143,8 @@ SceneObject* Instantiator::BuildNode(InstantiatorScope& scope, const Node& node,
 
     auto name = node.find("name");
     auto active = node.find("active");
-    SceneObject* obj = NewObject(name != node.end() ? name->get<std::string>() : std::string("Object"), parent, isRoot,
-                                 active == node.end() || active->get<bool>());
+    SceneObject* obj = NewObject(name != node.end() ? name->get<std::string>() : std::string("Object"),
+                                 parent, isRoot, active == node.end() || active->get<bool>());
     if (!obj) return nullptr;
     Ref<SceneObject> self(obj);
     ApplyPlacement(scope, node, *obj);
@@ -145,10 +154,12 @@ SceneObject* Instantiator::BuildNode(InstantiatorScope& scope, const Node& node,
     if (auto rect = node.find("rect"); rect != node.end()) {
         // The UI toolkit registers "RectTransform" and reads this object; without it the
         // rect stays in the node, where TemplateSource still shows it.
-        if (ComponentRegistry::Contains("RectTransform")) AddComponent(scope, node, *obj, "RectTransform", *rect);
+        if (ComponentRegistry::Contains("RectTransform"))
+            AddComponent(scope, node, *obj, "RectTransform", *rect);
     }
     if (auto comps = node.find("components"); comps != node.end())
-        for (const Node& c : *comps) AddComponent(scope, node, *obj, c["type"].get<std::string>(), c);
+        for (const Node& c : *comps)
+            AddComponent(scope, node, *obj, c["type"].get<std::string>(), c);
     if (auto children = node.find("children"); children != node.end())
         for (const Node& child : *children) {
             if (!self) return nullptr;
@@ -203,7 +214,8 @@ SceneObject* Instantiator::CloneNode(const SceneObject& source, Transform* paren
     }
     // Copied first: building the children must not see a list that changes under it.
     std::vector<Ref<SceneObject>> children;
-    for (Transform* child : source.GetTransform().Children()) children.emplace_back(&child->GetObject());
+    for (Transform* child : source.GetTransform().Children())
+        children.emplace_back(&child->GetObject());
     for (auto& child : children)
         if (child && self) CloneNode(*child, &obj->GetTransform(), false);
     return self.Get();

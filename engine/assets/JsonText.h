@@ -12,7 +12,8 @@ namespace wh {
 
 class JsonText {
 public:
-    static constexpr std::size_t MaxDepth = 256; ///< nested arrays/objects (node nesting of templates is bounded lower)
+    static constexpr std::size_t MaxDepth =
+        256; ///< nested arrays/objects (node nesting of templates is bounded lower)
 
     /// False with `reason` set ("invalid JSON at byte 12: ...", "nesting deeper than 256").
     static bool Parse(std::string_view text, nlohmann::ordered_json& out, std::string& reason);

@@ -59,8 +59,8 @@ bool ReadPoints(const nlohmann::ordered_json& points, std::vector<NamedPoint>& o
 
 } // namespace
 
-std::shared_ptr<SceneAsset> SceneAsset::Parse(const std::string& path, std::string_view text, AssetDatabase& db,
-                                              std::string& reason) {
+std::shared_ptr<SceneAsset> SceneAsset::Parse(const std::string& path, std::string_view text,
+                                              AssetDatabase& db, std::string& reason) {
     nlohmann::ordered_json json;
     if (!JsonText::Parse(text, json, reason)) return nullptr;
     if (!json.is_object()) {

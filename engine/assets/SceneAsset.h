@@ -38,8 +38,8 @@ public:
     static constexpr std::size_t MaxPoints = 10000; ///< named points per scene
 
     /// Parses and validates a scene file; null with `reason` when malformed.
-    static std::shared_ptr<SceneAsset> Parse(const std::string& path, std::string_view text, AssetDatabase& db,
-                                             std::string& reason);
+    static std::shared_ptr<SceneAsset> Parse(const std::string& path, std::string_view text,
+                                             AssetDatabase& db, std::string& reason);
 
     const TemplateDocument& Objects() const { return *Objects_; }
     const std::vector<NamedPoint>& Points() const { return Points_; }

@@ -31,7 +31,8 @@ std::string SceneLoader::ScenePath(std::string_view name) {
     return std::string(kScenesFolder) + std::string(name);
 }
 
-std::shared_ptr<SceneOperation> SceneLoader::NewOperation(std::string_view name, LoadSceneMode mode, bool unload) {
+std::shared_ptr<SceneOperation> SceneLoader::NewOperation(std::string_view name, LoadSceneMode mode,
+                                                          bool unload) {
     auto op = std::make_shared<SceneOperation>();
     op->World_ = &World_;
     op->Name_ = BaseName(name);
@@ -106,7 +107,8 @@ Scene& SceneLoader::Activate(const std::string& path, const SceneAsset& asset, L
             SceneUnloaded.Invoke(unloaded);
         }
     }
-    for (const NamedPoint& p : asset.Points()) scene.AddPoint(p);
+    for (const NamedPoint& p : asset.Points())
+        scene.AddPoint(p);
     scene.Data() = asset.Data();
     Instantiator::BuildRoots(World_, asset.Objects(), scene);
     return scene;

@@ -41,8 +41,10 @@ public:
     /// "PVP2_dorv" -> "Scenes/PVP2_dorv"; a name already under "Scenes/" is kept.
     static std::string ScenePath(std::string_view name);
 
-    std::shared_ptr<SceneOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-    /// Loads and activates now, SceneLoaded included; null (nothing changed) when the file is missing or malformed.
+    std::shared_ptr<SceneOperation> LoadSceneAsync(std::string_view name,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
+    /// Loads and activates now, SceneLoaded included; null (nothing changed) when the file is missing or
+    /// malformed.
     Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     /// Unloads the first loaded scene of that name on the next frame.
     std::shared_ptr<SceneOperation> UnloadSceneAsync(std::string_view name);
@@ -71,7 +73,8 @@ private:
     AssetDatabase& Assets_;
     int Hook_ = 0;
     std::deque<Entry> Queue_;
-    std::shared_ptr<bool> Alive_ = std::make_shared<bool>(true); ///< checked after callbacks that may delete us
+    std::shared_ptr<bool> Alive_ =
+        std::make_shared<bool>(true); ///< checked after callbacks that may delete us
 };
 
 } // namespace wh

@@ -44,7 +44,8 @@ void SceneOperation::MarkDone(std::string error) {
 void SceneOperation::RunCallbacks() {
     auto callbacks = std::move(Callbacks_);
     Callbacks_.clear();
-    for (const auto& fn : callbacks) CallGuarded(*this, fn);
+    for (const auto& fn : callbacks)
+        CallGuarded(*this, fn);
 }
 
 } // namespace wh

@@ -4,8 +4,8 @@
 
 namespace wh {
 
-std::shared_ptr<TemplateAsset> TemplateAsset::Parse(const std::string& path, std::string_view text, AssetDatabase& db,
-                                                    std::string& reason) {
+std::shared_ptr<TemplateAsset> TemplateAsset::Parse(const std::string& path, std::string_view text,
+                                                    AssetDatabase& db, std::string& reason) {
     nlohmann::ordered_json json;
     if (!JsonText::Parse(text, json, reason)) return nullptr;
     if (!json.is_object()) {

@@ -30,8 +30,8 @@ public:
     static constexpr const char* Kind = "Template";
 
     /// Parses and validates a template file; null with `reason` when malformed.
-    static std::shared_ptr<TemplateAsset> Parse(const std::string& path, std::string_view text, AssetDatabase& db,
-                                                std::string& reason);
+    static std::shared_ptr<TemplateAsset> Parse(const std::string& path, std::string_view text,
+                                                AssetDatabase& db, std::string& reason);
 
     const TemplateDocument& Document() const { return *Document_; }
     const TemplateDocument::Node& Root() const { return *Document_->Roots().front(); }

@@ -15,7 +15,9 @@ bool IsVec3(const nlohmann::ordered_json& v) {
     return true;
 }
 
-const char* TypeName(const nlohmann::ordered_json& v) { return v.type_name(); }
+const char* TypeName(const nlohmann::ordered_json& v) {
+    return v.type_name();
+}
 
 } // namespace
 
@@ -44,7 +46,8 @@ struct TemplateDocument::Validator {
 
     bool CheckNode(const Node& node, const std::string& parentPath, std::size_t depth) {
         const std::string where = parentPath.empty() ? "(root)" : parentPath + "/?";
-        if (!node.is_object()) return Fail(where, std::string("node is ") + TypeName(node) + ", not an object");
+        if (!node.is_object())
+            return Fail(where, std::string("node is ") + TypeName(node) + ", not an object");
         if (depth > MaxDepth) return Fail(where, "nodes nested deeper than " + std::to_string(MaxDepth));
         if (++Nodes > MaxNodes) return Fail(where, "more than " + std::to_string(MaxNodes) + " nodes");
 
@@ -63,7 +66,8 @@ struct TemplateDocument::Validator {
         for (const auto& [key, value] : node.items()) {
             if (key == "name") continue;
             if (key == "id") {
-                if (!value.is_string() || value.get<std::string>().empty()) return Fail(at, "'id' is not a non-empty string");
+                if (!value.is_string() || value.get<std::string>().empty())
+                    return Fail(at, "'id' is not a non-empty string");
                 if (!Doc.Ids_.emplace(value.get<std::string>(), &node).second)
                     return Fail(at, "id '" + value.get<std::string>() + "' is used twice");
             } else if (key == "active") {
@@ -71,7 +75,8 @@ struct TemplateDocument::Validator {
             } else if (key == "tag") {
                 if (!value.is_string()) return Fail(at, "'tag' is not a string");
             } else if (key == "layer") {
-                const bool okNumber = value.is_number_integer() && value.get<long long>() >= 0 && value.get<long long>() < 32;
+                const bool okNumber =
+                    value.is_number_integer() && value.get<long long>() >= 0 && value.get<long long>() < 32;
                 if (!okNumber && !value.is_string()) return Fail(at, "'layer' is not 0..31 or a layer name");
             } else if (key == "transform") {
                 if (!CheckTransform(value, at)) return false;
@@ -111,13 +116,15 @@ struct TemplateDocument::Validator {
             } else {
                 Doc.ExpandedNodes_ += included->Document().ExpandedNodes();
                 if (Doc.ExpandedNodes_ > MaxNodes)
-                    return Fail(at, "more than " + std::to_string(MaxNodes) + " nodes with included templates");
+                    return Fail(at,
+                                "more than " + std::to_string(MaxNodes) + " nodes with included templates");
             }
             Doc.Included_[&node] = std::move(included);
             return true;
         }
         ++Doc.ExpandedNodes_;
-        if (Doc.ExpandedNodes_ > MaxNodes) return Fail(at, "more than " + std::to_string(MaxNodes) + " nodes with included templates");
+        if (Doc.ExpandedNodes_ > MaxNodes)
+            return Fail(at, "more than " + std::to_string(MaxNodes) + " nodes with included templates");
         if (auto it = node.find("children"); it != node.end())
             for (const Node& child : *it)
                 if (!CheckNode(child, at, depth + 1)) return false;
@@ -125,8 +132,9 @@ struct TemplateDocument::Validator {
     }
 };
 
-std::shared_ptr<TemplateDocument> TemplateDocument::Create(std::string path, Node json, const std::string& roots,
-                                                           AssetDatabase& db, std::string& reason) {
+std::shared_ptr<TemplateDocument> TemplateDocument::Create(std::string path, Node json,
+                                                           const std::string& roots, AssetDatabase& db,
+                                                           std::string& reason) {
     auto* raw = new TemplateDocument();
     std::shared_ptr<TemplateDocument> doc(raw, Deleter{raw});
     doc->Path_ = std::move(path);
@@ -145,7 +153,8 @@ std::shared_ptr<TemplateDocument> TemplateDocument::Create(std::string path, Nod
                 reason = "'" + roots + "' is not an array";
                 return nullptr;
             }
-            for (const Node& n : *it) doc->Roots_.push_back(&n);
+            for (const Node& n : *it)
+                doc->Roots_.push_back(&n);
         }
     }
 

@@ -38,10 +38,10 @@ TEST_F(AssetDatabaseTest, ExtensionlessPathsFindTheirFileByKind) {
         const char* File;
     };
     const Case cases[] = {
-        {"Text", "Notes/readme", "Notes/readme.txt"},   {"Text", "Data/table", "Data/table.tsv"},
-        {"Text", "Config/Both", "Config/Both.json"},    {"Bytes", "Config/HeroData", "Config/HeroData.bytes"},
-        {"Bytes", "Config/Both", "Config/Both.json"},   {"Json", "Config/Both", "Config/Both.json"},
-        {"Clip", "Sound/click", "Sound/click.ogg"},     {"Clip", "Sound/click.ogg", "Sound/click.ogg"},
+        {"Text", "Notes/readme", "Notes/readme.txt"}, {"Text", "Data/table", "Data/table.tsv"},
+        {"Text", "Config/Both", "Config/Both.json"},  {"Bytes", "Config/HeroData", "Config/HeroData.bytes"},
+        {"Bytes", "Config/Both", "Config/Both.json"}, {"Json", "Config/Both", "Config/Both.json"},
+        {"Clip", "Sound/click", "Sound/click.ogg"},   {"Clip", "Sound/click.ogg", "Sound/click.ogg"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Kind) + " " + c.Path);
@@ -55,7 +55,8 @@ TEST_F(AssetDatabaseTest, ExtensionlessPathsFindTheirFileByKind) {
     EXPECT_EQ(db.Load<TextAsset>("Notes/readme")->Text, "plain");
     EXPECT_EQ(db.Load<BytesAsset>("Config/HeroData")->Bytes, (std::vector<std::uint8_t>{0x01, 0x00, 0xff}));
     EXPECT_EQ(db.Load<JsonAsset>("Config/Both")->Json["k"], 1);
-    EXPECT_EQ(db.Load<TextAsset>("Sound/click"), nullptr) << "Text neither accepts .ogg nor sees the Clip entry";
+    EXPECT_EQ(db.Load<TextAsset>("Sound/click"), nullptr)
+        << "Text neither accepts .ogg nor sees the Clip entry";
     EXPECT_EQ(std::static_pointer_cast<TextAsset>(db.Load("Clip", "Sound/click"))->Text, ".ogg:ogg");
 }
 
@@ -92,15 +93,17 @@ TEST_F(AssetDatabaseTest, KindsPlugInWithoutTheDatabaseKnowingThem) {
     Write("Font/bad.up", "");
     AssetDatabase db(Root);
     EXPECT_FALSE(db.HasKind("Upper"));
-    db.RegisterKind(Upper::Kind, {".up"}, [](const AssetFile& f, AssetDatabase&, std::string& reason) -> std::shared_ptr<Asset> {
-        if (f.Bytes.empty()) {
-            reason = "empty font";
-            return nullptr;
-        }
-        auto a = std::make_shared<Upper>();
-        for (char c : f.Bytes) a->Value += char(c - 'a' + 'A');
-        return a;
-    });
+    db.RegisterKind(Upper::Kind, {".up"},
+                    [](const AssetFile& f, AssetDatabase&, std::string& reason) -> std::shared_ptr<Asset> {
+                        if (f.Bytes.empty()) {
+                            reason = "empty font";
+                            return nullptr;
+                        }
+                        auto a = std::make_shared<Upper>();
+                        for (char c : f.Bytes)
+                            a->Value += char(c - 'a' + 'A');
+                        return a;
+                    });
     ASSERT_TRUE(db.HasKind("Upper"));
     auto up = db.Load<Upper>("Font/title");
     ASSERT_NE(up, nullptr);
@@ -223,9 +226,8 @@ TEST_F(AssetDatabaseTest, AsyncFailuresCompleteWithNull) {
     std::shared_ptr<AssetRequest> orphan;
     {
         AssetDatabase db(Root);
-        auto missing = db.LoadAsync<TextAsset>("Effect/E10001", [&](std::shared_ptr<TextAsset> a) {
-            calls.push_back(a ? "found" : "missing");
-        });
+        auto missing = db.LoadAsync<TextAsset>(
+            "Effect/E10001", [&](std::shared_ptr<TextAsset> a) { calls.push_back(a ? "found" : "missing"); });
         world.Step(1.0 / 60);
         EXPECT_TRUE(missing->IsDone());
         EXPECT_FALSE(missing->Succeeded());
@@ -233,8 +235,10 @@ TEST_F(AssetDatabaseTest, AsyncFailuresCompleteWithNull) {
 
         // A callback that throws does not keep the other one from running.
         Write("Effect/E10002.txt", "fx");
-        db.LoadAsync(TextAsset::Kind, "Effect/E10002", [](const std::shared_ptr<Asset>&) { throw std::runtime_error("bad"); });
-        db.LoadAsync(TextAsset::Kind, "Effect/E10002", [&](const std::shared_ptr<Asset>& a) { calls.push_back(a ? "found" : "missing"); });
+        db.LoadAsync(TextAsset::Kind, "Effect/E10002",
+                     [](const std::shared_ptr<Asset>&) { throw std::runtime_error("bad"); });
+        db.LoadAsync(TextAsset::Kind, "Effect/E10002",
+                     [&](const std::shared_ptr<Asset>& a) { calls.push_back(a ? "found" : "missing"); });
         world.Step(1.0 / 60);
         EXPECT_TRUE(log.Contains("Effect/E10002: load callback failed: bad", LogLevel::Error));
 

@@ -33,8 +33,10 @@ protected:
         Write("Scenes/Home.json", R"({"objects": [{"name": "HomeRoot"}]})");
     }
     std::vector<std::string> Loaded; ///< "name:mode" per scene-loaded event
-    Delegate<void(Scene&, LoadSceneMode)> Recorder = Delegate<void(Scene&, LoadSceneMode)>::Lambda(
-        [this](Scene& s, LoadSceneMode m) { Loaded.push_back(s.Name() + (m == LoadSceneMode::Single ? ":single" : ":additive")); });
+    Delegate<void(Scene&, LoadSceneMode)> Recorder =
+        Delegate<void(Scene&, LoadSceneMode)>::Lambda([this](Scene& s, LoadSceneMode m) {
+            Loaded.push_back(s.Name() + (m == LoadSceneMode::Single ? ":single" : ":additive"));
+        });
 };
 
 TEST_F(SceneLoaderTest, AsyncLoadRisesOverThreeFramesThenActivates) {
@@ -72,12 +74,14 @@ TEST_F(SceneLoaderTest, AsyncLoadRisesOverThreeFramesThenActivates) {
     EXPECT_EQ(scene->Path(), "Scenes/PVP2_dorv");
     ASSERT_EQ(scene->RootObjects().size(), 2u);
     SceneObject* arena = world.Find("Arena");
-    SceneObject* camp = world.Find("/Camp/Tent") ? &world.Find("/Camp/Tent")->GetTransform().Parent()->GetObject() : nullptr;
+    SceneObject* camp =
+        world.Find("/Camp/Tent") ? &world.Find("/Camp/Tent")->GetTransform().Parent()->GetObject() : nullptr;
     ASSERT_NE(arena, nullptr);
     ASSERT_NE(camp, nullptr);
     EXPECT_EQ(arena->GetScene(), scene);
     EXPECT_EQ(camp->GetTransform().Position(), glm::vec3(0, 0, 5));
-    EXPECT_EQ(arena->GetComponent<Linker>()->Target.Get(), camp) << "ids are shared by the scene's root objects";
+    EXPECT_EQ(arena->GetComponent<Linker>()->Target.Get(), camp)
+        << "ids are shared by the scene's root objects";
     EXPECT_EQ(arena->GetComponent<Linker>()->TargetAtAwake, "Camp");
 
     ASSERT_EQ(scene->Points().size(), 2u);
@@ -103,7 +107,8 @@ TEST_F(SceneLoaderTest, HeldActivationHoldsAtNinetyPercent) {
     auto op = loader.LoadSceneAsync("PVP2_dorv", LoadSceneMode::Additive);
     op->SetAllowSceneActivation(false);
     auto later = loader.LoadSceneAsync("Home", LoadSceneMode::Additive);
-    for (int frame = 0; frame < 10; ++frame) world.Step(kFrame);
+    for (int frame = 0; frame < 10; ++frame)
+        world.Step(kFrame);
     EXPECT_FALSE(op->IsDone());
     EXPECT_FLOAT_EQ(op->Progress(), SceneLoader::HeldProgress);
     EXPECT_FALSE(later->IsDone()) << "a held load holds the loads behind it";
@@ -124,7 +129,8 @@ TEST_F(SceneLoaderTest, SingleLoadsReplaceScenesAndKeepPersistentObjects) {
     AssetDatabase db(Root);
     SceneLoader loader(world, db);
     std::vector<std::string> unloaded;
-    loader.SceneUnloaded += Delegate<void(const std::string&)>::Lambda([&](const std::string& n) { unloaded.push_back(n); });
+    loader.SceneUnloaded +=
+        Delegate<void(const std::string&)>::Lambda([&](const std::string& n) { unloaded.push_back(n); });
 
     const std::string first = world.ActiveScene().Name();
     Ref<SceneObject> boot(world.CreateObject("Boot"));
@@ -140,7 +146,8 @@ TEST_F(SceneLoaderTest, SingleLoadsReplaceScenesAndKeepPersistentObjects) {
 
     // Additive: the home scene and its objects stay, and stay active.
     auto arena = loader.LoadSceneAsync("PVP2_dorv", LoadSceneMode::Additive);
-    for (int frame = 0; frame < SceneLoader::MinLoadFrames; ++frame) world.Step(kFrame);
+    for (int frame = 0; frame < SceneLoader::MinLoadFrames; ++frame)
+        world.Step(kFrame);
     ASSERT_TRUE(arena->IsDone());
     EXPECT_EQ(&world.ActiveScene(), home);
     EXPECT_NE(world.Find("HomeRoot"), nullptr);
@@ -182,8 +189,10 @@ TEST_F(SceneLoaderTest, BadScenesFailWithPathAndReasonAndChangeNothing) {
         {"NotJson", R"({"objects": [)", "Scenes/NotJson: invalid JSON"},
         {"NotObject", R"([1, 2])", "Scenes/NotObject: a scene is an object, not array"},
         {"Objects", R"({"objects": {"name": "A"}})", "Scenes/Objects: 'objects' is not an array"},
-        {"BadNode", R"({"objects": [{"name": "A", "components": [{}]}]})", "Scenes/BadNode#A: component 0 has no \"type\" name"},
-        {"NoPosition", R"({"points": [{"name": "P"}]})", "Scenes/NoPosition: point 'P': 'position' is not [x, y, z]"},
+        {"BadNode", R"({"objects": [{"name": "A", "components": [{}]}]})",
+         "Scenes/BadNode#A: component 0 has no \"type\" name"},
+        {"NoPosition", R"({"points": [{"name": "P"}]})",
+         "Scenes/NoPosition: point 'P': 'position' is not [x, y, z]"},
         {"PointName", R"({"points": [{"position": [0, 0, 0]}]})", "Scenes/PointName: point 0 has no name"},
         {"Escape", nullptr, "path leaves the asset root"},
     };

@@ -124,7 +124,8 @@ TEST_F(TemplateTest, ContentProblemsAreReportedAndTheRestBuilds) {
         "Prefabs/Odd#Odd/D: unknown layer 'NoSuchLayer'",
         "LoadFields of 'D' failed: boom",
     };
-    for (const char* e : expected) EXPECT_TRUE(log.Contains(e, LogLevel::Error)) << e;
+    for (const char* e : expected)
+        EXPECT_TRUE(log.Contains(e, LogLevel::Error)) << e;
 
     ASSERT_EQ(odd->GetTransform().ChildCount(), 4);
     EXPECT_EQ(LinkerAt(*odd, "A")->Value, 3) << "the known component still loads";
@@ -143,22 +144,31 @@ TEST_F(TemplateTest, MalformedTemplatesAreRejectedWithPathAndReason) {
     const Case cases[] = {
         {"NotJson", R"({"name": )", "Prefabs/Bad/NotJson: invalid JSON"},
         {"Array", R"([{"name": "A"}])", "Prefabs/Bad/Array: a template is an object, not array"},
-        {"Children", R"({"name": "R", "children": {"name": "A"}})", "Prefabs/Bad/Children#R: 'children' is not an array"},
-        {"ChildType", R"({"name": "R", "children": [3]})", "Prefabs/Bad/ChildType#R/?: node is number, not an object"},
+        {"Children", R"({"name": "R", "children": {"name": "A"}})",
+         "Prefabs/Bad/Children#R: 'children' is not an array"},
+        {"ChildType", R"({"name": "R", "children": [3]})",
+         "Prefabs/Bad/ChildType#R/?: node is number, not an object"},
         {"NoType", R"({"name": "R", "children": [{"name": "A", "components": [{"value": 1}]}]})",
          "Prefabs/Bad/NoType#R/A: component 0 has no \"type\" name"},
-        {"DupId", R"({"name": "R", "id": "x", "children": [{"name": "A", "id": "x"}]})", "Prefabs/Bad/DupId#R/A: id 'x' is used twice"},
+        {"DupId", R"({"name": "R", "id": "x", "children": [{"name": "A", "id": "x"}]})",
+         "Prefabs/Bad/DupId#R/A: id 'x' is used twice"},
         {"NameType", R"({"name": 5})", "Prefabs/Bad/NameType#(root): 'name' is not a string"},
-        {"Position", R"({"name": "R", "transform": {"position": [1, 2]}})", "Prefabs/Bad/Position#R: transform 'position' is not [x, y, z]"},
+        {"Position", R"({"name": "R", "transform": {"position": [1, 2]}})",
+         "Prefabs/Bad/Position#R: transform 'position' is not [x, y, z]"},
         {"Layer", R"({"name": "R", "layer": 40})", "Prefabs/Bad/Layer#R: 'layer' is not 0..31"},
-        {"Active", R"({"name": "R", "active": "yes"})", "Prefabs/Bad/Active#R: 'active' is not true or false"},
-        {"IncludeEscapes", R"({"name": "R", "children": [{"template": "../x"}]})", "template '../x': path leaves the asset root"},
+        {"Active", R"({"name": "R", "active": "yes"})",
+         "Prefabs/Bad/Active#R: 'active' is not true or false"},
+        {"IncludeEscapes", R"({"name": "R", "children": [{"template": "../x"}]})",
+         "template '../x': path leaves the asset root"},
     };
     std::string deep = R"({"name": "N0")";
-    for (int i = 1; i <= 70; ++i) deep += R"(, "children": [{"name": "N)" + std::to_string(i) + "\"";
-    for (int i = 1; i <= 70; ++i) deep += "}]";
+    for (int i = 1; i <= 70; ++i)
+        deep += R"(, "children": [{"name": "N)" + std::to_string(i) + "\"";
+    for (int i = 1; i <= 70; ++i)
+        deep += "}]";
     deep += "}";
-    for (const Case& c : cases) Write(std::string("Prefabs/Bad/") + c.Name + ".json", c.Text);
+    for (const Case& c : cases)
+        Write(std::string("Prefabs/Bad/") + c.Name + ".json", c.Text);
     Write("Prefabs/Bad/Deep.json", deep);
 
     World world;
@@ -181,16 +191,19 @@ TEST_F(TemplateTest, MalformedTemplatesAreRejectedWithPathAndReason) {
     EXPECT_EQ(world.ObjectCount(), objects) << "a rejected file builds nothing";
 
     // A template that includes itself loads without that include.
-    Write("Prefabs/Bad/SelfInclude.json", R"({"name": "R", "children": [{"template": "Prefabs/Bad/SelfInclude"}]})");
+    Write("Prefabs/Bad/SelfInclude.json",
+          R"({"name": "R", "children": [{"template": "Prefabs/Bad/SelfInclude"}]})");
     {
         LogCapture log;
         SceneObject* self = db.Instantiate("Prefabs/Bad/SelfInclude");
         ASSERT_NE(self, nullptr);
         EXPECT_EQ(self->GetTransform().ChildCount(), 0);
         EXPECT_TRUE(log.Contains("Prefabs/Bad/SelfInclude: includes itself", LogLevel::Error));
-        EXPECT_TRUE(log.Contains("Prefabs/Bad/SelfInclude#R/SelfInclude: included template", LogLevel::Error));
+        EXPECT_TRUE(
+            log.Contains("Prefabs/Bad/SelfInclude#R/SelfInclude: included template", LogLevel::Error));
     }
-    EXPECT_EQ(before->GetTransform().Find("Content/Label")->GetObject().Name(), "Label") << "nothing loaded is lost";
+    EXPECT_EQ(before->GetTransform().Find("Content/Label")->GetObject().Name(), "Label")
+        << "nothing loaded is lost";
     EXPECT_NE(db.Instantiate("Prefabs/UI/Panel"), nullptr) << "the cached template still instantiates";
 }
 
@@ -214,7 +227,8 @@ TEST_F(TemplateTest, IncludedTemplatesTakeOverridesAndKeepTheirOwnIds) {
     LogCapture log;
     SceneObject* list = db.Instantiate("Prefabs/List");
     ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(log.Contains("Prefabs/List#List/Gone: included template 'Prefabs/Missing' cannot be loaded", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Prefabs/List#List/Gone: included template 'Prefabs/Missing' cannot be loaded",
+                             LogLevel::Error));
 
     ASSERT_EQ(list->GetTransform().ChildCount(), 3) << "the missing include is left out, the rest builds";
     SceneObject& first = list->GetTransform().GetChild(0)->GetObject();
@@ -269,7 +283,8 @@ TEST_F(TemplateTest, CloneOfATemplateInstanceRebuildsFromItsNode) {
     EXPECT_EQ(label->Value, 1) << "fields come from the template";
     EXPECT_EQ(hidden->Target.Get(), copy) << "a reference inside the cloned subtree points into the copy";
     EXPECT_EQ(label->Target.Get(), panel) << "a reference outside it points at the source's instance";
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"load:Label", "load:Hidden", "awake:Label", "enable:Label"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"load:Label", "load:Hidden", "awake:Label", "enable:Label"}));
 
     // An inactive source gives an inactive copy that has not woken.
     content.SetActive(false);
