@@ -12,7 +12,8 @@ using nlohmann::ordered_json;
 namespace {
 std::string CutValue(std::string_view value) {
     if (value.size() <= AnalyticsSdk::MaxValueLength) return std::string(value);
-    Log::Warning("analytics: a value longer than " + std::to_string(AnalyticsSdk::MaxValueLength) + " characters is cut");
+    Log::Warning("analytics: a value longer than " + std::to_string(AnalyticsSdk::MaxValueLength) +
+                 " characters is cut");
     return std::string(value.substr(0, AnalyticsSdk::MaxValueLength));
 }
 } // namespace
@@ -20,10 +21,13 @@ std::string CutValue(std::string_view value) {
 AnalyticsSdk::AnalyticsSdk(AnalyticsSettings settings, DeviceEventLog& log)
     : Settings_(settings), Log_(log), Worker_("analytics SDK", settings.Mode) {}
 
-AnalyticsSdk::~AnalyticsSdk() { Worker_.Stop(); }
+AnalyticsSdk::~AnalyticsSdk() {
+    Worker_.Stop();
+}
 
 bool AnalyticsSdk::ValidName(std::string_view name) {
-    if (name.empty() || name.size() > MaxNameLength || !std::isalpha(static_cast<unsigned char>(name[0]))) return false;
+    if (name.empty() || name.size() > MaxNameLength || !std::isalpha(static_cast<unsigned char>(name[0])))
+        return false;
     for (char c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
     return true;
@@ -71,17 +75,20 @@ void AnalyticsSdk::Finish(DependencyStatus status) {
         std::lock_guard lock(Mutex_);
         if (Result_) return;
         Result_ = status;
-        Log_.Append(ordered_json{{"sdk", "analytics"}, {"call", "checkComplete"}, {"status", DependencyStatusName(status)}});
+        Log_.Append(ordered_json{
+            {"sdk", "analytics"}, {"call", "checkComplete"}, {"status", DependencyStatusName(status)}});
         if (status == DependencyStatus::Available) {
             App_ = App{};
-            for (auto& line : Held_) Log_.Append(std::move(line));
+            for (auto& line : Held_)
+                Log_.Append(std::move(line));
             Held_.clear();
         }
         continuations.swap(Continuations_);
     }
     if (status != DependencyStatus::Available)
         Log::Warning(std::string("analytics: dependency check failed: ") + DependencyStatusName(status));
-    for (auto& c : continuations) c(status);
+    for (auto& c : continuations)
+        c(status);
 }
 
 const AnalyticsSdk::App* AnalyticsSdk::DefaultInstance() const {
@@ -101,14 +108,18 @@ void AnalyticsSdk::Submit(ordered_json line) {
         return;
     }
     if (Held_.size() >= MaxHeld) {
-        if (!WarnedFull_) Log::Warning("analytics: " + std::to_string(MaxHeld) + " calls held before start-up; dropping more");
+        if (!WarnedFull_)
+            Log::Warning("analytics: " + std::to_string(MaxHeld) +
+                         " calls held before start-up; dropping more");
         WarnedFull_ = true;
         return;
     }
     Held_.push_back(std::move(line));
 }
 
-void AnalyticsSdk::LogEvent(std::string_view name) { LogEvent(name, {}); }
+void AnalyticsSdk::LogEvent(std::string_view name) {
+    LogEvent(name, {});
+}
 
 void AnalyticsSdk::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
     if (!ValidName(name)) {
@@ -120,8 +131,8 @@ void AnalyticsSdk::LogEvent(std::string_view name, const std::vector<AnalyticsPa
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const AnalyticsParameter& p = parameters[i];
         if (i >= MaxParameters) {
-            Log::Warning("analytics: " + std::string(name) + " has more than " + std::to_string(MaxParameters) +
-                         " parameters; the rest are dropped");
+            Log::Warning("analytics: " + std::string(name) + " has more than " +
+                         std::to_string(MaxParameters) + " parameters; the rest are dropped");
             break;
         }
         if (!ValidName(p.Name)) {
@@ -142,7 +153,10 @@ void AnalyticsSdk::SetUserProperty(std::string_view name, std::string_view value
         Log::Error("analytics: user property name refused: \"" + std::string(name.substr(0, 64)) + "\"");
         return;
     }
-    Submit(ordered_json{{"sdk", "analytics"}, {"call", "setUserProperty"}, {"name", std::string(name)}, {"value", CutValue(value)}});
+    Submit(ordered_json{{"sdk", "analytics"},
+                        {"call", "setUserProperty"},
+                        {"name", std::string(name)},
+                        {"value", CutValue(value)}});
 }
 
 std::size_t AnalyticsSdk::HeldCount() const {
@@ -150,6 +164,8 @@ std::size_t AnalyticsSdk::HeldCount() const {
     return Held_.size();
 }
 
-void AnalyticsSdk::Flush() { Worker_.Flush(); }
+void AnalyticsSdk::Flush() {
+    Worker_.Flush();
+}
 
 } // namespace wh

@@ -35,7 +35,9 @@ struct AnalyticsParameter {
     std::string Name;
     std::variant<std::string, std::int64_t> Value;
 
-    static AnalyticsParameter String(std::string name, std::string value) { return {std::move(name), std::move(value)}; }
+    static AnalyticsParameter String(std::string name, std::string value) {
+        return {std::move(name), std::move(value)};
+    }
     static AnalyticsParameter Int(std::string name, std::int64_t value) { return {std::move(name), value}; }
 };
 
@@ -44,7 +46,7 @@ public:
     static constexpr std::size_t MaxNameLength = 40;   ///< event, parameter and property names
     static constexpr std::size_t MaxValueLength = 100; ///< longer string values are cut
     static constexpr std::size_t MaxParameters = 25;
-    static constexpr std::size_t MaxHeld = 5000;       ///< calls held before the check; later ones are dropped
+    static constexpr std::size_t MaxHeld = 5000; ///< calls held before the check; later ones are dropped
 
     struct App {
         std::string Name = "[DEFAULT]";

@@ -9,17 +9,20 @@ namespace {
 // Links come from game data or the network: keep log lines to one short line.
 std::string Printable(const std::string& s) {
     std::string out;
-    for (char c : s.substr(0, 512)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+    for (char c : s.substr(0, 512))
+        out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
     return out;
 }
 } // namespace
 
 JavaResult AndroidActivity::PlayerClass::GetStatic(std::string_view field) {
-    if (field == "currentActivity") return JavaResult::Of(JavaValue(std::static_pointer_cast<JavaInstance>(Activity_)));
+    if (field == "currentActivity")
+        return JavaResult::Of(JavaValue(std::static_pointer_cast<JavaInstance>(Activity_)));
     return JavaStandInClass::GetStatic(field);
 }
 
-AndroidActivity::AndroidActivity(std::function<bool(JavaRunnable)> uiThread) : UiThread_(std::move(uiThread)) {}
+AndroidActivity::AndroidActivity(std::function<bool(JavaRunnable)> uiThread)
+    : UiThread_(std::move(uiThread)) {}
 
 JavaResult AndroidActivity::Invoke(std::string_view method, const JavaArgs& args) {
     if (method == "startActivity" && MatchArgs(args, {JavaKind::Object})) {
@@ -43,10 +46,13 @@ JavaResult AndroidActivity::Invoke(std::string_view method, const JavaArgs& args
     return NoSuchMethod(ClassNameText, method, args);
 }
 
-void AndroidActivity::OpenUrl(const std::string& url) { Record(Link{"url", url.substr(0, AndroidIntent::MaxText), "OpenURL"}); }
+void AndroidActivity::OpenUrl(const std::string& url) {
+    Record(Link{"url", url.substr(0, AndroidIntent::MaxText), "OpenURL"});
+}
 
 void AndroidActivity::Record(Link link) {
-    Log::Info("device: " + link.Via + " " + Printable(link.Data) + " (recorded; nothing is opened on the desktop)");
+    Log::Info("device: " + link.Via + " " + Printable(link.Data) +
+              " (recorded; nothing is opened on the desktop)");
     std::lock_guard lock(Mutex_);
     if (Links_.size() >= MaxLinks) Links_.erase(Links_.begin());
     Links_.push_back(std::move(link));

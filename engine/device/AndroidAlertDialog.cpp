@@ -8,14 +8,16 @@ namespace wh {
 JavaResult AndroidAlertDialog::BuilderClass::NewInstance(const JavaArgs& args) {
     if (!MatchArgs(args, {JavaKind::Object}) || !args[0].AsObject())
         return JavaResult::Fail("AlertDialog.Builder wants a context");
-    return JavaResult::Of(JavaValue(
-        std::static_pointer_cast<JavaInstance>(std::make_shared<AndroidAlertDialog>(true, UiThread_, Presenter_))));
+    return JavaResult::Of(JavaValue(std::static_pointer_cast<JavaInstance>(
+        std::make_shared<AndroidAlertDialog>(true, UiThread_, Presenter_))));
 }
 
 AndroidAlertDialog::AndroidAlertDialog(bool builder, UiThread uiThread, DevicePresenter* presenter)
     : Builder_(builder), UiThread_(std::move(uiThread)), Presenter_(presenter) {}
 
-JavaResult AndroidAlertDialog::Self() { return JavaResult::Of(JavaValue(std::static_pointer_cast<JavaInstance>(shared_from_this()))); }
+JavaResult AndroidAlertDialog::Self() {
+    return JavaResult::Of(JavaValue(std::static_pointer_cast<JavaInstance>(shared_from_this())));
+}
 
 std::shared_ptr<AndroidAlertDialog> AndroidAlertDialog::Build() const {
     auto dialog = std::make_shared<AndroidAlertDialog>(false, UiThread_, Presenter_);
@@ -35,9 +37,11 @@ JavaResult AndroidAlertDialog::Invoke(std::string_view method, const JavaArgs& a
         };
         if (method == "setTitle" && MatchArgs(args, {K::String})) return set(Title_), Self();
         if (method == "setMessage" && MatchArgs(args, {K::String})) return set(Message_), Self();
-        if (method == "setPositiveButton" && MatchArgs(args, {K::String, K::Object})) return set(Button_), Self();
+        if (method == "setPositiveButton" && MatchArgs(args, {K::String, K::Object}))
+            return set(Button_), Self();
         if (method == "setCancelable" && MatchArgs(args, {K::Bool})) return Self();
-        if (method == "create" && args.empty()) return JavaResult::Of(JavaValue(std::static_pointer_cast<JavaInstance>(Build())));
+        if (method == "create" && args.empty())
+            return JavaResult::Of(JavaValue(std::static_pointer_cast<JavaInstance>(Build())));
         if (method == "show" && args.empty()) {
             auto dialog = Build();
             JavaResult shown = dialog->Show();
@@ -60,8 +64,10 @@ JavaResult AndroidAlertDialog::Show() {
     }
     DevicePresenter* presenter = Presenter_;
     auto show = [presenter, title, message, button] {
-        if (presenter) presenter->ShowAlert(title, message, button);
-        else Log::Info("alert: " + title + ": " + message + " [" + button + "]");
+        if (presenter)
+            presenter->ShowAlert(title, message, button);
+        else
+            Log::Info("alert: " + title + ": " + message + " [" + button + "]");
     };
     // Dialogs belong to the UI thread: shown on the main loop, never inside the call.
     if (!UiThread_ || !UiThread_(show)) return JavaResult::Fail("no UI thread to show the dialog");

@@ -3,7 +3,9 @@
 namespace wh {
 
 namespace {
-std::string Cut(const std::string& s) { return s.substr(0, AndroidIntent::MaxText); }
+std::string Cut(const std::string& s) {
+    return s.substr(0, AndroidIntent::MaxText);
+}
 } // namespace
 
 JavaResult AndroidIntent::Uri::Invoke(std::string_view method, const JavaArgs& args) {
@@ -13,7 +15,8 @@ JavaResult AndroidIntent::Uri::Invoke(std::string_view method, const JavaArgs& a
 
 JavaResult AndroidIntent::UriClass::CallStatic(std::string_view method, const JavaArgs& args) {
     if (method == "parse" && MatchArgs(args, {JavaKind::String}))
-        return JavaResult::Of(JavaValue(std::static_pointer_cast<JavaInstance>(std::make_shared<Uri>(Cut(*args[0].AsString())))));
+        return JavaResult::Of(JavaValue(
+            std::static_pointer_cast<JavaInstance>(std::make_shared<Uri>(Cut(*args[0].AsString())))));
     return JavaStandInClass::CallStatic(method, args);
 }
 
@@ -35,8 +38,8 @@ JavaResult AndroidIntent::Class::NewInstance(const JavaArgs& args) {
     } else {
         return JavaStandInClass::NewInstance(args);
     }
-    return JavaResult::Of(
-        JavaValue(std::static_pointer_cast<JavaInstance>(std::make_shared<AndroidIntent>(Cut(action), data))));
+    return JavaResult::Of(JavaValue(
+        std::static_pointer_cast<JavaInstance>(std::make_shared<AndroidIntent>(Cut(action), data))));
 }
 
 JavaResult AndroidIntent::Class::CallStatic(std::string_view method, const JavaArgs& args) {
@@ -51,7 +54,8 @@ JavaResult AndroidIntent::Class::CallStatic(std::string_view method, const JavaA
     return JavaStandInClass::CallStatic(method, args);
 }
 
-AndroidIntent::AndroidIntent(std::string action, std::string data) : Action_(std::move(action)), Data_(std::move(data)) {}
+AndroidIntent::AndroidIntent(std::string action, std::string data)
+    : Action_(std::move(action)), Data_(std::move(data)) {}
 
 JavaResult AndroidIntent::Invoke(std::string_view method, const JavaArgs& args) {
     if (method == "putExtra" && MatchArgs(args, {JavaKind::String, JavaKind::String})) {

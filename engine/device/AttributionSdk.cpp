@@ -15,15 +15,21 @@ namespace {
 constexpr const char* kAdid = "00000000000000000000000000000000"; // the stand-in has no device id to give
 constexpr std::size_t kMaxTokens = 10000;
 
-const char* EnvironmentName(AttributionEnvironment e) { return e == AttributionEnvironment::Sandbox ? "sandbox" : "production"; }
+const char* EnvironmentName(AttributionEnvironment e) {
+    return e == AttributionEnvironment::Sandbox ? "sandbox" : "production";
+}
 
-std::string Timestamp() { return Clock::UtcNow().ToString("yyyy-MM-dd'T'HH:mm:ss.fff'Z'"); }
+std::string Timestamp() {
+    return Clock::UtcNow().ToString("yyyy-MM-dd'T'HH:mm:ss.fff'Z'");
+}
 } // namespace
 
 AttributionSdk::AttributionSdk(AttributionSettings settings, DeviceEventLog& log)
     : Settings_(std::move(settings)), Log_(log), Worker_("attribution SDK", Settings_.Mode) {}
 
-AttributionSdk::~AttributionSdk() { Worker_.Stop(); }
+AttributionSdk::~AttributionSdk() {
+    Worker_.Stop();
+}
 
 void AttributionSdk::SdkLog(const std::string& line) const {
     std::function<void(const std::string&)> delegate;
@@ -60,7 +66,8 @@ bool AttributionSdk::Start(AttributionConfig config) {
             }
             SdkLog("stand-in session started");
             if (s.SessionSuccess) {
-                if (c.SessionSuccess) c.SessionSuccess(AttributionSessionSuccess{"Session tracked", Timestamp(), kAdid, "{}"});
+                if (c.SessionSuccess)
+                    c.SessionSuccess(AttributionSessionSuccess{"Session tracked", Timestamp(), kAdid, "{}"});
             } else if (c.SessionFailure) {
                 c.SessionFailure(AttributionSessionFailure{"Session failed", Timestamp(), kAdid, "{}", true});
             }
@@ -72,8 +79,12 @@ bool AttributionSdk::Start(AttributionConfig config) {
                 r.Adgroup = s.Adgroup;
                 r.Creative = s.Creative;
                 r.Adid = kAdid;
-                Log_.Append(ordered_json{{"sdk", "attribution"}, {"call", "attributionChanged"}, {"network", r.Network},
-                                         {"campaign", r.Campaign}, {"adgroup", r.Adgroup}, {"creative", r.Creative}});
+                Log_.Append(ordered_json{{"sdk", "attribution"},
+                                         {"call", "attributionChanged"},
+                                         {"network", r.Network},
+                                         {"campaign", r.Campaign},
+                                         {"adgroup", r.Adgroup},
+                                         {"creative", r.Creative}});
                 if (c.AttributionChanged) c.AttributionChanged(r);
             }
             if (!s.DeferredDeeplink.empty()) {
@@ -82,7 +93,9 @@ bool AttributionSdk::Start(AttributionConfig config) {
                     Deeplinks_.push_back(s.DeferredDeeplink);
                 }
                 // Handed over only: a link from the network is never opened here.
-                Log_.Append(ordered_json{{"sdk", "attribution"}, {"call", "deferredDeeplink"}, {"url", s.DeferredDeeplink},
+                Log_.Append(ordered_json{{"sdk", "attribution"},
+                                         {"call", "deferredDeeplink"},
+                                         {"url", s.DeferredDeeplink},
                                          {"opened", false}});
                 if (c.DeferredDeeplink) c.DeferredDeeplink(s.DeferredDeeplink);
             }

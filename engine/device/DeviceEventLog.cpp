@@ -22,7 +22,8 @@ void DeviceEventLog::Append(nlohmann::ordered_json line) {
     std::lock_guard lock(Mutex_);
     nlohmann::ordered_json stamped;
     stamped["seq"] = ++Seq_;
-    for (auto& [key, value] : line.items()) stamped[key] = std::move(value);
+    for (auto& [key, value] : line.items())
+        stamped[key] = std::move(value);
     if (Out_.is_open() && !Failed_) {
         // Invalid UTF-8 from game text is replaced rather than aborting the write.
         Out_ << stamped.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';

@@ -24,7 +24,8 @@ public:
     /// button; done(true) when it ran to the end, done(false) when closed early.
     virtual void PlayRewardedVideo(float seconds, std::function<void(bool watchedToEnd)> done) = 0;
     /// A modal box with the title, the message and one button.
-    virtual void ShowAlert(const std::string& title, const std::string& message, const std::string& button) = 0;
+    virtual void ShowAlert(const std::string& title, const std::string& message,
+                           const std::string& button) = 0;
     /// A pulse of `milliseconds` at `amplitude` (1..255).
     virtual void Vibrate(std::int64_t milliseconds, int amplitude) = 0;
 };

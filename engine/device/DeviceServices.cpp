@@ -37,15 +37,17 @@ DeviceServices::DeviceServices(World& world, DeviceSettings settings, Options op
 
     Activity_ = std::make_shared<AndroidActivity>(uiThread);
     Bridge_->SetCurrentActivity(Activity_);
-    Purchase_ = std::make_shared<PurchasePlugin>(Settings_.Classes.Purchase, Settings_.Purchase, router, Presenter_);
+    Purchase_ =
+        std::make_shared<PurchasePlugin>(Settings_.Classes.Purchase, Settings_.Purchase, router, Presenter_);
     Vibrator_ = std::make_shared<VibratorPlugin>(Settings_.Classes.Vibrator, Presenter_);
     SoundPool_ = std::make_shared<SoundPoolPlugin::Class>(Settings_.Classes.SoundPool, options.SoundFolder,
-                                                           std::move(options.SoundOutput));
+                                                          std::move(options.SoundOutput));
 
     Bridge_->RegisterClass(std::make_shared<PurchasePlugin::Class>(Purchase_));
     Bridge_->RegisterClass(std::make_shared<VibratorPlugin::Class>(Vibrator_));
     Bridge_->RegisterClass(SoundPool_);
-    Bridge_->RegisterClass(std::make_shared<AndroidActivity::PlayerClass>(Settings_.Classes.Player, Activity_));
+    Bridge_->RegisterClass(
+        std::make_shared<AndroidActivity::PlayerClass>(Settings_.Classes.Player, Activity_));
     Bridge_->RegisterClass(std::make_shared<AndroidIntent::Class>());
     Bridge_->RegisterClass(std::make_shared<AndroidIntent::UriClass>());
     Bridge_->RegisterClass(std::make_shared<AndroidAlertDialog::BuilderClass>(uiThread, Presenter_));
@@ -66,13 +68,16 @@ DeviceServices::~DeviceServices() {
     Ads_.reset();
 }
 
-DeviceServices* DeviceServices::Current() { return CurrentSlot(); }
+DeviceServices* DeviceServices::Current() {
+    return CurrentSlot();
+}
 
 DeviceSettings DeviceServices::LoadSettings(const std::filesystem::path& dataFolder,
                                             const std::vector<std::string>& options) {
     DeviceSettings settings;
     std::string error;
-    if (!settings.LoadFromFolder(dataFolder, error)) Log::Error("device settings: " + error + "; defaults kept");
+    if (!settings.LoadFromFolder(dataFolder, error))
+        Log::Error("device settings: " + error + "; defaults kept");
     for (const std::string& option : options) {
         error.clear();
         if (!settings.ApplyOption(option, error)) Log::Error(error);
@@ -80,7 +85,9 @@ DeviceSettings DeviceServices::LoadSettings(const std::filesystem::path& dataFol
     return settings;
 }
 
-void DeviceServices::OpenUrl(const std::string& url) { Activity_->OpenUrl(url); }
+void DeviceServices::OpenUrl(const std::string& url) {
+    Activity_->OpenUrl(url);
+}
 
 void DeviceServices::FlushSdks() {
     // Attribution callbacks may log analytics, so it goes first.

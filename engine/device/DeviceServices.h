@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/device/AndroidActivity.h"
 #include "engine/device/AnalyticsSdk.h"
+#include "engine/device/AndroidActivity.h"
 #include "engine/device/AttributionSdk.h"
 #include "engine/device/DeviceEventLog.h"
 #include "engine/device/DevicePresenter.h"
@@ -35,8 +35,9 @@ class World;
 class DeviceServices {
 public:
     struct Options {
-        std::filesystem::path DataFolder;  ///< where device.json and analytics.jsonl live; empty: DataFolder::Path()
-        std::filesystem::path SoundFolder; ///< where the sound pool reads files
+        std::filesystem::path
+            DataFolder; ///< where device.json and analytics.jsonl live; empty: DataFolder::Path()
+        std::filesystem::path SoundFolder;    ///< where the sound pool reads files
         DevicePresenter* Presenter = nullptr; ///< the window's; null: a headless presenter
         SoundPoolOutput SoundOutput;
     };
@@ -51,7 +52,8 @@ public:
 
     /// Defaults, then dataFolder/device.json, then "section.key=value"
     /// options. A bad file or option is logged with its reason and left out.
-    static DeviceSettings LoadSettings(const std::filesystem::path& dataFolder, const std::vector<std::string>& options);
+    static DeviceSettings LoadSettings(const std::filesystem::path& dataFolder,
+                                       const std::vector<std::string>& options);
 
     const DeviceSettings& Settings() const { return Settings_; }
     JavaBridge& Bridge() { return *Bridge_; }

@@ -14,13 +14,15 @@ using nlohmann::json;
 namespace {
 
 template <class E, std::size_t N>
-bool ReadEnum(const json& v, const std::array<std::pair<const char*, E>, N>& names, E& out, std::string& error) {
+bool ReadEnum(const json& v, const std::array<std::pair<const char*, E>, N>& names, E& out,
+              std::string& error) {
     if (!v.is_string()) {
         error = "wants a name";
         return false;
     }
     std::string text = v.get<std::string>();
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (const auto& [name, value] : names) {
         if (text == name) {
             out = value;
@@ -28,7 +30,8 @@ bool ReadEnum(const json& v, const std::array<std::pair<const char*, E>, N>& nam
         }
     }
     error = "unknown value \"" + v.get<std::string>() + "\"; one of";
-    for (const auto& [name, value] : names) error += std::string(" ") + name;
+    for (const auto& [name, value] : names)
+        error += std::string(" ") + name;
     return false;
 }
 
@@ -41,8 +44,7 @@ bool ReadBool(const json& v, bool& out, std::string& error) {
     return true;
 }
 
-template <class I>
-bool ReadInt(const json& v, std::int64_t lo, std::int64_t hi, I& out, std::string& error) {
+template <class I> bool ReadInt(const json& v, std::int64_t lo, std::int64_t hi, I& out, std::string& error) {
     if (!v.is_number_integer()) {
         error = "wants a whole number";
         return false;
@@ -76,7 +78,8 @@ bool ValidText(const std::string& s, TextRule rule, std::size_t maxLength, bool 
             if (!std::isalnum(c) && c != '_' && c != '$' && !(c == '.' && i > 0)) return false;
             if (i == 0 && std::isdigit(c)) return false;
             break;
-        case TextRule::Printable: break;
+        case TextRule::Printable:
+            break;
         case TextRule::Link:
             if (c > 0x7e || c == ' ') return false;
             break;
@@ -93,7 +96,8 @@ bool ReadText(const json& v, TextRule rule, std::size_t maxLength, bool allowEmp
     }
     std::string s = v.get<std::string>();
     if (!ValidText(s, rule, maxLength, allowEmpty)) {
-        error = "text is empty, longer than " + std::to_string(maxLength) + " characters or holds characters it may not";
+        error = "text is empty, longer than " + std::to_string(maxLength) +
+                " characters or holds characters it may not";
         return false;
     }
     out = std::move(s);
@@ -108,7 +112,8 @@ bool ReadIdList(const json& v, std::vector<std::string>& out, std::string& error
     std::vector<std::string> list;
     for (const json& item : v) {
         std::string id;
-        if (!ReadText(item, TextRule::ProductId, DeviceSettings::MaxTextLength, false, id, error)) return false;
+        if (!ReadText(item, TextRule::ProductId, DeviceSettings::MaxTextLength, false, id, error))
+            return false;
         list.push_back(std::move(id));
     }
     out = std::move(list);
@@ -184,14 +189,22 @@ constexpr std::size_t kText = DeviceSettings::MaxTextLength;
 
 const char* DependencyStatusName(DependencyStatus status) {
     switch (status) {
-    case DependencyStatus::Available: return "Available";
-    case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-    case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-    case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-    case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
-    case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
-    case DependencyStatus::UnavailableUpdaterequired: return "UnavailableUpdaterequired";
-    case DependencyStatus::UnavailableOther: return "UnavailableOther";
+    case DependencyStatus::Available:
+        return "Available";
+    case DependencyStatus::UnavailableDisabled:
+        return "UnavailableDisabled";
+    case DependencyStatus::UnavailableInvalid:
+        return "UnavailableInvalid";
+    case DependencyStatus::UnavailableMissing:
+        return "UnavailableMissing";
+    case DependencyStatus::UnavailablePermission:
+        return "UnavailablePermission";
+    case DependencyStatus::UnavailableUpdating:
+        return "UnavailableUpdating";
+    case DependencyStatus::UnavailableUpdaterequired:
+        return "UnavailableUpdaterequired";
+    case DependencyStatus::UnavailableOther:
+        return "UnavailableOther";
     }
     return "UnavailableOther";
 }
@@ -202,72 +215,123 @@ bool DeviceSettings::Set(std::string_view section, std::string_view key, const j
     bool ok = false;
     if (s == "purchase") {
         PurchaseSettings& p = Purchase;
-        if (k == "setup") ok = ReadEnum(v, kSetups, p.Setup, error);
-        else if (k == "query") ok = ReadEnum(v, kQueries, p.Query, error);
-        else if (k == "outcome") ok = ReadEnum(v, kPurchases, p.Outcome, error);
-        else if (k == "confirm_in_window") ok = ReadBool(v, p.ConfirmInWindow, error);
-        else if (k == "message_delay_frames") ok = ReadInt(v, 1, 600, p.MessageDelayFrames, error);
-        else if (k == "prices") ok = ReadTextMap(v, p.Prices, error);
-        else if (k == "names") ok = ReadTextMap(v, p.Names, error);
-        else if (k == "default_price") ok = ReadText(v, TextRule::PlugInText, kText, false, p.DefaultPrice, error);
-        else if (k == "pending_at_startup") ok = ReadIdList(v, p.PendingAtStartup, error);
-        else if (k == "owned") ok = ReadIdList(v, p.Owned, error);
-        else if (k == "unknown_product_id") ok = ReadText(v, TextRule::ProductId, kText, false, p.UnknownProductId, error);
-        else if (k == "subscription_days") ok = ReadInt(v, 1, 3660, p.SubscriptionDays, error);
-        else if (k == "play_services_available") ok = ReadBool(v, p.PlayServicesAvailable, error);
-        else known = false;
+        if (k == "setup")
+            ok = ReadEnum(v, kSetups, p.Setup, error);
+        else if (k == "query")
+            ok = ReadEnum(v, kQueries, p.Query, error);
+        else if (k == "outcome")
+            ok = ReadEnum(v, kPurchases, p.Outcome, error);
+        else if (k == "confirm_in_window")
+            ok = ReadBool(v, p.ConfirmInWindow, error);
+        else if (k == "message_delay_frames")
+            ok = ReadInt(v, 1, 600, p.MessageDelayFrames, error);
+        else if (k == "prices")
+            ok = ReadTextMap(v, p.Prices, error);
+        else if (k == "names")
+            ok = ReadTextMap(v, p.Names, error);
+        else if (k == "default_price")
+            ok = ReadText(v, TextRule::PlugInText, kText, false, p.DefaultPrice, error);
+        else if (k == "pending_at_startup")
+            ok = ReadIdList(v, p.PendingAtStartup, error);
+        else if (k == "owned")
+            ok = ReadIdList(v, p.Owned, error);
+        else if (k == "unknown_product_id")
+            ok = ReadText(v, TextRule::ProductId, kText, false, p.UnknownProductId, error);
+        else if (k == "subscription_days")
+            ok = ReadInt(v, 1, 3660, p.SubscriptionDays, error);
+        else if (k == "play_services_available")
+            ok = ReadBool(v, p.PlayServicesAvailable, error);
+        else
+            known = false;
     } else if (s == "ads") {
         AdsSettings& a = Ads;
-        if (k == "mode") ok = ReadEnum(v, kModes, a.Mode, error);
-        else if (k == "fill") ok = ReadBool(v, a.Fill, error);
-        else if (k == "fail_loads") ok = ReadInt(v, 0, 1000, a.FailLoads, error);
-        else if (k == "show") ok = ReadEnum(v, kShows, a.Show, error);
-        else if (k == "paid_micros") ok = ReadInt(v, 0, 1'000'000'000'000LL, a.PaidMicros, error);
-        else if (k == "init_delay_ms") ok = ReadInt(v, 0, kMaxDelayMs, a.InitDelayMs, error);
-        else if (k == "load_delay_ms") ok = ReadInt(v, 0, kMaxDelayMs, a.LoadDelayMs, error);
-        else if (k == "video_ms") ok = ReadInt(v, 0, kMaxDelayMs, a.VideoMs, error);
+        if (k == "mode")
+            ok = ReadEnum(v, kModes, a.Mode, error);
+        else if (k == "fill")
+            ok = ReadBool(v, a.Fill, error);
+        else if (k == "fail_loads")
+            ok = ReadInt(v, 0, 1000, a.FailLoads, error);
+        else if (k == "show")
+            ok = ReadEnum(v, kShows, a.Show, error);
+        else if (k == "paid_micros")
+            ok = ReadInt(v, 0, 1'000'000'000'000LL, a.PaidMicros, error);
+        else if (k == "init_delay_ms")
+            ok = ReadInt(v, 0, kMaxDelayMs, a.InitDelayMs, error);
+        else if (k == "load_delay_ms")
+            ok = ReadInt(v, 0, kMaxDelayMs, a.LoadDelayMs, error);
+        else if (k == "video_ms")
+            ok = ReadInt(v, 0, kMaxDelayMs, a.VideoMs, error);
         else if (k == "video_seconds") {
-            if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 120) error = "wants seconds from 0 to 120";
+            if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 120)
+                error = "wants seconds from 0 to 120";
             else {
                 a.VideoSeconds = v.get<float>();
                 ok = true;
             }
-        } else if (k == "adapter") ok = ReadText(v, TextRule::PlugInText, kText, false, a.AdapterName, error);
-        else if (k == "adapter_class") ok = ReadText(v, TextRule::ClassName, kText, false, a.AdapterClassName, error);
-        else if (k == "adapter_state") ok = ReadInt(v, 0, 1, a.AdapterState, error);
-        else known = false;
+        } else if (k == "adapter")
+            ok = ReadText(v, TextRule::PlugInText, kText, false, a.AdapterName, error);
+        else if (k == "adapter_class")
+            ok = ReadText(v, TextRule::ClassName, kText, false, a.AdapterClassName, error);
+        else if (k == "adapter_state")
+            ok = ReadInt(v, 0, 1, a.AdapterState, error);
+        else
+            known = false;
     } else if (s == "analytics") {
         AnalyticsSettings& a = Analytics;
-        if (k == "mode") ok = ReadEnum(v, kModes, a.Mode, error);
-        else if (k == "check") ok = ReadEnum(v, kStatuses, a.Check, error);
-        else if (k == "check_delay_ms") ok = ReadInt(v, 0, kMaxDelayMs, a.CheckDelayMs, error);
-        else if (k == "manual_check") ok = ReadBool(v, a.ManualCheck, error);
-        else known = false;
+        if (k == "mode")
+            ok = ReadEnum(v, kModes, a.Mode, error);
+        else if (k == "check")
+            ok = ReadEnum(v, kStatuses, a.Check, error);
+        else if (k == "check_delay_ms")
+            ok = ReadInt(v, 0, kMaxDelayMs, a.CheckDelayMs, error);
+        else if (k == "manual_check")
+            ok = ReadBool(v, a.ManualCheck, error);
+        else
+            known = false;
     } else if (s == "attribution") {
         AttributionSettings& a = Attribution;
-        if (k == "mode") ok = ReadEnum(v, kModes, a.Mode, error);
-        else if (k == "report_attribution") ok = ReadBool(v, a.ReportAttribution, error);
-        else if (k == "network") ok = ReadText(v, TextRule::Printable, kText, true, a.Network, error);
-        else if (k == "campaign") ok = ReadText(v, TextRule::Printable, kText, true, a.Campaign, error);
-        else if (k == "adgroup") ok = ReadText(v, TextRule::Printable, kText, true, a.Adgroup, error);
-        else if (k == "creative") ok = ReadText(v, TextRule::Printable, kText, true, a.Creative, error);
-        else if (k == "session_success") ok = ReadBool(v, a.SessionSuccess, error);
-        else if (k == "deferred_deeplink") ok = ReadText(v, TextRule::Link, MaxLinkLength, true, a.DeferredDeeplink, error);
-        else if (k == "delay_ms") ok = ReadInt(v, 0, kMaxDelayMs, a.DelayMs, error);
-        else known = false;
+        if (k == "mode")
+            ok = ReadEnum(v, kModes, a.Mode, error);
+        else if (k == "report_attribution")
+            ok = ReadBool(v, a.ReportAttribution, error);
+        else if (k == "network")
+            ok = ReadText(v, TextRule::Printable, kText, true, a.Network, error);
+        else if (k == "campaign")
+            ok = ReadText(v, TextRule::Printable, kText, true, a.Campaign, error);
+        else if (k == "adgroup")
+            ok = ReadText(v, TextRule::Printable, kText, true, a.Adgroup, error);
+        else if (k == "creative")
+            ok = ReadText(v, TextRule::Printable, kText, true, a.Creative, error);
+        else if (k == "session_success")
+            ok = ReadBool(v, a.SessionSuccess, error);
+        else if (k == "deferred_deeplink")
+            ok = ReadText(v, TextRule::Link, MaxLinkLength, true, a.DeferredDeeplink, error);
+        else if (k == "delay_ms")
+            ok = ReadInt(v, 0, kMaxDelayMs, a.DelayMs, error);
+        else
+            known = false;
     } else if (s == "classes") {
         DeviceClassNames& c = Classes;
-        if (k == "purchase") ok = ReadText(v, TextRule::ClassName, kText, false, c.Purchase, error);
-        else if (k == "vibrator") ok = ReadText(v, TextRule::ClassName, kText, false, c.Vibrator, error);
-        else if (k == "sound_pool") ok = ReadText(v, TextRule::ClassName, kText, false, c.SoundPool, error);
-        else if (k == "player") ok = ReadText(v, TextRule::ClassName, kText, false, c.Player, error);
-        else known = false;
+        if (k == "purchase")
+            ok = ReadText(v, TextRule::ClassName, kText, false, c.Purchase, error);
+        else if (k == "vibrator")
+            ok = ReadText(v, TextRule::ClassName, kText, false, c.Vibrator, error);
+        else if (k == "sound_pool")
+            ok = ReadText(v, TextRule::ClassName, kText, false, c.SoundPool, error);
+        else if (k == "player")
+            ok = ReadText(v, TextRule::ClassName, kText, false, c.Player, error);
+        else
+            known = false;
     } else if (s == "keys") {
         DeviceKeys& c = Keys;
-        if (k == "purchase_app_key") ok = ReadText(v, TextRule::Printable, kText, true, c.PurchaseAppKey, error);
-        else if (k == "ad_unit_id") ok = ReadText(v, TextRule::Printable, kText, false, c.AdUnitId, error);
-        else if (k == "attribution_app_token") ok = ReadText(v, TextRule::Printable, kText, true, c.AttributionAppToken, error);
-        else known = false;
+        if (k == "purchase_app_key")
+            ok = ReadText(v, TextRule::Printable, kText, true, c.PurchaseAppKey, error);
+        else if (k == "ad_unit_id")
+            ok = ReadText(v, TextRule::Printable, kText, false, c.AdUnitId, error);
+        else if (k == "attribution_app_token")
+            ok = ReadText(v, TextRule::Printable, kText, true, c.AttributionAppToken, error);
+        else
+            known = false;
     } else if (s.empty() && k == "interactive") {
         ok = ReadBool(v, Interactive, error);
     } else {

@@ -75,17 +75,17 @@ struct PurchaseSettings {
 
 struct AdsSettings {
     DeviceThreadMode Mode = DeviceThreadMode::Threaded;
-    bool Fill = true;                         ///< false: every load fails
-    int FailLoads = 0;                        ///< the next N loads fail, 0..1000
+    bool Fill = true;  ///< false: every load fails
+    int FailLoads = 0; ///< the next N loads fail, 0..1000
     AdShowOutcome Show = AdShowOutcome::Earned;
-    std::int64_t PaidMicros = 0;              ///< > 0: a paid report with this value per show
-    int InitDelayMs = 0;                      ///< real time on the SDK thread, 0..60000
+    std::int64_t PaidMicros = 0; ///< > 0: a paid report with this value per show
+    int InitDelayMs = 0;         ///< real time on the SDK thread, 0..60000
     int LoadDelayMs = 0;
-    int VideoMs = 0;                          ///< headless length of the "video"
-    float VideoSeconds = 5.0f;                ///< interactive overlay countdown, 0..120
+    int VideoMs = 0;           ///< headless length of the "video"
+    float VideoSeconds = 5.0f; ///< interactive overlay countdown, 0..120
     std::string AdapterName = "StandInAdapter";
     std::string AdapterClassName = "com.kestrane.ads.StandInAdapter";
-    int AdapterState = 1;                     ///< 0 not ready, 1 initialized
+    int AdapterState = 1; ///< 0 not ready, 1 initialized
 };
 
 struct AnalyticsSettings {

@@ -14,7 +14,9 @@ DeviceWorker::DeviceWorker(std::string name, DeviceThreadMode mode) : Name_(std:
     }
 }
 
-DeviceWorker::~DeviceWorker() { Stop(); }
+DeviceWorker::~DeviceWorker() {
+    Stop();
+}
 
 void DeviceWorker::Stop() {
     {

@@ -28,7 +28,8 @@ void HeadlessPresenter::PlayRewardedVideo(float seconds, std::function<void(bool
     if (done) done(watch);
 }
 
-void HeadlessPresenter::ShowAlert(const std::string& title, const std::string& message, const std::string& button) {
+void HeadlessPresenter::ShowAlert(const std::string& title, const std::string& message,
+                                  const std::string& button) {
     {
         std::lock_guard lock(Mutex_);
         Alerts_.push_back(Alert{title, message, button});

@@ -1,6 +1,5 @@
 #include "engine/device/JavaBridge.h"
 
-
 #include "engine/core/Log.h"
 
 namespace wh {
@@ -45,12 +44,15 @@ void JavaBridge::UnregisterClass(std::string_view className) {
     if (it != Classes_.end()) Classes_.erase(it);
 }
 
-bool JavaBridge::HasClass(std::string_view className) const { return Find(className) != nullptr; }
+bool JavaBridge::HasClass(std::string_view className) const {
+    return Find(className) != nullptr;
+}
 
 std::vector<std::string> JavaBridge::ClassNames() const {
     std::lock_guard lock(Mutex_);
     std::vector<std::string> out;
-    for (const auto& [name, cls] : Classes_) out.push_back(name);
+    for (const auto& [name, cls] : Classes_)
+        out.push_back(name);
     return out;
 }
 
@@ -75,21 +77,24 @@ JavaResult JavaBridge::Finish(JavaCallRecord record, JavaResult result) {
 JavaResult JavaBridge::CallStatic(std::string_view className, std::string_view method, const JavaArgs& args) {
     JavaCallRecord record{std::string(className), std::string(method), JavaCallKind::Static, args, false};
     auto cls = Find(className);
-    if (!cls) return Finish(std::move(record), JavaResult::Fail("class not found: " + std::string(className)));
+    if (!cls)
+        return Finish(std::move(record), JavaResult::Fail("class not found: " + std::string(className)));
     return Finish(std::move(record), cls->CallStatic(method, args));
 }
 
 JavaResult JavaBridge::GetStatic(std::string_view className, std::string_view field) {
     JavaCallRecord record{std::string(className), std::string(field), JavaCallKind::Field, {}, false};
     auto cls = Find(className);
-    if (!cls) return Finish(std::move(record), JavaResult::Fail("class not found: " + std::string(className)));
+    if (!cls)
+        return Finish(std::move(record), JavaResult::Fail("class not found: " + std::string(className)));
     return Finish(std::move(record), cls->GetStatic(field));
 }
 
 JavaResult JavaBridge::NewObject(std::string_view className, const JavaArgs& args) {
     JavaCallRecord record{std::string(className), "<init>", JavaCallKind::New, args, false};
     auto cls = Find(className);
-    if (!cls) return Finish(std::move(record), JavaResult::Fail("class not found: " + std::string(className)));
+    if (!cls)
+        return Finish(std::move(record), JavaResult::Fail("class not found: " + std::string(className)));
     JavaResult result = cls->NewInstance(args);
     if (result.Ok && !result.Value.AsObject()) result = JavaResult::Fail("constructor returned no object");
     return Finish(std::move(record), std::move(result));

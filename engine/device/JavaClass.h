@@ -22,16 +22,14 @@ public:
     JavaResult TryGetStatic(std::string_view field) const;
 
     /// `ClassName.method(args...)`; R as for JavaObject::Call.
-    template <class R = void, class... A>
-    R CallStatic(std::string_view method, A&&... args) const {
+    template <class R = void, class... A> R CallStatic(std::string_view method, A&&... args) const {
         JavaArgs list{detail::ToJava(std::forward<A>(args))...};
         JavaResult result = TryCallStatic(method, list);
         if constexpr (!std::is_void_v<R>) return JavaObject::ResultAs<R>(result);
     }
 
     /// `ClassName.field`.
-    template <class R>
-    R GetStatic(std::string_view field) const {
+    template <class R> R GetStatic(std::string_view field) const {
         return JavaObject::ResultAs<R>(TryGetStatic(field));
     }
 

@@ -32,7 +32,8 @@ JavaResult NoSuchMethod(std::string_view className, std::string_view method, con
         if (i) signature += ", ";
         signature += JavaKindName(args[i].Kind());
     }
-    return JavaResult::Fail("no method " + std::string(method) + "(" + signature + ") on " + std::string(className));
+    return JavaResult::Fail("no method " + std::string(method) + "(" + signature + ") on " +
+                            std::string(className));
 }
 
 } // namespace wh

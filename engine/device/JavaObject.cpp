@@ -5,7 +5,9 @@
 
 namespace wh {
 
-std::string JavaObject::ClassName() const { return Instance_ ? Instance_->ClassName() : std::string("null"); }
+std::string JavaObject::ClassName() const {
+    return Instance_ ? Instance_->ClassName() : std::string("null");
+}
 
 JavaResult JavaObject::TryInvoke(std::string_view method, const JavaArgs& args) const {
     JavaBridge* bridge = JavaBridge::Current();

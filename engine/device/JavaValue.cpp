@@ -35,17 +35,29 @@ std::shared_ptr<JavaInstance> JavaValue::AsObject() const {
 std::string JavaValue::Describe() const {
     std::ostringstream out;
     switch (Kind()) {
-    case JavaKind::Null: return "null";
-    case JavaKind::Bool: return *AsBool() ? "true" : "false";
-    case JavaKind::Int: out << *AsInt(); break;
-    case JavaKind::Long: out << *AsLong() << 'L'; break;
-    case JavaKind::Float: out << *AsFloat() << 'f'; break;
-    case JavaKind::Double: out << *AsDouble(); break;
-    case JavaKind::String: return Quote(*AsString());
+    case JavaKind::Null:
+        return "null";
+    case JavaKind::Bool:
+        return *AsBool() ? "true" : "false";
+    case JavaKind::Int:
+        out << *AsInt();
+        break;
+    case JavaKind::Long:
+        out << *AsLong() << 'L';
+        break;
+    case JavaKind::Float:
+        out << *AsFloat() << 'f';
+        break;
+    case JavaKind::Double:
+        out << *AsDouble();
+        break;
+    case JavaKind::String:
+        return Quote(*AsString());
     case JavaKind::StringArray: {
         out << '[';
         const auto& items = *AsStringArray();
-        for (std::size_t i = 0; i < items.size(); ++i) out << (i ? "," : "") << Quote(items[i]);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            out << (i ? "," : "") << Quote(items[i]);
         out << ']';
         break;
     }
@@ -53,23 +65,34 @@ std::string JavaValue::Describe() const {
         auto o = AsObject();
         return o ? "<" + o->ClassName() + ">" : "null";
     }
-    case JavaKind::Runnable: return IsNull() ? "null" : "<runnable>";
+    case JavaKind::Runnable:
+        return IsNull() ? "null" : "<runnable>";
     }
     return out.str();
 }
 
 const char* JavaKindName(JavaKind kind) {
     switch (kind) {
-    case JavaKind::Null: return "null";
-    case JavaKind::Bool: return "boolean";
-    case JavaKind::Int: return "int";
-    case JavaKind::Long: return "long";
-    case JavaKind::Float: return "float";
-    case JavaKind::Double: return "double";
-    case JavaKind::String: return "String";
-    case JavaKind::StringArray: return "String[]";
-    case JavaKind::Object: return "Object";
-    case JavaKind::Runnable: return "Runnable";
+    case JavaKind::Null:
+        return "null";
+    case JavaKind::Bool:
+        return "boolean";
+    case JavaKind::Int:
+        return "int";
+    case JavaKind::Long:
+        return "long";
+    case JavaKind::Float:
+        return "float";
+    case JavaKind::Double:
+        return "double";
+    case JavaKind::String:
+        return "String";
+    case JavaKind::StringArray:
+        return "String[]";
+    case JavaKind::Object:
+        return "Object";
+    case JavaKind::Runnable:
+        return "Runnable";
     }
     return "?";
 }

@@ -19,7 +19,18 @@ namespace wh {
 class JavaInstance;
 using JavaRunnable = std::function<void()>;
 
-enum class JavaKind : std::uint8_t { Null, Bool, Int, Long, Float, Double, String, StringArray, Object, Runnable };
+enum class JavaKind : std::uint8_t {
+    Null,
+    Bool,
+    Int,
+    Long,
+    Float,
+    Double,
+    String,
+    StringArray,
+    Object,
+    Runnable
+};
 
 class JavaValue {
 public:
@@ -47,7 +58,9 @@ public:
     const float* AsFloat() const { return std::get_if<float>(&V_); }
     const double* AsDouble() const { return std::get_if<double>(&V_); }
     const std::string* AsString() const { return std::get_if<std::string>(&V_); }
-    const std::vector<std::string>* AsStringArray() const { return std::get_if<std::vector<std::string>>(&V_); }
+    const std::vector<std::string>* AsStringArray() const {
+        return std::get_if<std::vector<std::string>>(&V_);
+    }
     std::shared_ptr<JavaInstance> AsObject() const;
     const JavaRunnable* AsRunnable() const { return std::get_if<JavaRunnable>(&V_); }
 

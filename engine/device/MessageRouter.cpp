@@ -13,7 +13,9 @@ MessageRouter::MessageRouter(World& world) : World_(world), MainThread_(std::thi
     InputHook_ = World_.AddHook(FramePhase::Input, [this] { DeliverDue(); });
 }
 
-MessageRouter::~MessageRouter() { World_.RemoveHook(InputHook_); }
+MessageRouter::~MessageRouter() {
+    World_.RemoveHook(InputHook_);
+}
 
 void MessageRouter::Enqueue(Entry entry, int delayFrames) {
     delayFrames = std::clamp(delayFrames, 1, MaxDelayFrames);

@@ -26,7 +26,7 @@ class World;
 
 class MessageRouter {
 public:
-    static constexpr int MaxDelayFrames = 600;     ///< longer delays are clamped
+    static constexpr int MaxDelayFrames = 600;      ///< longer delays are clamped
     static constexpr std::size_t MaxHistory = 1000; ///< delivered messages kept for inspection
 
     struct Delivery {

@@ -27,7 +27,9 @@ bool ValidProductId(const std::string& id) {
 
 } // namespace
 
-std::string PurchasePlugin::Class::ClassName() const { return Plugin_->ClassName(); }
+std::string PurchasePlugin::Class::ClassName() const {
+    return Plugin_->ClassName();
+}
 
 JavaResult PurchasePlugin::Class::CallStatic(std::string_view method, const JavaArgs& args) {
     if (method == "getInstance" && MatchArgs(args, {JavaKind::String})) {
@@ -45,7 +47,8 @@ JavaResult PurchasePlugin::Class::CallStatic(std::string_view method, const Java
 
 PurchasePlugin::PurchasePlugin(std::string className, PurchaseSettings settings, MessageRouter* router,
                                DevicePresenter* presenter)
-    : ClassName_(std::move(className)), Router_(router), Presenter_(presenter), Settings_(std::move(settings)) {}
+    : ClassName_(std::move(className)), Router_(router), Presenter_(presenter),
+      Settings_(std::move(settings)) {}
 
 std::int64_t PurchasePlugin::NowMs() {
     return (Clock::UtcNow().Ticks() - DateTime::UnixEpochTicks) / DateTime::TicksPerMillisecond;
@@ -78,8 +81,10 @@ JavaResult PurchasePlugin::Invoke(std::string_view method, const JavaArgs& args)
         return JavaResult::Void();
     }
     if ((method == "QueryInventoryInApp" || method == "QueryInventorySubs") && args.empty()) {
-        if (!IsSetUp()) Answer("onQueryError", "billing is not set up");
-        else ReportProducts(method == "QueryInventoryInApp", method == "QueryInventorySubs");
+        if (!IsSetUp())
+            Answer("onQueryError", "billing is not set up");
+        else
+            ReportProducts(method == "QueryInventoryInApp", method == "QueryInventorySubs");
         return JavaResult::Void();
     }
     if (method == "GetQueryPurchasesInApp" && args.empty()) return JavaResult::Of(OwnedOf(false));
@@ -112,40 +117,51 @@ void PurchasePlugin::IniSdk(const JavaArgs& args) {
                 return;
             }
             if (Catalogue_.size() >= kMaxProducts) {
-                Log::Error("purchase plug-in: more than " + std::to_string(kMaxProducts) + " products; " + id +
-                           " is left out");
+                Log::Error("purchase plug-in: more than " + std::to_string(kMaxProducts) + " products; " +
+                           id + " is left out");
                 return;
             }
-            if (std::any_of(Catalogue_.begin(), Catalogue_.end(), [&](const Product& p) { return p.Id == id; }))
+            if (std::any_of(Catalogue_.begin(), Catalogue_.end(),
+                            [&](const Product& p) { return p.Id == id; }))
                 return;
             Product p;
             p.Id = id;
             p.Subscription = subscription;
-            p.NonConsumable = subscription || std::find(nonConsumable.begin(), nonConsumable.end(), id) != nonConsumable.end();
+            p.NonConsumable = subscription || std::find(nonConsumable.begin(), nonConsumable.end(), id) !=
+                                                  nonConsumable.end();
             auto price = Settings_.Prices.find(id);
             p.Price = price != Settings_.Prices.end() ? price->second : Settings_.DefaultPrice;
             auto name = Settings_.Names.find(id);
             p.Name = name != Settings_.Names.end() ? name->second : id;
             Catalogue_.push_back(std::move(p));
         };
-        for (const auto& id : inApp) add(id, false);
-        for (const auto& id : subs) add(id, true);
+        for (const auto& id : inApp)
+            add(id, false);
+        for (const auto& id : subs)
+            add(id, true);
         setup = Settings_.Setup;
         SetUp_ = setup == PurchaseSetupOutcome::Success;
         Owned_.clear();
         if (SetUp_) {
             const std::int64_t now = NowMs();
             for (const auto& id : Settings_.Owned) {
-                auto it = std::find_if(Catalogue_.begin(), Catalogue_.end(), [&](const Product& p) { return p.Id == id; });
-                if (it != Catalogue_.end() && it->NonConsumable) Owned_.push_back(Owned{id, it->Subscription, now});
+                auto it = std::find_if(Catalogue_.begin(), Catalogue_.end(),
+                                       [&](const Product& p) { return p.Id == id; });
+                if (it != Catalogue_.end() && it->NonConsumable)
+                    Owned_.push_back(Owned{id, it->Subscription, now});
             }
             pending = Settings_.PendingAtStartup;
         }
     }
     switch (setup) {
-    case PurchaseSetupOutcome::Fail: Answer("onSetupFail", "billing is unavailable on this device"); return;
-    case PurchaseSetupOutcome::Error: Answer("onSetupError", "billing set-up error"); return;
-    case PurchaseSetupOutcome::Success: break;
+    case PurchaseSetupOutcome::Fail:
+        Answer("onSetupFail", "billing is unavailable on this device");
+        return;
+    case PurchaseSetupOutcome::Error:
+        Answer("onSetupError", "billing set-up error");
+        return;
+    case PurchaseSetupOutcome::Success:
+        break;
     }
     Answer("onSetupSuccess", "Setup successful.");
     ReportProducts(true, true);
@@ -154,7 +170,8 @@ void PurchasePlugin::IniSdk(const JavaArgs& args) {
         Product product;
         {
             std::lock_guard lock(Mutex_);
-            auto it = std::find_if(Catalogue_.begin(), Catalogue_.end(), [&](const Product& p) { return p.Id == id; });
+            auto it = std::find_if(Catalogue_.begin(), Catalogue_.end(),
+                                   [&](const Product& p) { return p.Id == id; });
             if (it == Catalogue_.end()) {
                 Log::Warning("purchase plug-in: pending purchase " + id + " is not in the catalogue");
                 product.Id = id;
@@ -176,10 +193,15 @@ void PurchasePlugin::ReportProducts(bool inApp, bool subs) {
             if ((p.Subscription && subs) || (!p.Subscription && inApp)) list.push_back(p);
     }
     switch (query) {
-    case PurchaseQueryOutcome::Fail: Answer("onQueryFail", "inventory query failed"); return;
-    case PurchaseQueryOutcome::Error: Answer("onQueryError", "inventory query error"); return;
+    case PurchaseQueryOutcome::Fail:
+        Answer("onQueryFail", "inventory query failed");
+        return;
+    case PurchaseQueryOutcome::Error:
+        Answer("onQueryError", "inventory query error");
+        return;
     case PurchaseQueryOutcome::Success:
-    case PurchaseQueryOutcome::Malformed: break;
+    case PurchaseQueryOutcome::Malformed:
+        break;
     }
     for (const auto& p : list) {
         std::string text = p.Id + ";" + (p.Subscription ? "subs" : "inapp") + ";" + p.Price;
@@ -196,12 +218,17 @@ void PurchasePlugin::Buy(const std::string& id, bool subscription) {
     std::string refusal;
     {
         std::lock_guard lock(Mutex_);
-        auto it = std::find_if(Catalogue_.begin(), Catalogue_.end(),
-                               [&](const Product& p) { return p.Id == id && p.Subscription == subscription; });
-        const bool owned = std::any_of(Owned_.begin(), Owned_.end(), [&](const Owned& o) { return o.Id == id; });
-        if (!SetUp_) refusal = "billing is not set up";
-        else if (it == Catalogue_.end()) refusal = "item unavailable: " + id.substr(0, 64);
-        else if (owned) refusal = "item already owned: " + id;
+        auto it = std::find_if(Catalogue_.begin(), Catalogue_.end(), [&](const Product& p) {
+            return p.Id == id && p.Subscription == subscription;
+        });
+        const bool owned =
+            std::any_of(Owned_.begin(), Owned_.end(), [&](const Owned& o) { return o.Id == id; });
+        if (!SetUp_)
+            refusal = "billing is not set up";
+        else if (it == Catalogue_.end())
+            refusal = "item unavailable: " + id.substr(0, 64);
+        else if (owned)
+            refusal = "item already owned: " + id;
         if (refusal.empty()) {
             product = *it;
             if (!Script_.empty()) {
@@ -217,8 +244,9 @@ void PurchasePlugin::Buy(const std::string& id, bool subscription) {
         Answer("onPurchaseError", refusal);
         return;
     }
-    const bool asks = confirm && Presenter_ && Presenter_->Interactive() && outcome != PurchaseOutcome::Fail &&
-                      outcome != PurchaseOutcome::Error && outcome != PurchaseOutcome::Cancel;
+    const bool asks = confirm && Presenter_ && Presenter_->Interactive() &&
+                      outcome != PurchaseOutcome::Fail && outcome != PurchaseOutcome::Error &&
+                      outcome != PurchaseOutcome::Cancel;
     if (!asks) {
         Deliver(product, outcome);
         return;
@@ -241,7 +269,8 @@ void PurchasePlugin::Deliver(const Product& product, PurchaseOutcome outcome) {
         std::lock_guard lock(Mutex_);
         const bool owned =
             std::any_of(Owned_.begin(), Owned_.end(), [&](const Owned& o) { return o.Id == product.Id; });
-        if (product.NonConsumable && !owned) Owned_.push_back(Owned{product.Id, product.Subscription, NowMs()});
+        if (product.NonConsumable && !owned)
+            Owned_.push_back(Owned{product.Id, product.Subscription, NowMs()});
     };
     switch (outcome) {
     case PurchaseOutcome::Success:
@@ -251,10 +280,18 @@ void PurchasePlugin::Deliver(const Product& product, PurchaseOutcome outcome) {
         if (outcome == PurchaseOutcome::DuplicateSuccess) Answer("onPurchaseSuccess", product.Id);
         if (autoConsume && !product.NonConsumable) Answer("onConsumeSuccess", product.Id);
         break;
-    case PurchaseOutcome::UnknownId: Answer("onPurchaseSuccess", unknownId); break;
-    case PurchaseOutcome::Fail: Answer("onPurchaseFail", "purchase failed"); break;
-    case PurchaseOutcome::Error: Answer("onPurchaseError", "purchase error"); break;
-    case PurchaseOutcome::Cancel: Answer("onPurchaseFail", "user cancelled"); break;
+    case PurchaseOutcome::UnknownId:
+        Answer("onPurchaseSuccess", unknownId);
+        break;
+    case PurchaseOutcome::Fail:
+        Answer("onPurchaseFail", "purchase failed");
+        break;
+    case PurchaseOutcome::Error:
+        Answer("onPurchaseError", "purchase error");
+        break;
+    case PurchaseOutcome::Cancel:
+        Answer("onPurchaseFail", "user cancelled");
+        break;
     }
 }
 
@@ -271,10 +308,13 @@ void PurchasePlugin::ValidSubscription(const std::string& id) {
     {
         std::lock_guard lock(Mutex_);
         for (const auto& o : Owned_)
-            if (o.Id == id && o.Subscription) expiry = o.PurchaseMs + Settings_.SubscriptionDays * 86'400'000LL;
+            if (o.Id == id && o.Subscription)
+                expiry = o.PurchaseMs + Settings_.SubscriptionDays * 86'400'000LL;
     }
-    if (expiry < 0) Answer("onQuerySubValidFail", "not subscribed: " + id.substr(0, 64));
-    else Answer("onQuerySubValidFinish", id + ";" + std::to_string(expiry));
+    if (expiry < 0)
+        Answer("onQuerySubValidFail", "not subscribed: " + id.substr(0, 64));
+    else
+        Answer("onQuerySubValidFinish", id + ";" + std::to_string(expiry));
 }
 
 void PurchasePlugin::ScriptNextPurchase(PurchaseOutcome outcome) {

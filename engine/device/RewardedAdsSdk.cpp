@@ -6,11 +6,13 @@
 namespace wh {
 
 RewardedAd::Shared::Shared(AdsSettings settings, DevicePresenter* presenter)
-    : Settings(std::move(settings)), Presenter(presenter), Worker("ads SDK", Settings.Mode), FailLoads(Settings.FailLoads) {}
+    : Settings(std::move(settings)), Presenter(presenter), Worker("ads SDK", Settings.Mode),
+      FailLoads(Settings.FailLoads) {}
 
 // ---------------------------------------------------------------- the ad object
 
-RewardedAd::RewardedAd(std::string unitId, std::weak_ptr<Shared> sdk) : UnitId_(std::move(unitId)), Sdk_(std::move(sdk)) {}
+RewardedAd::RewardedAd(std::string unitId, std::weak_ptr<Shared> sdk)
+    : UnitId_(std::move(unitId)), Sdk_(std::move(sdk)) {}
 
 void RewardedAd::LoadAd(const AdRequest&) {
     auto sdk = Sdk_.lock();
@@ -44,8 +46,10 @@ void RewardedAd::LoadAd(const AdRequest&) {
                 self->Loaded_ = !fail;
                 if (!fail) self->AdapterClass_ = adapter;
             }
-            if (fail) self->OnAdFailedToLoad.Invoke("No fill.");
-            else self->OnAdLoaded.Invoke();
+            if (fail)
+                self->OnAdFailedToLoad.Invoke("No fill.");
+            else
+                self->OnAdLoaded.Invoke();
         },
         sdk->Settings.LoadDelayMs);
 }
@@ -117,7 +121,8 @@ void RewardedAd::Show() {
     if (presenter && presenter->Interactive()) {
         std::weak_ptr<Shared> weak = sdk;
         presenter->PlayRewardedVideo(sdk->Settings.VideoSeconds, [weak, finish, outcome](bool watched) {
-            if (auto s = weak.lock()) s->Worker.Queue([finish, outcome, watched] { finish(watched, outcome); });
+            if (auto s = weak.lock())
+                s->Worker.Queue([finish, outcome, watched] { finish(watched, outcome); });
         });
         return;
     }
@@ -129,7 +134,9 @@ void RewardedAd::Show() {
 RewardedAdsSdk::RewardedAdsSdk(AdsSettings settings, DevicePresenter* presenter)
     : Shared_(std::make_shared<RewardedAd::Shared>(std::move(settings), presenter)) {}
 
-RewardedAdsSdk::~RewardedAdsSdk() { Shared_->Worker.Stop(); }
+RewardedAdsSdk::~RewardedAdsSdk() {
+    Shared_->Worker.Stop();
+}
 
 void RewardedAdsSdk::Initialize(std::function<void(const std::vector<AdapterStatus>&)> completion) {
     const AdsSettings& s = Shared_->Settings;
@@ -181,9 +188,17 @@ int RewardedAdsSdk::Shows() const {
     return Shared_->Shows;
 }
 
-std::size_t RewardedAdsSdk::Pump() { return Shared_->Worker.Pump(); }
-void RewardedAdsSdk::Flush() { Shared_->Worker.Flush(); }
-bool RewardedAdsSdk::OnSdkThread() const { return Shared_->Worker.OnWorkerThread(); }
-DeviceThreadMode RewardedAdsSdk::Mode() const { return Shared_->Settings.Mode; }
+std::size_t RewardedAdsSdk::Pump() {
+    return Shared_->Worker.Pump();
+}
+void RewardedAdsSdk::Flush() {
+    Shared_->Worker.Flush();
+}
+bool RewardedAdsSdk::OnSdkThread() const {
+    return Shared_->Worker.OnWorkerThread();
+}
+DeviceThreadMode RewardedAdsSdk::Mode() const {
+    return Shared_->Settings.Mode;
+}
 
 } // namespace wh

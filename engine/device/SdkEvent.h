@@ -13,8 +13,7 @@
 
 namespace wh {
 
-template <class... A>
-class SdkEvent {
+template <class... A> class SdkEvent {
 public:
     using Handler = std::function<void(A...)>;
 

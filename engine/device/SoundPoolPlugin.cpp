@@ -14,7 +14,8 @@ constexpr std::size_t kMaxPlays = 10000;
 constexpr int kMaxStreams = 64;
 } // namespace
 
-SoundPoolPlugin::Class::Class(std::string className, std::filesystem::path soundFolder, SoundPoolOutput output)
+SoundPoolPlugin::Class::Class(std::string className, std::filesystem::path soundFolder,
+                              SoundPoolOutput output)
     : ClassName_(std::move(className)), Folder_(std::move(soundFolder)), Output_(std::move(output)) {}
 
 JavaResult SoundPoolPlugin::Class::NewInstance(const JavaArgs& args) {
@@ -51,7 +52,8 @@ bool SoundPoolPlugin::ValidFileName(const std::string& name) {
 
 JavaResult SoundPoolPlugin::Invoke(std::string_view method, const JavaArgs& args) {
     using K = JavaKind;
-    if (method == "loadSound" && MatchArgs(args, {K::String})) return JavaResult::Of(LoadSound(*args[0].AsString()));
+    if (method == "loadSound" && MatchArgs(args, {K::String}))
+        return JavaResult::Of(LoadSound(*args[0].AsString()));
     if (method == "playSound" && MatchArgs(args, {K::Int, K::Float}))
         return JavaResult::Of(PlaySound(*args[0].AsInt(), *args[1].AsFloat(), 0));
     if (method == "playSound" && MatchArgs(args, {K::Int, K::Float, K::Int}))
@@ -82,7 +84,8 @@ int SoundPoolPlugin::LoadSound(const std::string& fileName) {
     }
     std::lock_guard lock(Mutex_);
     if (static_cast<int>(Sounds_.size()) >= MaxSounds) {
-        Log::Error("sound pool: more than " + std::to_string(MaxSounds) + " sounds loaded; " + fileName + " refused");
+        Log::Error("sound pool: more than " + std::to_string(MaxSounds) + " sounds loaded; " + fileName +
+                   " refused");
         return 0;
     }
     const int id = NextSoundId_++;

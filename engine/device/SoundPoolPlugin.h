@@ -31,7 +31,7 @@ struct SoundPoolOutput {
 
 class SoundPoolPlugin : public JavaInstance {
 public:
-    static constexpr int MaxSounds = 1024;     ///< loaded at once per pool
+    static constexpr int MaxSounds = 1024;      ///< loaded at once per pool
     static constexpr std::size_t MaxName = 128; ///< file name length
 
     struct Play {
@@ -57,7 +57,8 @@ public:
         std::vector<std::shared_ptr<SoundPoolPlugin>> Pools_;
     };
 
-    SoundPoolPlugin(std::string className, int maxStreams, std::filesystem::path soundFolder, SoundPoolOutput output);
+    SoundPoolPlugin(std::string className, int maxStreams, std::filesystem::path soundFolder,
+                    SoundPoolOutput output);
 
     std::string ClassName() const override { return ClassName_; }
     JavaResult Invoke(std::string_view method, const JavaArgs& args) override;

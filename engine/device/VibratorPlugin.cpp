@@ -8,7 +8,9 @@ namespace {
 constexpr std::size_t kMaxPulses = 10000;
 }
 
-std::string VibratorPlugin::Class::ClassName() const { return Plugin_->ClassName(); }
+std::string VibratorPlugin::Class::ClassName() const {
+    return Plugin_->ClassName();
+}
 
 JavaResult VibratorPlugin::Class::CallStatic(std::string_view method, const JavaArgs& args) {
     if (method == "getInstance" && MatchArgs(args, {JavaKind::String})) {
@@ -28,7 +30,8 @@ JavaResult VibratorPlugin::Invoke(std::string_view method, const JavaArgs& args)
     if (method == "StartShock" && MatchArgs(args, {JavaKind::Long, JavaKind::Int})) {
         const std::int64_t ms = *args[0].AsLong();
         const int amplitude = *args[1].AsInt();
-        if (ms < 1 || ms > MaxMilliseconds) return JavaResult::Fail("vibration length out of range: " + std::to_string(ms));
+        if (ms < 1 || ms > MaxMilliseconds)
+            return JavaResult::Fail("vibration length out of range: " + std::to_string(ms));
         if (amplitude != -1 && (amplitude < 1 || amplitude > 255))
             return JavaResult::Fail("amplitude out of range: " + std::to_string(amplitude));
         {

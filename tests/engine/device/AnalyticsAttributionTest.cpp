@@ -26,7 +26,8 @@ std::vector<std::string> Calls(const std::vector<json>& lines) {
 
 std::vector<json> Plain(const std::vector<nlohmann::ordered_json>& lines) {
     std::vector<json> out;
-    for (const auto& l : lines) out.push_back(json::parse(l.dump()));
+    for (const auto& l : lines)
+        out.push_back(json::parse(l.dump()));
     return out;
 }
 
@@ -62,8 +63,9 @@ TEST(Analytics, CallsBeforeTheCheckAreHeldAndWrittenInOrderWhenItPasses) {
     EXPECT_NE(appInContinuation, nullptr);
     EXPECT_EQ(sdk.HeldCount(), 0u);
     EXPECT_EQ(Calls(ReadJsonLines(log.FilePath())),
-              (std::vector<std::string>{"checkComplete", "logEvent FirstOpenApp", "logEvent ads_RVbutton_click",
-                                        "setUserProperty isPayUser", "logEvent from_continuation", "logEvent after"}));
+              (std::vector<std::string>{"checkComplete", "logEvent FirstOpenApp",
+                                        "logEvent ads_RVbutton_click", "setUserProperty isPayUser",
+                                        "logEvent from_continuation", "logEvent after"}));
 }
 
 TEST(Analytics, TheJsonLinesKeepStringsAndIntegersApart) {
@@ -143,9 +145,11 @@ TEST(Analytics, CallsFromManyThreadsAreAllRecorded) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&sdk, t] {
-            for (int i = 0; i < 50; ++i) sdk.LogEvent("e", {AnalyticsParameter::Int("t", t), AnalyticsParameter::Int("i", i)});
+            for (int i = 0; i < 50; ++i)
+                sdk.LogEvent("e", {AnalyticsParameter::Int("t", t), AnalyticsParameter::Int("i", i)});
         });
-    for (auto& th : threads) th.join();
+    for (auto& th : threads)
+        th.join();
     sdk.Flush();
     auto lines = log.Lines();
     int events = 0;

@@ -7,7 +7,9 @@
 namespace wh::test {
 namespace {
 
-void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+void Write(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
 
 TEST(DeviceSettings, TheDataFolderFileSetsTheOutcomes) {
     TempFolder data;
@@ -70,7 +72,9 @@ TEST(DeviceSettings, BadDocumentsAreRefusedWholeWithTheReason) {
         std::string error;
         // Every case also carries a valid change first: it must not survive the refusal.
         nlohmann::json doc = nlohmann::json::parse(c.Json);
-        if (doc.is_object()) doc["ads"]["fail_loads"] = doc["ads"].contains("fail_loads") ? doc["ads"]["fail_loads"] : nlohmann::json(3);
+        if (doc.is_object())
+            doc["ads"]["fail_loads"] =
+                doc["ads"].contains("fail_loads") ? doc["ads"]["fail_loads"] : nlohmann::json(3);
         EXPECT_FALSE(s.ApplyJson(doc, error)) << c.Json;
         EXPECT_NE(error.find(c.Reason), std::string::npos) << c.Json << " -> " << error;
         EXPECT_EQ(s.Ads.FailLoads, 7) << c.Json;
@@ -94,8 +98,9 @@ TEST(DeviceSettings, CommandLineOptionsOverrideTheFile) {
     Write(data.Path() / "device.json", R"({"purchase": {"outcome": "fail"}, "ads": {"fill": true}})");
     LogCapture log(LogLevel::Error);
     DeviceSettings s = DeviceServices::LoadSettings(
-        data.Path(), {"purchase.outcome=duplicate_success", "ads.fill=false", "ads.fail_loads=4",
-                      "purchase.owned=[\"vip\"]", "keys.ad_unit_id=unit-7", "interactive=true", "ads.bogus=1", "nodot"});
+        data.Path(),
+        {"purchase.outcome=duplicate_success", "ads.fill=false", "ads.fail_loads=4",
+         "purchase.owned=[\"vip\"]", "keys.ad_unit_id=unit-7", "interactive=true", "ads.bogus=1", "nodot"});
     EXPECT_EQ(s.Purchase.Outcome, PurchaseOutcome::DuplicateSuccess);
     EXPECT_FALSE(s.Ads.Fill);
     EXPECT_EQ(s.Ads.FailLoads, 4);

@@ -51,10 +51,10 @@ class MessageRecorder : public Behaviour {
 public:
     std::vector<ReceivedMessage>* Into = nullptr;
     void Awake() override {
-        for (const char* m : {"onSetupSuccess", "onSetupFail", "onSetupError", "onQuerySuccess", "onQueryFail",
-                              "onQueryError", "onPurchaseSuccess", "onPurchaseFail", "onPurchaseError",
-                              "onConsumeSuccess", "onConsumeFail", "onVerifyFinish", "onVerifyError",
-                              "onQuerySubValidFinish", "onQuerySubValidFail"}) {
+        for (const char* m : {"onSetupSuccess", "onSetupFail", "onSetupError", "onQuerySuccess",
+                              "onQueryFail", "onQueryError", "onPurchaseSuccess", "onPurchaseFail",
+                              "onPurchaseError", "onConsumeSuccess", "onConsumeFail", "onVerifyFinish",
+                              "onVerifyError", "onQuerySubValidFinish", "onQuerySubValidFail"}) {
             std::string method = m;
             RegisterMessage(method, [this, method](const std::string& text) {
                 if (Into) Into->push_back(ReceivedMessage{method, text, Time::FrameCount()});
@@ -67,7 +67,8 @@ inline std::vector<nlohmann::json> ReadJsonLines(const std::filesystem::path& fi
     std::vector<nlohmann::json> out;
     std::ifstream in(file);
     std::string line;
-    while (std::getline(in, line)) out.push_back(nlohmann::json::parse(line));
+    while (std::getline(in, line))
+        out.push_back(nlohmann::json::parse(line));
     return out;
 }
 
@@ -92,11 +93,13 @@ protected:
         world.CreateObject(name).AddComponent<MessageRecorder>()->Into = &Received;
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(1.0 / 60);
+        for (int i = 0; i < n; ++i)
+            world.Step(1.0 / 60);
     }
     std::vector<std::string> Methods() const {
         std::vector<std::string> out;
-        for (const auto& m : Received) out.push_back(m.Method);
+        for (const auto& m : Received)
+            out.push_back(m.Method);
         return out;
     }
 

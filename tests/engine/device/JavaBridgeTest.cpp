@@ -17,10 +17,12 @@ public:
     JavaResult Invoke(std::string_view method, const JavaArgs& args) override {
         if (method == "join" && MatchArgs(args, {JavaKind::StringArray, JavaKind::String})) {
             std::string out;
-            for (const auto& s : *args[0].AsStringArray()) out += s + *args[1].AsString();
+            for (const auto& s : *args[0].AsStringArray())
+                out += s + *args[1].AsString();
             return JavaResult::Of(out);
         }
-        if (method == "twice" && MatchArgs(args, {JavaKind::Long})) return JavaResult::Of(*args[0].AsLong() * 2);
+        if (method == "twice" && MatchArgs(args, {JavaKind::Long}))
+            return JavaResult::Of(*args[0].AsLong() * 2);
         return NoSuchMethod(ClassName(), method, args);
     }
 };
@@ -29,7 +31,8 @@ public:
     std::string ClassName() const override { return "test.Echo"; }
     JavaResult NewInstance(const JavaArgs& args) override {
         if (!args.empty()) return JavaStandInClass::NewInstance(args);
-        return JavaResult::Of(JavaValue(std::static_pointer_cast<JavaInstance>(std::make_shared<EchoInstance>())));
+        return JavaResult::Of(
+            JavaValue(std::static_pointer_cast<JavaInstance>(std::make_shared<EchoInstance>())));
     }
     JavaResult GetStatic(std::string_view field) override {
         if (field == "VERSION") return JavaResult::Of(std::int32_t{3});
@@ -56,7 +59,8 @@ TEST(JavaBridge, CallsReachTheRegisteredClassAndAreRecordedInOrder) {
     EXPECT_EQ(records[2].Method, "join");
     EXPECT_EQ(DescribeArgs(records[2].Args), "([\"a\",\"b\"], \";\")");
     EXPECT_EQ(DescribeArgs(records[3].Args), "(21L)");
-    for (const auto& r : records) EXPECT_TRUE(r.Ok);
+    for (const auto& r : records)
+        EXPECT_TRUE(r.Ok);
 }
 
 TEST(JavaBridge, UnknownClassesAndMethodsFailWithAClearErrorNotACrash) {
@@ -130,7 +134,9 @@ TEST_F(AndroidSystemTest, ViewIntentOnTheStorePageIsRecordedAndNeverOpened) {
     JavaClass intentClass("android.content.Intent");
     const std::string action = intentClass.GetStatic<std::string>("ACTION_VIEW");
     EXPECT_EQ(action, "android.intent.action.VIEW");
-    JavaObject uri = JavaClass("android.net.Uri").CallStatic<JavaObject>("parse", std::string("market://details?id=com.kestrane.warhost"));
+    JavaObject uri =
+        JavaClass("android.net.Uri")
+            .CallStatic<JavaObject>("parse", std::string("market://details?id=com.kestrane.warhost"));
     JavaObject intent = JavaObject::New("android.content.Intent", action, uri);
     ASSERT_FALSE(intent.IsNull());
     activity.Call("startActivity", intent);
@@ -144,8 +150,10 @@ TEST_F(AndroidSystemTest, ViewIntentOnTheStorePageIsRecordedAndNeverOpened) {
 
 TEST_F(AndroidSystemTest, AFailedStoreIntentLeavesTheFallbackToTheUrlOpener) {
     Device->Activity().SetStartActivityFails(true);
-    JavaObject uri = JavaClass("android.net.Uri").CallStatic<JavaObject>("parse", std::string("market://details?id=x"));
-    JavaObject intent = JavaObject::New("android.content.Intent", std::string("android.intent.action.VIEW"), uri);
+    JavaObject uri =
+        JavaClass("android.net.Uri").CallStatic<JavaObject>("parse", std::string("market://details?id=x"));
+    JavaObject intent =
+        JavaObject::New("android.content.Intent", std::string("android.intent.action.VIEW"), uri);
     LogCapture log(LogLevel::Error);
     EXPECT_FALSE(Activity().TryInvoke("startActivity", {JavaValue(intent.Instance())}).Ok);
     Device->OpenUrl("https://play.example/store/apps/details?id=x");
@@ -156,7 +164,8 @@ TEST_F(AndroidSystemTest, AFailedStoreIntentLeavesTheFallbackToTheUrlOpener) {
 
 TEST_F(AndroidSystemTest, SendIntentInAChooserKeepsItsExtras) {
     JavaClass intentClass("android.content.Intent");
-    JavaObject send = JavaObject::New("android.content.Intent", intentClass.GetStatic<std::string>("ACTION_SEND"));
+    JavaObject send =
+        JavaObject::New("android.content.Intent", intentClass.GetStatic<std::string>("ACTION_SEND"));
     send.Call<JavaObject>("putExtra", std::string("android.intent.extra.SUBJECT"), std::string("Warhost"));
     send.Call<JavaObject>("setType", std::string("image/png"));
     JavaObject chooser = intentClass.CallStatic<JavaObject>("createChooser", send, std::string("Share"));
@@ -192,8 +201,9 @@ TEST_F(AndroidSystemTest, AlertOnTheUiThreadShowsOnALaterFrameWithItsOkButton) {
 
 TEST_F(AndroidSystemTest, ThePluginClassesAreRegisteredUnderTheirBuildSettingNames) {
     const auto& c = Device->Settings().Classes;
-    for (const std::string& name : {c.Purchase, c.Vibrator, c.SoundPool, c.Player, std::string("android.content.Intent"),
-                                    std::string("android.net.Uri"), std::string("android.app.AlertDialog$Builder")})
+    for (const std::string& name :
+         {c.Purchase, c.Vibrator, c.SoundPool, c.Player, std::string("android.content.Intent"),
+          std::string("android.net.Uri"), std::string("android.app.AlertDialog$Builder")})
         EXPECT_TRUE(JavaClass(name).IsValid()) << name;
 }
 

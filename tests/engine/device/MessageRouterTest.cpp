@@ -13,7 +13,8 @@ namespace {
 class RouterTest : public ::testing::Test {
 protected:
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(1.0 / 60);
+        for (int i = 0; i < n; ++i)
+            world.Step(1.0 / 60);
     }
     std::vector<ReceivedMessage> Received;
     World world;
@@ -83,10 +84,12 @@ TEST(DeviceWorker, ThreadedModeRunsOffTheCallerAndFlushWaits) {
     DeviceWorker worker("test", DeviceThreadMode::Threaded);
     std::thread::id ranOn;
     bool inside = false;
-    worker.Queue([&] {
-        ranOn = std::this_thread::get_id();
-        inside = worker.OnWorkerThread();
-    }, 5);
+    worker.Queue(
+        [&] {
+            ranOn = std::this_thread::get_id();
+            inside = worker.OnWorkerThread();
+        },
+        5);
     worker.Flush();
     EXPECT_NE(ranOn, std::this_thread::get_id());
     EXPECT_TRUE(inside);

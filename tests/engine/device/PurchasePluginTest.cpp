@@ -23,7 +23,9 @@ protected:
     }
     virtual void Configure(DeviceSettings&) {}
 
-    JavaObject Plugin() { return JavaClass(kPurchaseClass).CallStatic<JavaObject>("getInstance", "Purchaser"); }
+    JavaObject Plugin() {
+        return JavaClass(kPurchaseClass).CallStatic<JavaObject>("getInstance", "Purchaser");
+    }
     void Ini(JavaObject& plugin, bool autoConsume = false) {
         plugin.Call("IniSDK", Strings{"gold1", "noads"}, Strings{"vip"}, Strings{"noads"}, autoConsume, false,
                     std::string("configured-key"));
@@ -68,12 +70,14 @@ TEST_F(PurchasePluginTest, AnswersArriveOnALaterFrameThroughTheRouter) {
     EXPECT_TRUE(Received.empty()) << "nothing may be delivered inside the call";
     Frames(1);
     ASSERT_FALSE(Received.empty());
-    for (const auto& m : Received) EXPECT_GT(m.Frame, callFrame);
+    for (const auto& m : Received)
+        EXPECT_GT(m.Frame, callFrame);
     EXPECT_EQ(Methods(), (Strings{"onSetupSuccess", "onQuerySuccess", "onQuerySuccess", "onQuerySuccess"}));
     EXPECT_EQ(Received[1].Text, "gold1;inapp;$0.99;Pile of gold");
     EXPECT_EQ(Received[2].Text, "noads;inapp;$0.99;noads");
     EXPECT_EQ(Received[3].Text, "vip;subs;$4.99;VIP pass");
-    for (const auto& d : Device->Router().Delivered()) EXPECT_TRUE(d.Answered);
+    for (const auto& d : Device->Router().Delivered())
+        EXPECT_TRUE(d.Answered);
 }
 
 TEST_F(PurchasePluginTest, EachScriptedPurchaseOutcomeAnswersWithItsMessages) {
@@ -100,7 +104,8 @@ TEST_F(PurchasePluginTest, EachScriptedPurchaseOutcomeAnswersWithItsMessages) {
         EXPECT_TRUE(Received.empty());
         Frames(1);
         Strings texts;
-        for (const auto& m : Received) texts.push_back(m.Text);
+        for (const auto& m : Received)
+            texts.push_back(m.Text);
         EXPECT_EQ(Methods(), c.Methods);
         EXPECT_EQ(texts, c.Texts);
         Received.clear();
@@ -213,7 +218,8 @@ TEST_P(PurchaseSetupTest, SetUpAndQueryFollowTheSettings) {
     Frames(1);
     EXPECT_EQ(Methods(), c.Methods);
     Strings texts;
-    for (std::size_t i = 1; i < Received.size(); ++i) texts.push_back(Received[i].Text);
+    for (std::size_t i = 1; i < Received.size(); ++i)
+        texts.push_back(Received[i].Text);
     EXPECT_EQ(texts, c.Texts);
 }
 
@@ -222,12 +228,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SetupCase{"fail", PurchaseSetupOutcome::Fail, PurchaseQueryOutcome::Success, {"onSetupFail"}, {}},
         SetupCase{"error", PurchaseSetupOutcome::Error, PurchaseQueryOutcome::Success, {"onSetupError"}, {}},
-        SetupCase{"queryFail", PurchaseSetupOutcome::Success, PurchaseQueryOutcome::Fail,
-                  {"onSetupSuccess", "onQueryFail"}, {"inventory query failed"}},
-        SetupCase{"queryError", PurchaseSetupOutcome::Success, PurchaseQueryOutcome::Error,
-                  {"onSetupSuccess", "onQueryError"}, {"inventory query error"}},
-        SetupCase{"malformed", PurchaseSetupOutcome::Success, PurchaseQueryOutcome::Malformed,
-                  {"onSetupSuccess", "onQuerySuccess"}, {"gold1;inapp;$0.99"}}),
+        SetupCase{"queryFail",
+                  PurchaseSetupOutcome::Success,
+                  PurchaseQueryOutcome::Fail,
+                  {"onSetupSuccess", "onQueryFail"},
+                  {"inventory query failed"}},
+        SetupCase{"queryError",
+                  PurchaseSetupOutcome::Success,
+                  PurchaseQueryOutcome::Error,
+                  {"onSetupSuccess", "onQueryError"},
+                  {"inventory query error"}},
+        SetupCase{"malformed",
+                  PurchaseSetupOutcome::Success,
+                  PurchaseQueryOutcome::Malformed,
+                  {"onSetupSuccess", "onQuerySuccess"},
+                  {"gold1;inapp;$0.99"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(DeviceFixture, PendingPurchaseIsDeliveredAfterSetUpUnasked) {
@@ -239,7 +254,8 @@ TEST_F(DeviceFixture, PendingPurchaseIsDeliveredAfterSetUpUnasked) {
     JavaObject plugin = JavaClass(kPurchaseClass).CallStatic<JavaObject>("getInstance", "Purchaser");
     plugin.Call("IniSDK", Strings{"noads"}, Strings{"vip"}, Strings{"noads"}, false, false, std::string("k"));
     Frames(1);
-    EXPECT_EQ(Methods(), (Strings{"onSetupSuccess", "onQuerySuccess", "onQuerySuccess", "onPurchaseSuccess"}));
+    EXPECT_EQ(Methods(),
+              (Strings{"onSetupSuccess", "onQuerySuccess", "onQuerySuccess", "onPurchaseSuccess"}));
     EXPECT_EQ(Received.back().Text, "noads");
     EXPECT_EQ(plugin.Call<Strings>("GetQueryPurchasesSubs"), (Strings{"vip"}));
     EXPECT_EQ(plugin.Call<Strings>("GetQueryPurchasesInApp"), (Strings{"noads"}));
@@ -284,8 +300,8 @@ TEST_F(DeviceFixture, RefusesProductIdsThatWouldBreakTheMessageFormat) {
     AddReceiver();
     LogCapture log(LogLevel::Error);
     JavaObject plugin = JavaClass(kPurchaseClass).CallStatic<JavaObject>("getInstance", "Purchaser");
-    plugin.Call("IniSDK", Strings{"ok.id", "bad;id", "", std::string(200, 'a')}, Strings{}, Strings{}, false, false,
-                std::string("k"));
+    plugin.Call("IniSDK", Strings{"ok.id", "bad;id", "", std::string(200, 'a')}, Strings{}, Strings{}, false,
+                false, std::string("k"));
     ASSERT_EQ(Device->Purchase().Catalogue().size(), 1u);
     EXPECT_EQ(Device->Purchase().Catalogue()[0].Id, "ok.id");
     EXPECT_TRUE(log.Contains("product id refused"));

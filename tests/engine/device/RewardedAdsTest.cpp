@@ -171,9 +171,11 @@ TEST_F(DeviceFixture, ThreadedCallbacksReachTheGameOnTheMainThreadOnly) {
     Frames(1);
 
     EXPECT_EQ(mainSide.Events, (Strings{"loaded", "opening", "earned", "closed"}));
-    for (auto id : mainSide.Threads) EXPECT_EQ(id, mainThread);
+    for (auto id : mainSide.Threads)
+        EXPECT_EQ(id, mainThread);
     ASSERT_EQ(sdkSide.Threads.size(), 4u);
-    for (auto id : sdkSide.Threads) EXPECT_NE(id, mainThread);
+    for (auto id : sdkSide.Threads)
+        EXPECT_NE(id, mainThread);
 }
 
 } // namespace

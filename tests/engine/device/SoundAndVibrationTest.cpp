@@ -16,12 +16,14 @@ protected:
         options.DataFolder = Data.Path();
         options.SoundFolder = Data.Path() / "Sound";
         options.SoundOutput.Play = [this](const std::filesystem::path& file, float volume, int priority) {
-            Played.push_back(file.filename().string() + "@" + std::to_string(volume) + "/" + std::to_string(priority));
+            Played.push_back(file.filename().string() + "@" + std::to_string(volume) + "/" +
+                             std::to_string(priority));
         };
         Device = std::make_unique<DeviceServices>(world, ManualSettings(), std::move(options));
     }
     JavaObject NewPool(int maxStreams = 10) {
-        JavaObject activity = JavaClass(Device->Settings().Classes.Player).GetStatic<JavaObject>("currentActivity");
+        JavaObject activity =
+            JavaClass(Device->Settings().Classes.Player).GetStatic<JavaObject>("currentActivity");
         return JavaObject::New(Device->Settings().Classes.SoundPool, maxStreams, activity);
     }
     std::vector<std::string> Played;
@@ -62,7 +64,9 @@ TEST_F(SoundPoolTest, ConstructorArgumentsAreChecked) {
 class VibratorTest : public DeviceFixture {
 protected:
     void SetUp() override { Start(ManualSettings()); }
-    JavaObject Vibrator() { return JavaClass(Device->Settings().Classes.Vibrator).CallStatic<JavaObject>("getInstance", "Main"); }
+    JavaObject Vibrator() {
+        return JavaClass(Device->Settings().Classes.Vibrator).CallStatic<JavaObject>("getInstance", "Main");
+    }
 };
 
 TEST_F(VibratorTest, PulsesAreRecordedAndShown) {
@@ -93,7 +97,8 @@ TEST_F(VibratorTest, ArgumentsThePhoneWouldRefuseChangeNothing) {
         {{JavaValue(std::int64_t{50}), JavaValue(std::int32_t{256})}},
         {{JavaValue(std::int32_t{50}), JavaValue(std::int32_t{6})}}, // int where long is wanted
     };
-    for (const auto& c : cases) EXPECT_FALSE(v.TryInvoke("StartShock", c.Args).Ok) << DescribeArgs(c.Args);
+    for (const auto& c : cases)
+        EXPECT_FALSE(v.TryInvoke("StartShock", c.Args).Ok) << DescribeArgs(c.Args);
     EXPECT_TRUE(Device->Vibrator().Pulses().empty());
     EXPECT_TRUE(v.TryInvoke("StartShock", {JavaValue(std::int64_t{50}), JavaValue(std::int32_t{-1})}).Ok);
 }
