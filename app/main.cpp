@@ -3,6 +3,7 @@
 // world until the player or a signal quits.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -10,8 +11,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/host/HeadlessHost.h"
+#include "game/framework/GameStart.h"
 
 namespace {
+
+// The runtime assets sit next to the executable (build/<config>/assets).
+std::filesystem::path DefaultAssetsDir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path("assets") : exe.parent_path() / "assets";
+}
 
 bool ParseSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
@@ -57,11 +66,11 @@ int main(int argc, char** argv) {
     }
     if (*seedOpt) config.Seed = seed;
     config.DataDir = dataDir;
-    config.AssetsDir = assetsDir;
+    config.AssetsDir = assetsDir.empty() ? DefaultAssetsDir() : std::filesystem::path(assetsDir);
     config.Screenshot = screenshot;
     config.Headless = headless;
 
     wh::World world;
     if (!config.Headless) wh::Log::Warning("the window backend is not built yet; running headless");
-    return wh::HeadlessHost::Run(world, config, nullptr);
+    return wh::HeadlessHost::Run(world, config, [&](wh::World& w) { game::StartGame(w, {.LogFilter = config.Level}); });
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Random.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceLanguage.h"
@@ -32,6 +33,7 @@ void HeadlessHost::Prepare(World& world, const HostConfig& config) {
         // Only an unseeded run reads the machine's clock, once, for variety.
         Random::Global().Seed(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     }
+    if (!config.AssetsDir.empty()) AssetDatabase::Global().SetRoot(config.AssetsDir);
     if (!config.DataDir.empty()) DataFolder::Set(config.DataDir);
     DataFolder::Ensure();
     Preferences::Open(DataFolder::Path());

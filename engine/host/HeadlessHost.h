@@ -14,7 +14,7 @@ class HeadlessHost {
 public:
     using Boot = std::function<void(World&)>;
 
-    /// Applies the config to the engine services (log filter, random seed,
+    /// Applies the config to the engine services (log filter, random seed, asset root,
     /// data folder, preferences, device language) and hooks input into the
     /// frame. Window hosts share it.
     static void Prepare(World& world, const HostConfig& config);
