@@ -1,6 +1,6 @@
 #include "game/ConfigScripts/ConfigLoadTool.h"
 
-#include <fstream>
+#include "engine/assets/AssetDatabase.h"
 
 #include "engine/formats/TextFormat.h"
 #include "game/ConfigScripts/ConfigConst.h"
@@ -16,30 +16,23 @@ ConfigLoadTool::BytesSource& Source() {
     return source;
 }
 
-std::filesystem::path& Root() {
-    static std::filesystem::path root = "assets";
-    return root;
-}
-
-/// The packaged resource as raw bytes: "<root>/<path>.bytes".
+/// The packaged resource as raw bytes, read through the engine's asset
+/// database and not kept in its cache (a table is read once).
 std::optional<std::vector<std::uint8_t>> ReadPackaged(const std::string& path, std::string* error) {
-    const std::filesystem::path file = Root() / (path + ".bytes");
+    AssetDatabase& assets = AssetDatabase::Global();
+    const auto file = assets.Resolve(BytesAsset::Kind, path);
     std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec) {
-        if (error) *error = "missing (" + file.generic_string() + ")";
+    if (!file.empty() && std::filesystem::file_size(file, ec) > MaxTableBytes) {
+        if (error) *error = "too large (" + file.generic_string() + ")";
         return std::nullopt;
     }
-    if (size > MaxTableBytes) {
-        if (error) *error = "too large (" + std::to_string(size) + " bytes)";
+    auto asset = assets.Load<BytesAsset>(path);
+    if (!asset) {
+        if (error) *error = "missing or unreadable (" + assets.LastError() + ")";
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        if (error) *error = "unreadable (" + file.generic_string() + ")";
-        return std::nullopt;
-    }
+    std::vector<std::uint8_t> bytes = std::move(asset->Bytes);
+    assets.Unload(BytesAsset::Kind, path);
     return bytes;
 }
 
@@ -56,8 +49,8 @@ std::optional<std::vector<std::uint8_t>> ConfigLoadTool::LoadBytes(const std::st
 
 void ConfigLoadTool::SetBytesSource(BytesSource source) { Source() = std::move(source); }
 
-void ConfigLoadTool::SetAssetRoot(std::filesystem::path root) { Root() = std::move(root); }
+void ConfigLoadTool::SetAssetRoot(std::filesystem::path root) { AssetDatabase::Global().SetRoot(std::move(root)); }
 
-const std::filesystem::path& ConfigLoadTool::AssetRoot() { return Root(); }
+const std::filesystem::path& ConfigLoadTool::AssetRoot() { return AssetDatabase::Global().Root(); }
 
 } // namespace wh

@@ -29,7 +29,7 @@ public:
     static std::optional<std::vector<std::uint8_t>> LoadBytes(const std::string& path, std::string* error);
     /// Replaces where bytes come from (tests); an empty function restores the default.
     static void SetBytesSource(BytesSource source);
-    /// Folder the default source reads "<path>.bytes" from (the runtime asset tree).
+    /// Root of the runtime asset tree the default source reads "<path>.bytes" from (the engine's asset database).
     static void SetAssetRoot(std::filesystem::path root);
     static const std::filesystem::path& AssetRoot();
 

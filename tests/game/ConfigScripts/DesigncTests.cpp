@@ -43,10 +43,11 @@ protected:
         fs::remove_all(Dir);
         fs::create_directories(Dir / "src");
         fs::create_directories(Dir / "gen");
+        OldRoot = ConfigLoadTool::AssetRoot();
     }
     void TearDown() override {
         fs::remove_all(Dir);
-        ConfigLoadTool::SetAssetRoot("assets");
+        ConfigLoadTool::SetAssetRoot(OldRoot);
     }
     void Write(const std::string& name, const std::string& text, const char* folder = "src") {
         std::ofstream(Dir / folder / name, std::ios::binary) << text;
@@ -56,6 +57,7 @@ protected:
                           (Dir / "out" / "Config").string());
     }
     fs::path Dir;
+    fs::path OldRoot;
 };
 
 TEST_F(DesigncTool, CompilesSourcesAndGeneratedRowsThatTheGameLoads) {
