@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
     app.add_option("--language", config.Language, "device language tag, e.g. en_US or zh_TW");
     app.add_option("--size", size, "window size WxH");
     app.add_option("--screenshot", screenshot, "write a PNG of the last frame");
+    app.add_option("--device", config.DeviceOptions,
+                   "outcome of a device stand-in, section.key=value (repeatable; see device.json)");
     CLI11_PARSE(app, argc, argv);
 
     if (!wh::ParseLogLevel(logLevel, config.Level)) {

@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Random.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Input.h"
@@ -41,6 +42,14 @@ void HeadlessHost::Prepare(World& world, const HostConfig& config) {
     world.AddHook(FramePhase::Input, [] { Input::BeginFrame(); });
 }
 
+std::unique_ptr<DeviceServices> HeadlessHost::CreateDevices(World& world, const HostConfig& config) {
+    DeviceServices::Options options;
+    options.DataFolder = DataFolder::Path();
+    options.SoundFolder = AssetDatabase::Global().Root() / "Sound";
+    return std::make_unique<DeviceServices>(world, DeviceServices::LoadSettings(DataFolder::Path(), config.DeviceOptions),
+                                            std::move(options));
+}
+
 void HeadlessHost::Shutdown(World& world) {
     world.SendApplicationQuit();
     Preferences::Close();
@@ -49,6 +58,7 @@ void HeadlessHost::Shutdown(World& world) {
 int HeadlessHost::Run(World& world, const HostConfig& config, const Boot& boot) {
     Prepare(world, config);
     InstallQuitSignals();
+    auto devices = CreateDevices(world, config);
     if (boot) boot(world);
 
     const double frameTime = config.FrameTime > 0 ? config.FrameTime : 1.0 / 60.0;
@@ -63,6 +73,7 @@ int HeadlessHost::Run(World& world, const HostConfig& config, const Boot& boot) 
     }
     if (QuitSignalled()) Log::Info("quit signal received");
     Shutdown(world);
+    devices.reset(); // stops the SDK threads while the world still stands
     return 0;
 }
 

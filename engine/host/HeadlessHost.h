@@ -4,11 +4,14 @@
 // to quit (the game, SIGINT or SIGTERM). It ends as a real quit does: the
 // quit notification runs (the game's full save) and preferences are flushed.
 #include <functional>
+#include <memory>
 
 #include "engine/core/World.h"
 #include "engine/host/HostConfig.h"
 
 namespace wh {
+
+class DeviceServices;
 
 class HeadlessHost {
 public:
@@ -18,6 +21,9 @@ public:
     /// data folder, preferences, device language) and hooks input into the
     /// frame. Window hosts share it.
     static void Prepare(World& world, const HostConfig& config);
+    /// The device stand-ins of the run, over the prepared data folder. Keep
+    /// it for the whole run and drop it before the World.
+    static std::unique_ptr<DeviceServices> CreateDevices(World& world, const HostConfig& config);
     /// The quit path shared by every host: quit notification, then preferences saved.
     static void Shutdown(World& world);
 

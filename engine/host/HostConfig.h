@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -22,6 +23,7 @@ struct HostConfig {
     int Width = 540;                  ///< window size in pixels (portrait)
     int Height = 960;
     std::filesystem::path Screenshot; ///< written after the last frame when set
+    std::vector<std::string> DeviceOptions; ///< "section.key=value" outcomes for the device stand-ins
 };
 
 } // namespace wh
