@@ -139,7 +139,8 @@ void Image::PopulateFilled(VertexHelper& mesh) {
 void Image::LoadFields(FieldReader& fields) {
     Graphic::LoadFields(fields);
     Sprite_ = fields.String("sprite", Sprite_);
-    const std::string type = fields.String("type", "Simple");
+    // "type" names the component itself in a template, so the draw mode is "imageType".
+    const std::string type = fields.String("imageType", "Simple");
     if (type == "Simple")
         Type = ImageType::Simple;
     else if (type == "Sliced")
