@@ -4,7 +4,14 @@
 #include <chrono>
 #include <csignal>
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/fx/FxComponents.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/core/Random.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/platform/DataFolder.h"
@@ -26,8 +33,19 @@ void InstallQuitSignals() {
 bool QuitSignalled() { return g_quitSignal.load(); }
 void ClearQuitSignal() { g_quitSignal.store(false); }
 
+void HeadlessHost::RegisterEngineComponents() {
+    RegisterUiComponents();
+    RegisterAnimComponents();
+    RegisterNavComponents();
+    RegisterFxComponents();
+    RegisterAudioComponents();
+    RegisterRenderComponents();
+}
+
 void HeadlessHost::Prepare(World& world, const HostConfig& config) {
     Log::SetFilter(config.Level);
+    RegisterEngineComponents();
+    AudioSystem::ChooseBackend(!config.Headless);
     if (config.Seed) {
         Random::Global().Seed(*config.Seed);
     } else {

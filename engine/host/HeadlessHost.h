@@ -17,6 +17,8 @@ class HeadlessHost {
 public:
     using Boot = std::function<void(World&)>;
 
+    /// Makes every engine component type creatable by name from templates.
+    static void RegisterEngineComponents();
     /// Applies the config to the engine services (log filter, random seed, asset root,
     /// data folder, preferences, device language) and hooks input into the
     /// frame. Window hosts share it.
