@@ -268,6 +268,13 @@ bool NavMesh::SamplePosition(const glm::vec3& source, float maxDistance, NavMesh
     hit = NavMeshHit{};
     if (!(maxDistance >= 0.0f) || !std::isfinite(maxDistance)) return false;
     NavMeshHit found;
+    // Most queries stand on or near the mesh: a small box answers them, and a
+    // point found within the box's half-size is the nearest of all.
+    const float near = std::min(maxDistance, 2.0f);
+    if (near < maxDistance && FindNearest(source, glm::vec3(near), found) && found.Distance <= near) {
+        hit = found;
+        return true;
+    }
     if (!FindNearest(source, glm::vec3(maxDistance), found)) return false;
     if (found.Distance > maxDistance) return false;
     hit = found;
