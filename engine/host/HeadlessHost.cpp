@@ -3,8 +3,11 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <map>
 
 #include "engine/anim/AnimComponents.h"
+#include "engine/anim/AnimatorResolver.h"
+#include "engine/assets/Asset.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSystem.h"
@@ -42,9 +45,27 @@ void HeadlessHost::RegisterEngineComponents() {
     RegisterRenderComponents();
 }
 
+namespace {
+// Animator controllers are JSON assets; each is parsed once and shared by
+// every animator that names it.
+void InstallControllerResolver() {
+    SetAnimatorControllerResolver([](const std::string& path) -> std::shared_ptr<const AnimatorController> {
+        static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
+        const std::string key = AssetDatabase::Global().Root().string() + "|" + path;
+        if (auto it = cache.find(key); it != cache.end()) return it->second;
+        auto json = AssetDatabase::Global().Load<JsonAsset>(path);
+        if (!json) return nullptr;
+        auto controller = LoadController(nlohmann::json(json->Json), path);
+        if (controller) cache[key] = controller;
+        return controller;
+    });
+}
+} // namespace
+
 void HeadlessHost::Prepare(World& world, const HostConfig& config) {
     Log::SetFilter(config.Level);
     RegisterEngineComponents();
+    InstallControllerResolver();
     AudioSystem::ChooseBackend(!config.Headless);
     if (config.Seed) {
         Random::Global().Seed(*config.Seed);
