@@ -107,8 +107,8 @@ def assist_slots():
 # --- equipment --------------------------------------------------------------
 
 # Per slot: flat attack, defence, HP of the base grade; which rate the better qualities add.
-SLOT_STATS = {1: (12, 0, 0, "AttackAdd"), 2: (0, 2, 120, "HPAdd"), 3: (0, 6, 40, "DefenseAdd"),
-              4: (8, 2, 0, "AttackAdd"), 5: (0, 5, 30, "DefenseAdd"), 6: (5, 0, 80, "HPAdd")}
+SLOT_STATS = {1: (6, 0, 0, "AttackAdd"), 2: (0, 1, 60, "HPAdd"), 3: (0, 3, 20, "DefenseAdd"),
+              4: (4, 1, 0, "AttackAdd"), 5: (0, 3, 15, "DefenseAdd"), 6: (3, 0, 40, "HPAdd")}
 # Per strengthen curve (one per slot): attack, defence, HP gained per level.
 SLOT_CURVE = {1: (3.0, 0.0, 0.0), 2: (0.0, 0.5, 30.0), 3: (0.0, 1.5, 10.0),
               4: (2.0, 0.5, 0.0), 5: (0.0, 1.2, 8.0), 6: (1.2, 0.0, 20.0)}
@@ -190,7 +190,7 @@ def rank_drops(drops):
             piece = BLUE_A if r % 5 == 0 and r < 15 else BLUE_B if r % 5 == 0 else equipment_group(r)
             drops.add(1000 + r, [(GOLD, 0, 500 * r, SURE), (GEM, 0, 20 + 5 * r, SURE), (SPECIAL, piece, 1, SURE)])
         # A PVP match: the result screen scales the counts by the placing.
-        drops.add(2000 + r, [(GOLD, 0, 150 + 60 * (r - 1), SURE), (RANK_EXP, 0, 40 + 10 * r, SURE),
+        drops.add(2000 + r, [(GOLD, 0, 150 + 60 * (r - 1), SURE), (RANK_EXP, 0, 50 + 15 * r, SURE),
                              (GRADE_EXP, 0, 20 + 5 * r, SURE), (SPECIAL, equipment_group(r), 1, 2500),
                              (SPECIAL, MATERIALS, 2 + r // 5, 3000), (GEM, 0, 2 + r // 5, 1500)])
 
@@ -199,7 +199,9 @@ def sign_in(drops):
     rows = []
     for day in range(1, 29):
         week = (day - 1) // 7 + 1
-        if day == 14:
+        if day == 1:
+            entries = [(SPECIAL, GREEN_A, 1, SURE), (GOLD, 0, 500, SURE)]
+        elif day == 14:
             entries = [(HERO, 21, 1, SURE), (GEM, 0, 50, SURE)]
         elif day == 28:
             entries = [(HERO, 22, 1, SURE), (GEM, 0, 100, SURE)]
@@ -227,6 +229,8 @@ def task_drops(drops):
             if base == 4000:
                 entries = [(GOLD, 0, 200 + 150 * grade, SURE), (GEM, 0, 10 + 5 * grade, SURE),
                            (RANK_EXP, 0, 30 + 20 * grade, SURE)]
+                if grade <= 2:  # the first main tasks dress a new player's hero
+                    entries.append((SPECIAL, GREEN_A, 1, SURE))
             elif base == 4100:
                 entries = [(GOLD, 0, 300 + 100 * grade, SURE), (GRADE_EXP, 0, 20, SURE)]
             else:
