@@ -4,6 +4,7 @@
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/fx/PlanarShadow.h"
 #include "engine/fx/SpriteRenderer.h"
 
 namespace wh {
@@ -13,6 +14,7 @@ void RegisterFxComponents() {
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<LineRenderer>("LineRenderer");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<PlanarShadow>("PlanarShadow");
 }
 
 } // namespace wh

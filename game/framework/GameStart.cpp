@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/framework/FirstScene.h"
 #include "game/framework/Main.h"
+#include "game/data/PlayerData.h"
 
 namespace game {
 
@@ -19,12 +20,18 @@ void RegisterFrameworkComponents() {
     RegisterOnce<Main>("Main");
 }
 
+void RegisterDataComponents() {
+    RegisterOnce<PlayerData>("PlayerData");
+    PlayerData::RegisterEntryPoints();
+}
+
 } // namespace
 
 void RegisterGameComponents() {
     // Each game folder adds its call here as it lands: its component types,
     // its StartupSequence entry points and its GameHooks entries.
     RegisterFrameworkComponents();
+    RegisterDataComponents();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {
