@@ -123,7 +123,7 @@ def degrees(equips):
     grades = BALANCE["Grades"]
     for e in sorted(equips, key=lambda e: int(e["ID"])):
         eid, slot = int(e["ID"]), int(e["Slot"])
-        strong = 2.5 if int(e["WearLevel"]) >= 30 else 1.0
+        strong = 1.6 if int(e["WearLevel"]) >= 30 else 1.0  # the knight's set
         atk0, def0, hp0, rate_column = SLOT_STATS[slot]
         for d in range(1, len(grades) + 1):
             colour, stars = grades[d - 1]
@@ -150,7 +150,7 @@ def strengthen_levels():
         for level in range(1, cap + 1):
             n = level - 1
             row = {"ID": curve * 1000 + level, "SpendType": 3,
-                   "SpendNum": 0 if level == cap else round_to(40 * level ** 1.4, 10),
+                   "SpendNum": 0 if level == cap else max(10, round_to(20 * level ** 1.3, 10)),
                    "Attack": round(atk * n), "AttackAdd": 0, "Defense": round(dfn * n), "DefenseAdd": 0,
                    "HP": round(hp * n), "HPAdd": 0, "SalePrice": 0.0}
             row["Combat"] = combat(row["Attack"], row["Defense"], row["HP"])

@@ -266,8 +266,9 @@ def clamp(value, low, high):
 
 
 def armies(npcs, skills, group_skills, equips, colours):
-    """Three armies per army level. Army level L meets players of rank L-5 to L+4; up to level 5 they are as
-    weak as a new player's army, then chief and soldier levels and equipment grow with L."""
+    """Three armies per army level. Army level L meets players of rank L-5 to L+4, so an army of level L is
+    about as strong as a player two or three ranks below L: a new player meets level-1 chiefs with level-1
+    soldiers and the lowest equipment."""
     heroes = [int(n["ID"]) for n in npcs if is_hero(n)]
     soldiers = [int(n["ID"]) for n in npcs if int(n["NPCType"]) <= 9]
     unit_skills = {}
@@ -294,8 +295,8 @@ def armies(npcs, skills, group_skills, equips, colours):
 
     npc_rows, army_rows = [], []
     for level in range(1, top + 1):
-        chief_level = clamp(4 * (level - 5) + 1, 1, BALANCE["HeroMaxLevel"])
-        soldier_level = clamp(2 * (level - 5) + 1, 1, BALANCE["SoldierMaxLevel"])
+        chief_level = clamp(round(1.8 * (level - 4)) + 1, 1, BALANCE["HeroMaxLevel"])
+        soldier_level = clamp(round(1.2 * (level - 4)) + 1, 1, BALANCE["SoldierMaxLevel"])
         if level <= 3:
             pool = [11]
         elif level <= 5:
@@ -306,10 +307,12 @@ def armies(npcs, skills, group_skills, equips, colours):
             pool = [12, 13, 21, 14, 22]
         else:
             pool = [14, 15, 22, 13, 21]
-        grade = 1 if level <= 5 else clamp(1 + (level - 5) * 3 // 4, 1, len(BALANCE["Grades"]))
+        grade = clamp(1 + (level - 5) // 2, 1, len(BALANCE["Grades"]))
         colour, stars = BALANCE["Grades"][grade - 1]
-        slot_level = clamp(1 + 3 * (level - 5), 1, caps[colour][min(stars, 5)])
-        first_equip = 0 if level <= 15 else 6
+        slot_level = clamp(level - 4, 1, caps[colour][min(stars, 5)])
+        wear = {int(e["ID"]): int(e["WearLevel"]) for e in equips}
+        # The knight's set once the chief can wear it, the recruit's set before.
+        first_equip = 6 if chief_level >= wear[equip_ids[6]] else 0
         for variant in range(1, 4):
             army = level * 10 + variant
             chief = pool[(level + variant) % len(pool)]
