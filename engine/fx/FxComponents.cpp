@@ -6,6 +6,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/PlanarShadow.h"
 #include "engine/fx/SpriteRenderer.h"
+#include "engine/fx/TextMesh.h"
 
 namespace wh {
 
@@ -15,6 +16,7 @@ void RegisterFxComponents() {
     ComponentRegistry::Register<LineRenderer>("LineRenderer");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
     ComponentRegistry::Register<PlanarShadow>("PlanarShadow");
+    ComponentRegistry::Register<TextMesh>("TextMesh");
 }
 
 } // namespace wh
