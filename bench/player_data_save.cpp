@@ -32,15 +32,18 @@ struct LateGamePlayer {
         p.Initialize();
         for (int i = 0; i < 300; ++i) {
             game::FHeroData& hero = p.heroData->AddHero(11 + std::uint32_t(i % 40), 1 + i % 60);
-            for (std::uint32_t skill = 1; skill <= 4; ++skill) hero.GetSkillLevel(hero.HeroID * 10 + skill);
+            for (std::uint32_t skill = 1; skill <= 4; ++skill)
+                hero.GetSkillLevel(hero.HeroID * 10 + skill);
             for (int slot = 1; slot <= 6; ++slot) {
-                auto piece = p.equipData->AddEquip(game::FEquipData(4001 + std::uint32_t(slot) * 1000, slot, 0));
+                auto piece =
+                    p.equipData->AddEquip(game::FEquipData(4001 + std::uint32_t(slot) * 1000, slot, 0));
                 piece->HeroUID = hero.UID;
                 hero.AddEquip(piece->UID, slot);
                 hero.GetSlotLevel(slot);
             }
         }
-        for (int i = 0; i < 400; ++i) p.equipData->AddEquip(game::FEquipData(5001 + std::uint32_t(i % 7) * 1000, 1 + i % 6, 0));
+        for (int i = 0; i < 400; ++i)
+            p.equipData->AddEquip(game::FEquipData(5001 + std::uint32_t(i % 7) * 1000, 1 + i % 6, 0));
         for (std::uint32_t id = 1; id <= 100; ++id) {
             auto stack = std::make_shared<game::FPropData>(id, true);
             stack->Num = int(id) * 3;
@@ -48,9 +51,11 @@ struct LateGamePlayer {
             p.soldierData->GetSoldierData(200 + id).Level = int(id % 50) + 1;
         }
         for (std::uint32_t id = 1; id <= 300; ++id) {
-            auto task = std::make_shared<game::TaskState>(id, game::ETaskState::Unlock, 10, game::ETaskType::LevelNum);
-            game::TaskMap& page = id <= 100 ? p.taskData->MainTaskList
-                                            : id <= 200 ? p.taskData->DailyTaskList : p.taskData->AchievementList;
+            auto task = std::make_shared<game::TaskState>(id, game::ETaskState::Unlock, 10,
+                                                          game::ETaskType::LevelNum);
+            game::TaskMap& page = id <= 100   ? p.taskData->MainTaskList
+                                  : id <= 200 ? p.taskData->DailyTaskList
+                                              : p.taskData->AchievementList;
             page.Set(id, task);
             if (id % 2 == 0) p.taskData->OtherTaskCount.Set(id, task);
         }
@@ -67,7 +72,8 @@ struct LateGamePlayer {
 void BM_FullSave(benchmark::State& state) {
     LateGamePlayer player;
     game::PlayerData& p = *game::PlayerData::Instance();
-    for (auto _ : state) p.SaveData();
+    for (auto _ : state)
+        p.SaveData();
 }
 BENCHMARK(BM_FullSave)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,8 @@
 namespace game {
 
 FHeroData::FHeroData(std::uint32_t heroId, std::int32_t level) : HeroID(heroId), Level(level) {
-    for (std::int32_t slot = 1; slot <= SlotCount; ++slot) AllEquip.emplace(slot, 0u);
+    for (std::int32_t slot = 1; slot <= SlotCount; ++slot)
+        AllEquip.emplace(slot, 0u);
 }
 
 std::uint32_t FHeroData::GetEquipUid(std::int32_t slot) const {

@@ -12,10 +12,10 @@ class FHeroData {
 public:
     static constexpr int SlotCount = 6; ///< equipment slots 1..6
 
-    std::uint32_t UID = 0;      ///< hero UID (> 10000); 0 for soldier kinds
-    std::uint32_t HeroID = 0;   ///< NPC id
-    std::int32_t Level = 0;     ///< unit level, >= 1 once owned
-    std::int32_t UnlockLevel = -1; ///< rank level the hero needs; -1 until first needed
+    std::uint32_t UID = 0;                           ///< hero UID (> 10000); 0 for soldier kinds
+    std::uint32_t HeroID = 0;                        ///< NPC id
+    std::int32_t Level = 0;                          ///< unit level, >= 1 once owned
+    std::int32_t UnlockLevel = -1;                   ///< rank level the hero needs; -1 until first needed
     SaveMap<std::int32_t, std::uint32_t> AllEquip;   ///< slot 1..6 -> equipment UID, 0 = empty
     SaveMap<std::uint32_t, std::int32_t> SkillLevel; ///< skill id -> level; absent counts as 1
     SaveMap<std::int32_t, std::uint32_t> SlotLevel;  ///< slot -> strengthening level; absent counts as 1

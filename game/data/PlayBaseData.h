@@ -22,8 +22,8 @@ public:
     std::int32_t RankLvUpLast = 1; ///< highest rank level whose level-up reward was taken
     std::uint32_t GradeLV = 1;     ///< grade counter
     double GradeExp = 0;
-    wh::DateTime DTLastTime;       ///< last stamina regeneration step (local)
-    std::string LastTime;          ///< DTLastTime as culture-free text; read back into DTLastTime on load
+    wh::DateTime DTLastTime;        ///< last stamina regeneration step (local)
+    std::string LastTime;           ///< DTLastTime as culture-free text; read back into DTLastTime on load
     std::int32_t GroupColorIdx = 0; ///< index into the group colours
     std::int32_t CurGuideID = 0;    ///< tutorial step; 0 = not run yet
     std::vector<std::uint32_t> ScenarioShowList; ///< story scenarios already shown

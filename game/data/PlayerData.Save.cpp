@@ -116,15 +116,33 @@ bool PlayerData::SaveBaseData() {
     if (baseData) baseData->LastTime = DateTimeToSaveText(baseData->DTLastTime);
     return Save(baseData);
 }
-bool PlayerData::SaveSoldierData() { return Save(soldierData); }
-bool PlayerData::SaveGroupSkillData() { return Save(groupSkillData); }
-bool PlayerData::SaveBagData() { return Save(bagData); }
-bool PlayerData::SaveHeroData() { return Save(heroData); }
-bool PlayerData::SaveEquipData() { return Save(equipData); }
-bool PlayerData::SaveMapData() { return Save(mapData); }
-bool PlayerData::SaveTaskData() { return Save(taskData); }
-bool PlayerData::SaveHelpData() { return Save(helpData); }
-bool PlayerData::SaveWelfareData() { return Save(welfareData); }
+bool PlayerData::SaveSoldierData() {
+    return Save(soldierData);
+}
+bool PlayerData::SaveGroupSkillData() {
+    return Save(groupSkillData);
+}
+bool PlayerData::SaveBagData() {
+    return Save(bagData);
+}
+bool PlayerData::SaveHeroData() {
+    return Save(heroData);
+}
+bool PlayerData::SaveEquipData() {
+    return Save(equipData);
+}
+bool PlayerData::SaveMapData() {
+    return Save(mapData);
+}
+bool PlayerData::SaveTaskData() {
+    return Save(taskData);
+}
+bool PlayerData::SaveHelpData() {
+    return Save(helpData);
+}
+bool PlayerData::SaveWelfareData() {
+    return Save(welfareData);
+}
 
 void PlayerData::ClearData() {
     ClearBaseData();
@@ -139,15 +157,35 @@ void PlayerData::ClearData() {
     ClearWelfareData();
 }
 
-void PlayerData::ClearBaseData() { Clear<PlayBaseData>(); }
-void PlayerData::ClearSoldierData() { Clear<PlayerDataSoldier>(); }
-void PlayerData::ClearGroupSkillData() { Clear<PlayerDataGroupSkill>(); }
-void PlayerData::ClearBagData() { Clear<PlayerDataBag>(); }
-void PlayerData::ClearHeroData() { Clear<PlayerDataHero>(); }
-void PlayerData::ClearEquipData() { Clear<PlayerDataEquip>(); }
-void PlayerData::ClearMapData() { Clear<PlayerDataMap>(); }
-void PlayerData::ClearTaskData() { Clear<PlayerDataTask>(); }
-void PlayerData::ClearHelpData() { Clear<PlayerDataHelp>(); }
-void PlayerData::ClearWelfareData() { Clear<PlayerDataWelfare>(); }
+void PlayerData::ClearBaseData() {
+    Clear<PlayBaseData>();
+}
+void PlayerData::ClearSoldierData() {
+    Clear<PlayerDataSoldier>();
+}
+void PlayerData::ClearGroupSkillData() {
+    Clear<PlayerDataGroupSkill>();
+}
+void PlayerData::ClearBagData() {
+    Clear<PlayerDataBag>();
+}
+void PlayerData::ClearHeroData() {
+    Clear<PlayerDataHero>();
+}
+void PlayerData::ClearEquipData() {
+    Clear<PlayerDataEquip>();
+}
+void PlayerData::ClearMapData() {
+    Clear<PlayerDataMap>();
+}
+void PlayerData::ClearTaskData() {
+    Clear<PlayerDataTask>();
+}
+void PlayerData::ClearHelpData() {
+    Clear<PlayerDataHelp>();
+}
+void PlayerData::ClearWelfareData() {
+    Clear<PlayerDataWelfare>();
+}
 
 } // namespace game

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/platform/DeviceLanguage.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DeviceLanguage.h"
 #include "game/ConfigScripts/ConfigLanguage.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/StartupSequence.h"

@@ -30,7 +30,8 @@ void PlayerDataEquip::Repair() {
     if (const std::size_t dropped = DropNullRecords(EquipData))
         wh::Log::Warning("PlayerDataEquip: " + std::to_string(dropped) + " empty equipment records dropped");
     std::uint32_t highest = EQUIP_UNITID;
-    for (const auto& [uid, piece] : EquipData) highest = std::max({highest, uid, piece->UID});
+    for (const auto& [uid, piece] : EquipData)
+        highest = std::max({highest, uid, piece->UID});
     if (highest != EQUIP_UNITID) {
         wh::Log::Warning("PlayerDataEquip: the UID counter " + std::to_string(EQUIP_UNITID) +
                          " is below a UID in use; moved to " + std::to_string(highest));

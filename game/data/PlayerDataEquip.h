@@ -14,7 +14,7 @@ public:
     static constexpr const char* SectionName = "PlayerDataEquip";
     static constexpr std::uint32_t FirstUID = 10000; ///< counter of a fresh section; UIDs start after it
 
-    std::uint32_t EQUIP_UNITID = FirstUID; ///< last equipment UID handed out
+    std::uint32_t EQUIP_UNITID = FirstUID;                         ///< last equipment UID handed out
     SaveMap<std::uint32_t, std::shared_ptr<FEquipData>> EquipData; ///< UID -> piece
 
     /// Gives `piece` the next UID and keeps it; returns the kept piece.

@@ -13,8 +13,8 @@ public:
     static constexpr const char* SectionName = "PlayerDataGroupSkill";
     static constexpr std::size_t MaxEquipped = 3;
 
-    std::vector<std::uint32_t> CurUseGroupSkill;       ///< equipped group-skill ids, equip order
-    SaveMap<std::uint32_t, std::int32_t> GroupSkill;   ///< owned group-skill id -> level
+    std::vector<std::uint32_t> CurUseGroupSkill;     ///< equipped group-skill ids, equip order
+    SaveMap<std::uint32_t, std::int32_t> GroupSkill; ///< owned group-skill id -> level
 
     static PlayerDataGroupSkill CreateNew() { return {}; }
     template <class Archive> void Describe(Archive& a) {

@@ -31,7 +31,8 @@ void PlayerDataHero::Repair() {
     if (const std::size_t dropped = DropNullRecords(HeroData))
         wh::Log::Warning("PlayerDataHero: " + std::to_string(dropped) + " empty hero records dropped");
     std::uint32_t highest = HERO_UNITID;
-    for (const auto& [uid, hero] : HeroData) highest = std::max({highest, uid, hero->UID});
+    for (const auto& [uid, hero] : HeroData)
+        highest = std::max({highest, uid, hero->UID});
     if (highest != HERO_UNITID) {
         wh::Log::Warning("PlayerDataHero: the UID counter " + std::to_string(HERO_UNITID) +
                          " is below a UID in use; moved to " + std::to_string(highest));

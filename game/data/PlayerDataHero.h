@@ -15,9 +15,9 @@ public:
     static constexpr std::uint32_t FirstUID = 10000; ///< counter of a fresh section; UIDs start after it
     static constexpr std::uint32_t StartHeroID = 11; ///< NPC id of the hero every player starts with
 
-    std::uint32_t HERO_UNITID = FirstUID;  ///< last hero UID handed out
-    std::uint32_t curUnlockID = StartHeroID; ///< last hero reached on the unlock chain
-    std::uint32_t curUseHeroUID = 0;       ///< UID of the army's chief
+    std::uint32_t HERO_UNITID = FirstUID;                        ///< last hero UID handed out
+    std::uint32_t curUnlockID = StartHeroID;                     ///< last hero reached on the unlock chain
+    std::uint32_t curUseHeroUID = 0;                             ///< UID of the army's chief
     SaveMap<std::uint32_t, std::shared_ptr<FHeroData>> HeroData; ///< UID -> hero
 
     /// The start hero (NPC 11, level 1, UID 10001) leading the army.

@@ -12,8 +12,9 @@ public:
     static constexpr const char* SectionName = "PlayerDataMap";
 
     std::uint32_t curChapterID = 1;
-    SaveMap<std::uint32_t, std::uint32_t> chapterData; ///< chapter id -> highest finished level id (chapter * 1000 + index)
-    std::vector<std::uint32_t> needGetAward;           ///< finished chapters whose reward waits
+    SaveMap<std::uint32_t, std::uint32_t>
+        chapterData; ///< chapter id -> highest finished level id (chapter * 1000 + index)
+    std::vector<std::uint32_t> needGetAward; ///< finished chapters whose reward waits
 
     static PlayerDataMap CreateNew() { return {}; }
     template <class Archive> void Describe(Archive& a) {

@@ -20,7 +20,7 @@ class PlayerDataTask {
 public:
     static constexpr const char* SectionName = "PlayerDataTask";
 
-    std::int32_t GameTime = 0;        ///< days played
+    std::int32_t GameTime = 0; ///< days played
     std::int32_t MaxHeroLevel = 0;
     std::int32_t MaxSoldierLevel = 0;
     std::int32_t MaxEquipLevel = 0;
@@ -29,16 +29,16 @@ public:
     std::int32_t AllPvpNum = 0;
     std::int32_t AllPvpNo1Num = 0;
     float MaxHeroCombat = 0;
-    TaskMap OtherTaskCount;           ///< counted tasks; entries shared with the pages
-    wh::DateTime DTDailyTime;         ///< last daily reset; the minimum date at first
+    TaskMap OtherTaskCount;   ///< counted tasks; entries shared with the pages
+    wh::DateTime DTDailyTime; ///< last daily reset; the minimum date at first
     std::int32_t DailyLiveness = 0;
-    float DailyOnlineTime = 0;        ///< seconds
-    float TempOnlineTime = 0;         ///< game time at the last full save, seconds
+    float DailyOnlineTime = 0; ///< seconds
+    float TempOnlineTime = 0;  ///< game time at the last full save, seconds
     TaskMap DailyTaskList;
     std::vector<std::uint32_t> DailyLivenessGet; ///< liveness chests claimed today
     TaskMap AchievementList;
     TaskMap MainTaskList;
-    float LastAddTime = 0;            ///< not saved
+    float LastAddTime = 0; ///< not saved
 
     static PlayerDataTask CreateNew() { return {}; }
     /// After a load: drops empty task entries.

@@ -17,15 +17,15 @@ class PlayerDataWelfare {
 public:
     static constexpr const char* SectionName = "PlayerDataWelfare";
 
-    SaveMap<std::string, bool> WelfareDailyState;      ///< "yyyy-MM-dd_id" -> claimed
+    SaveMap<std::string, bool> WelfareDailyState; ///< "yyyy-MM-dd_id" -> claimed
     wh::DateTime lastGetTime;
     SaveMap<std::uint32_t, std::int32_t> DailyGetCount;
     std::vector<std::uint32_t> SignedDay;
     std::uint32_t PrayHeroUID = 0;
     wh::DateTime LastPrayFree;
     std::int32_t Pray10 = 0;
-    std::vector<wh::DropPropData> PrayDropData;        ///< prayers granted but not yet handed out
-    SaveMap<std::string, std::int32_t> PrayFreeCount;  ///< "PrayFree_{date}" -> count
+    std::vector<wh::DropPropData> PrayDropData;          ///< prayers granted but not yet handed out
+    SaveMap<std::string, std::int32_t> PrayFreeCount;    ///< "PrayFree_{date}" -> count
     SaveMap<std::string, std::int32_t> TreasureGetCount; ///< "TreasureKey_{date}" -> count
     wh::DateTime LastTimeTreasure;
     SaveMap<std::string, std::int32_t> StoreFreeCount; ///< "StoreFree_{date}_{id}" -> count

@@ -26,8 +26,8 @@ constexpr std::array<std::pair<PropType, std::string_view>, 11> PropTypeNames{{
     {PropType::PlayerHead, "PlayerHead"},
 }};
 
-bool ReadInt(const OrderedJson& json, const char* name, std::int64_t low, std::int64_t high, std::int64_t& out,
-             std::string& reason) {
+bool ReadInt(const OrderedJson& json, const char* name, std::int64_t low, std::int64_t high,
+             std::int64_t& out, std::string& reason) {
     const auto it = json.find(name);
     if (it == json.end()) return true; // missing members keep their defaults
     if (!it->is_number_integer()) {

@@ -66,8 +66,8 @@ public:
     friend bool operator==(const SaveMap& a, const SaveMap& b) { return a.Entries_ == b.Entries_; }
 
 private:
-    std::vector<value_type> Entries_;   ///< insertion order
-    std::map<K, std::size_t> Index_;    ///< key -> position in Entries_
+    std::vector<value_type> Entries_; ///< insertion order
+    std::map<K, std::size_t> Index_;  ///< key -> position in Entries_
 };
 
 } // namespace game
@@ -80,7 +80,8 @@ template <class M> std::size_t DropNullRecords(M& map) {
     std::vector<typename M::key_type> empty;
     for (const auto& [key, value] : map)
         if (!value) empty.push_back(key);
-    for (const auto& key : empty) map.Remove(key);
+    for (const auto& key : empty)
+        map.Remove(key);
     return empty.size();
 }
 

@@ -41,8 +41,8 @@ wh::ConfigManager& Tables() {
 
 } // namespace
 
-std::int32_t CommonFunction::GetDamage(std::int32_t nowDefence, std::int32_t nowAttack, float skillAttackValue,
-                                       std::int32_t skillAttack) {
+std::int32_t CommonFunction::GetDamage(std::int32_t nowDefence, std::int32_t nowAttack,
+                                       float skillAttackValue, std::int32_t skillAttack) {
     const std::int32_t d = std::max(1, nowDefence);
     const float sum = static_cast<float>(Wrap(std::int64_t{nowAttack} + skillAttack));
     const float scale = skillAttackValue + 1.0f;
@@ -82,7 +82,8 @@ float CommonFunction::CombatHeroHelp(float attack, float defense, float hp) {
     return combat;
 }
 
-std::int32_t CommonFunction::CombatEquip(const wh::EquipLevelData& leveldata, const wh::EquipDegreeData& degreedata) {
+std::int32_t CommonFunction::CombatEquip(const wh::EquipLevelData& leveldata,
+                                         const wh::EquipDegreeData& degreedata) {
     const float combat = leveldata.Combat + degreedata.Combat;
     return TruncToInt(combat);
 }
@@ -103,20 +104,20 @@ wh::AttributeData CommonFunction::HeroAttribute(FHeroData& fherodata, const wh::
                            std::to_string(piece->DegreeID) + "; not counted");
             continue;
         }
-        const wh::EquipLevelData* level = GetEquipLevelData(degree->LevelType, static_cast<std::int32_t>(slotLevel),
-                                                            degree->ColorType, degree->StarNum);
+        const wh::EquipLevelData* level = GetEquipLevelData(
+            degree->LevelType, static_cast<std::int32_t>(slotLevel), degree->ColorType, degree->StarNum);
         if (!level)
-            wh::Log::Error("HeroAttribute: equipment " + std::to_string(uid) + " has no strengthen row at level " +
-                           std::to_string(slotLevel) + "; its grade alone counts");
+            wh::Log::Error("HeroAttribute: equipment " + std::to_string(uid) +
+                           " has no strengthen row at level " + std::to_string(slotLevel) +
+                           "; its grade alone counts");
         const auto sum = [&](std::int32_t fromDegree, std::int32_t fromLevel) {
             return static_cast<float>(Wrap(std::int64_t{fromDegree} + (level ? fromLevel : 0)));
         };
-        const wh::AttributeData piecePart(sum(degree->Attack, level ? level->Attack : 0),
-                                          sum(degree->Defense, level ? level->Defense : 0),
-                                          sum(degree->HP, level ? level->HP : 0),
-                                          sum(degree->AttackAdd, level ? level->AttackAdd : 0),
-                                          sum(degree->DefenseAdd, level ? level->DefenseAdd : 0),
-                                          sum(degree->HPAdd, level ? level->HPAdd : 0));
+        const wh::AttributeData piecePart(
+            sum(degree->Attack, level ? level->Attack : 0), sum(degree->Defense, level ? level->Defense : 0),
+            sum(degree->HP, level ? level->HP : 0), sum(degree->AttackAdd, level ? level->AttackAdd : 0),
+            sum(degree->DefenseAdd, level ? level->DefenseAdd : 0),
+            sum(degree->HPAdd, level ? level->HPAdd : 0));
         equip = equip + piecePart;
     }
 
@@ -162,11 +163,13 @@ wh::AttributeData CommonFunction::HeroAttribute(FHeroData& fherodata, const wh::
     return out;
 }
 
-wh::AttributeData CommonFunction::SkillAttributeValue(std::uint32_t skillLv, const wh::SkillData& mSkillData) {
+wh::AttributeData CommonFunction::SkillAttributeValue(std::uint32_t skillLv,
+                                                      const wh::SkillData& mSkillData) {
     wh::AttributeData out;
-    const wh::SkillLevel* row = Tables().SkillLevelData
-                                    ? Tables().SkillLevelData->GetSkillLevel(mSkillData.ID, static_cast<std::int32_t>(skillLv))
-                                    : nullptr;
+    const wh::SkillLevel* row =
+        Tables().SkillLevelData
+            ? Tables().SkillLevelData->GetSkillLevel(mSkillData.ID, static_cast<std::int32_t>(skillLv))
+            : nullptr;
     const std::uint32_t levelId = GetSkillLevelID(mSkillData.ID, skillLv);
     if (!row) {
         wh::Log::Error(std::to_string(levelId) + " skill level row missing");
@@ -200,7 +203,8 @@ wh::AttributeData CommonFunction::SkillAttributeValue(std::uint32_t skillLv, con
         out.Attack = static_cast<float>(stat->Value1);
         out.AttackAdd = static_cast<float>(stat->Value2);
         break;
-    default: break;
+    default:
+        break;
     }
     return out;
 }
@@ -212,7 +216,8 @@ std::vector<std::shared_ptr<wh::GroupLevelWeight>> CommonFunction::GetPVPGroupLe
             auto pick = GetRandomList(pool, 1);
             if (pick.empty() || !pick.front()) {
                 // A pool without weight: the opponent keeps the player's level.
-                wh::Log::Error("GetPVPGroupLevelList: a level-offset pool has no weighted entry; offset 0 used");
+                wh::Log::Error(
+                    "GetPVPGroupLevelList: a level-offset pool has no weighted entry; offset 0 used");
                 out.push_back(std::make_shared<wh::GroupLevelWeight>(0, 0));
             } else {
                 out.push_back(pick.front());
@@ -229,9 +234,12 @@ void CommonFunction::SortEquip(std::vector<std::shared_ptr<FEquipData>>& allequi
     std::vector<std::pair<float, std::shared_ptr<FEquipData>>> keyed;
     keyed.reserve(allequip.size());
     for (auto& piece : allequip)
-        keyed.emplace_back(piece ? piece->GetCombat(1) : -std::numeric_limits<float>::infinity(), std::move(piece));
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (std::size_t i = 0; i < keyed.size(); ++i) allequip[i] = std::move(keyed[i].second);
+        keyed.emplace_back(piece ? piece->GetCombat(1) : -std::numeric_limits<float>::infinity(),
+                           std::move(piece));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        allequip[i] = std::move(keyed[i].second);
 }
 
 std::vector<CommonFunction::EquipTriple> CommonFunction::CanColorUpProps() {
@@ -254,7 +262,8 @@ std::vector<CommonFunction::EquipTriple> CommonFunction::CanColorUpProps() {
         if (group.size() < 3) continue;
         const wh::EquipDegreeData* degree = group.front()->DegreeData();
         if (!degree) {
-            wh::Log::Error("CanColorUpProps: no grade row " + std::to_string(degreeId) + "; its pieces are not offered");
+            wh::Log::Error("CanColorUpProps: no grade row " + std::to_string(degreeId) +
+                           "; its pieces are not offered");
             continue;
         }
         if (degree->TargetID == 0) continue;

@@ -26,9 +26,13 @@ template <class Table> auto* Row(const std::unique_ptr<Table>& table, std::uint3
 }
 
 std::string_view Trim(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    };
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -64,14 +68,14 @@ wh::EquipLevelData* CommonFunction::GetEquipLevelData(std::uint32_t LevelType, s
                                                       std::int32_t colortype, std::int32_t starnum) {
     const wh::EquipColorData* color = Row(Tables().EquipColorData, static_cast<std::uint32_t>(colortype));
     if (!color) {
-        wh::Log::Error(wh::Format("数据错误LevelType = {0},level = {1},ColorType = {2}, starnum = {3}", LevelType,
-                                  level, colortype, starnum));
+        wh::Log::Error(wh::Format("数据错误LevelType = {0},level = {1},ColorType = {2}, starnum = {3}",
+                                  LevelType, level, colortype, starnum));
         return nullptr;
     }
     // Star counts at or past the last cap use the last cap; a negative count
     // (edited data) uses the first rather than reading before the array.
-    const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(std::max(starnum, 0)),
-                                                  color->MaxLevel.size() - 1);
+    const std::size_t at =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(starnum, 0)), color->MaxLevel.size() - 1);
     const float cap = static_cast<float>(color->MaxLevel[at]);
     const std::int32_t effective = static_cast<std::int32_t>(std::min(cap, static_cast<float>(level)));
     return Row(Tables().EquipLevelData, LevelType * IdMultiplier + static_cast<std::uint32_t>(effective));
@@ -100,10 +104,17 @@ void CommonFunction::ShowHint(const std::string& info) {
 
 void CommonFunction::TipNoEnough(wh::SpendTypeEnum type) {
     switch (type) {
-    case wh::SpendTypeEnum::Gold: ShowHint(GetConstString(27)); break;
-    case wh::SpendTypeEnum::Gem: ShowHint(GetConstString(28)); break;
-    case wh::SpendTypeEnum::Prop: ShowHint(GetConstString(30)); break;
-    default: break; // stamina has no price kind in the tables yet (text 29)
+    case wh::SpendTypeEnum::Gold:
+        ShowHint(GetConstString(27));
+        break;
+    case wh::SpendTypeEnum::Gem:
+        ShowHint(GetConstString(28));
+        break;
+    case wh::SpendTypeEnum::Prop:
+        ShowHint(GetConstString(30));
+        break;
+    default:
+        break; // stamina has no price kind in the tables yet (text 29)
     }
 }
 
@@ -112,9 +123,12 @@ bool CommonFunction::CanBuy(wh::SpendTypeEnum spendtype, float spendNum, std::ui
     switch (spendtype) {
     case wh::SpendTypeEnum::Prop:
         return static_cast<float>(data ? data->GetPropNum(propId) : 0) >= spendNum;
-    case wh::SpendTypeEnum::Gem: return (data ? data->GemNum() : 0.0) >= static_cast<double>(spendNum);
-    case wh::SpendTypeEnum::Gold: return (data ? data->GoldNum() : 0.0) >= static_cast<double>(spendNum);
-    default: return true;
+    case wh::SpendTypeEnum::Gem:
+        return (data ? data->GemNum() : 0.0) >= static_cast<double>(spendNum);
+    case wh::SpendTypeEnum::Gold:
+        return (data ? data->GoldNum() : 0.0) >= static_cast<double>(spendNum);
+    default:
+        return true;
     }
 }
 
@@ -151,7 +165,8 @@ glm::vec4 CommonFunction::HexToColor(std::string_view hex) {
         const int high = at + 1 < hex.size() ? HexDigit(hex[at]) : -1;
         const int low = at + 1 < hex.size() ? HexDigit(hex[at + 1]) : -1;
         if (high < 0 || low < 0) {
-            wh::Log::Error("HexToColor: \"" + std::string(hex.substr(0, 16)) + "\" is not an RRGGBBAA colour");
+            wh::Log::Error("HexToColor: \"" + std::string(hex.substr(0, 16)) +
+                           "\" is not an RRGGBBAA colour");
             return glm::vec4(1.0f);
         }
         channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
@@ -170,8 +185,8 @@ std::vector<std::int32_t> CommonFunction::GetBattleSkillDataByStr(std::string_vi
         std::int32_t number = 0;
         const auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), number);
         if (part.empty() || ec != std::errc() || ptr != part.data() + part.size())
-            wh::Log::Error("GetBattleSkillDataByStr: \"" + std::string(part) + "\" in \"" + std::string(value) +
-                           "\" is not a number; skipped");
+            wh::Log::Error("GetBattleSkillDataByStr: \"" + std::string(part) + "\" in \"" +
+                           std::string(value) + "\" is not a number; skipped");
         else
             out.push_back(number);
         start = end + 1;
@@ -188,9 +203,12 @@ bool CommonFunction::GameOver() {
         return s == PlayStateOnWin || s == PlayStateOnLose;
     };
     switch (data->GameType) {
-    case EGameType::PVP: return ended(PVPPlayState);
-    case EGameType::Level: return ended(LevelPlayState);
-    default: return false;
+    case EGameType::PVP:
+        return ended(PVPPlayState);
+    case EGameType::Level:
+        return ended(LevelPlayState);
+    default:
+        return false;
     }
 }
 

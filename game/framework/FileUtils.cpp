@@ -25,8 +25,8 @@ void FileUtils::KeepBadCopy(std::string_view name) {
     std::error_code ec;
     std::filesystem::rename(from, to, ec);
     if (ec) {
-        wh::Log::Error("Save section " + from.string() + " is damaged and could not be kept as " + to.string() +
-                       ": " + ec.message());
+        wh::Log::Error("Save section " + from.string() + " is damaged and could not be kept as " +
+                       to.string() + ": " + ec.message());
         return;
     }
     wh::Log::Error("Save section " + from.string() + " is damaged; kept as " + to.string() +

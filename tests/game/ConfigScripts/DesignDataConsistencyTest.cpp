@@ -529,6 +529,74 @@ TEST_F(ShippedDesignData, EveryWeightedPoolHasAPositiveWeight) {
     ExpectNoneMissing();
 }
 
+TEST_F(ShippedDesignData, RankGatesSpeakersAndBossesNameReachableRows) {
+    const ConfigManager& m = Data();
+    const int ranks = static_cast<int>(m.RankData->Count());
+    // A feature, unit, level or task gated by a rank above the last one could never open.
+    auto rank = [&](long long level, const std::string& what) {
+        if (level < 0 || level > ranks) Fail(what + " waits for rank " + std::to_string(level));
+    };
+    for (const NPCData* n : m.NPCData->GetDataList())
+        rank(n->GradeLevel, "NPCData " + std::to_string(n->ID));
+    for (const GroupSkillData* g : m.GroupSkillData->GetDataList()) {
+        rank(g->UnlockGrade, "GroupSkillData " + std::to_string(g->ID));
+    }
+    for (const UnlockData* u : m.UnlockData->GetDataList())
+        rank(u->UnlockLevel, "UnlockData " + u->FuncName);
+    for (const LevelData* l : m.LevelData->GetDataList()) {
+        rank(l->UnlockLevel, "LevelData " + std::to_string(l->ID));
+        const NPCData* boss =
+            m.NPCData->GetData(l->EnimyHero <= Composite ? l->EnimyHero : l->EnimyHero / Composite);
+        if (!boss || boss->NPCType != 100) Fail("LevelData " + std::to_string(l->ID) + " boss is no hero");
+    }
+    for (const ChapterData* c : m.ChapterData->GetDataList()) {
+        rank(c->UnlockLevel, "ChapterData " + std::to_string(c->ID));
+        Need(*m.ChapterData, c->PreID, "ChapterData PreID");
+    }
+    for (const HeroHelpData* h : m.HeroHelpData->GetDataList())
+        rank(h->UnlockGrade, "HeroHelpData " + std::to_string(h->ID));
+    for (const GroupSkillUpgradeData* g : m.GroupSkillUpgradeData->GetDataList()) {
+        rank(g->GroupLevel, "GroupSkillUpgradeData " + std::to_string(g->ID));
+    }
+    auto tasks = [&](const auto& table) {
+        for (const auto* t : table.GetDataList())
+            rank(t->GradeLv, "task " + std::to_string(t->ID));
+    };
+    tasks(*m.MainTaskData);
+    tasks(*m.DailyTaskData);
+    tasks(*m.AchievementData);
+    // Skills open and level up at unit levels the unit can reach.
+    for (const SkillLevel* l : m.SkillLevelData->GetDataList()) {
+        const NPCData* unit = m.NPCData->GetData(static_cast<std::uint32_t>(l->SkillID) / 100);
+        const int cap =
+            unit && unit->NPCType == 100 ? GlobalConst::LEVEL_HEROMAX : GlobalConst::SOLDIER_MAXLEVELUP;
+        if (l->HeroLv > cap)
+            Fail("SkillLevel " + std::to_string(l->ID) + " needs unit level " + std::to_string(l->HeroLv));
+    }
+    auto speakers = [&](const auto& table, const char* name) {
+        for (const auto* b : table.GetDataList()) {
+            for (std::uint32_t npc : b->NpcList)
+                Need(*m.NPCData, npc, std::string(name) + " " + std::to_string(b->ID));
+            rank(b->GradeLevel, std::string(name) + " " + std::to_string(b->ID));
+        }
+    };
+    speakers(*m.BubbleFunnyData, "BubbleFunnyData");
+    speakers(*m.BubbleConditionData, "BubbleConditionData");
+    speakers(*m.BubbleBattleData, "BubbleBattleData");
+    for (const EquipData* e : m.EquipData->GetDataList()) {
+        if (e->EquipType < 0 || e->EquipType > 9) Fail("EquipData " + std::to_string(e->ID) + " class");
+    }
+    for (const WelfareDailyData* w : m.WelfareDailyData->GetDataList()) {
+        for (const std::string& time : {w->AwardTime_Start, w->AwardTime_End}) {
+            const auto parts = ConfigParse::ToIntList(time, ':');
+            if (parts.size() != 2 || parts[0] < 0 || parts[0] > 23 || parts[1] < 0 || parts[1] > 59) {
+                Fail("WelfareDailyData " + std::to_string(w->ID) + " time \"" + time + "\"");
+            }
+        }
+    }
+    ExpectNoneMissing();
+}
+
 TEST_F(ShippedDesignData, PlacingTableHasOneRowPerArenaSide) {
     const RankDropRateDataConfig& rates = *Data().RankDropRateData;
     EXPECT_EQ(rates.Count(), static_cast<std::size_t>(PlacingCount));

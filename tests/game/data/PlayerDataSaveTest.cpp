@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -81,12 +81,13 @@ TEST_F(PlayerDataSave, EverySectionReadsBackAfterARestart) {
     p.mapData->chapterData.Set(2, 2003);
     p.mapData->chapterData.Set(1, 1010);
     p.mapData->needGetAward = {1};
-    auto task = std::make_shared<game::TaskState>(10004, game::ETaskState::Unlock, 3, game::ETaskType::WatchAd);
+    auto task =
+        std::make_shared<game::TaskState>(10004, game::ETaskState::Unlock, 3, game::ETaskType::WatchAd);
     task->CurValue = 1;
     p.taskData->OtherTaskCount.Set(10004, task);
     p.taskData->DailyTaskList.Set(10004, task);
-    p.taskData->MainTaskList.Set(7, std::make_shared<game::TaskState>(7, game::ETaskState::Finished, 1,
-                                                                      game::ETaskType::Login));
+    p.taskData->MainTaskList.Set(
+        7, std::make_shared<game::TaskState>(7, game::ETaskState::Finished, 1, game::ETaskType::Login));
     p.taskData->DTDailyTime = wh::Clock::Now();
     p.taskData->MaxHeroCombat = 0.1f;
     p.taskData->DailyLivenessGet = {1, 2};
@@ -148,7 +149,8 @@ TEST_F(PlayerDataSave, EverySectionReadsBackAfterARestart) {
 
 TEST_F(PlayerDataSave, SectionFileIsOneBase64LineOverPrettyJson) {
     PlayerData& p = Loaded();
-    auto task = std::make_shared<game::TaskState>(10004, game::ETaskState::Unlock, 3, game::ETaskType::WatchAd);
+    auto task =
+        std::make_shared<game::TaskState>(10004, game::ETaskState::Unlock, 3, game::ETaskType::WatchAd);
     p.taskData->OtherTaskCount.Set(10004, task);
     p.taskData->DailyTaskList.Set(10004, task);
     ASSERT_TRUE(p.SaveTaskData());
@@ -191,8 +193,8 @@ TEST_F(PlayerDataSave, DamagedOrMissingSectionResetsAloneAndTheDamagedFileIsKept
     wh::LogCapture log(wh::LogLevel::Warning);
     PlayerData& q = Loaded();
     EXPECT_EQ(q.heroData->HeroData.size(), 1u); // only the start hero
-    EXPECT_EQ(q.mapData->curChapterID, 1u);      // missing: fresh, silently
-    EXPECT_EQ(q.baseData->GoldNum, 500);         // the others load
+    EXPECT_EQ(q.mapData->curChapterID, 1u);     // missing: fresh, silently
+    EXPECT_EQ(q.baseData->GoldNum, 500);        // the others load
     const auto bad = game::FileUtils::BadCopyPath("PlayerDataHero");
     ASSERT_TRUE(std::filesystem::exists(bad));
     EXPECT_EQ(Read(bad), truncated);
@@ -277,7 +279,9 @@ TEST_F(PlayerDataSave, WritePolicyTable) {
         {"SaveBaseData", [](PlayerData& p, wh::World&) { p.SaveBaseData(); }, {"PlayBaseData"}},
         {"SaveHeroData", [](PlayerData& p, wh::World&) { p.SaveHeroData(); }, {"PlayerDataHero"}},
         {"SaveEquipData", [](PlayerData& p, wh::World&) { p.SaveEquipData(); }, {"PlayerDataEquip"}},
-        {"SaveGroupSkillData", [](PlayerData& p, wh::World&) { p.SaveGroupSkillData(); }, {"PlayerDataGroupSkill"}},
+        {"SaveGroupSkillData",
+         [](PlayerData& p, wh::World&) { p.SaveGroupSkillData(); },
+         {"PlayerDataGroupSkill"}},
         {"SaveBagData", [](PlayerData& p, wh::World&) { p.SaveBagData(); }, {"PlayerDataBag"}},
         {"SaveMapData", [](PlayerData& p, wh::World&) { p.SaveMapData(); }, {"PlayerDataMap"}},
         {"SaveData", [](PlayerData& p, wh::World&) { p.SaveData(); }, all},
@@ -310,7 +314,8 @@ TEST_F(PlayerDataSave, FullSaveRecordsOnlineTimeAndCallsBack) {
     PlayerData& p = Loaded();
     int calls = 0;
     p.SaveDataMsg = [&] { ++calls; };
-    for (int i = 0; i < 30; ++i) world->Step(1.0 / 60);
+    for (int i = 0; i < 30; ++i)
+        world->Step(1.0 / 60);
     world->SendApplicationPause(true);
     const std::string first = Read(FileOf("PlayerDataTask"));
     world->SendApplicationPause(true);
@@ -332,12 +337,12 @@ TEST_F(PlayerDataSave, ClearDataWritesFreshFilesAndLeavesMemory) {
 
 TEST_F(PlayerDataSave, LanguageFollowsTheDevice) {
     PlayerData& p = Loaded();
-    for (const auto& [tag, language] : std::vector<std::pair<const char*, wh::EAppLanguage>>{
-             {"zh_TW", wh::EAppLanguage::Chinese},
-             {"zh_CN", wh::EAppLanguage::Chinese},
-             {"zh", wh::EAppLanguage::Chinese},
-             {"de_DE", wh::EAppLanguage::English},
-             {"en_US", wh::EAppLanguage::English}}) {
+    for (const auto& [tag, language] :
+         std::vector<std::pair<const char*, wh::EAppLanguage>>{{"zh_TW", wh::EAppLanguage::Chinese},
+                                                               {"zh_CN", wh::EAppLanguage::Chinese},
+                                                               {"zh", wh::EAppLanguage::Chinese},
+                                                               {"de_DE", wh::EAppLanguage::English},
+                                                               {"en_US", wh::EAppLanguage::English}}) {
         wh::DeviceLanguage::Set(tag);
         EXPECT_EQ(p.CurrentLanguage(), language) << tag;
         EXPECT_EQ(wh::ConfigLanguage::Current(), language) << tag; // the tables follow the player data

@@ -21,8 +21,9 @@
 class PlayerDataFixture : public ::testing::Test {
 protected:
     static constexpr const char* Sections[10] = {
-        "PlayBaseData",   "PlayerDataSoldier", "PlayerDataGroupSkill", "PlayerDataBag",  "PlayerDataHero",
-        "PlayerDataEquip", "PlayerDataMap",    "PlayerDataTask",       "PlayerDataHelp", "PlayerDataWelfare"};
+        "PlayBaseData",   "PlayerDataSoldier", "PlayerDataGroupSkill", "PlayerDataBag",
+        "PlayerDataHero", "PlayerDataEquip",   "PlayerDataMap",        "PlayerDataTask",
+        "PlayerDataHelp", "PlayerDataWelfare"};
 
     std::filesystem::path dir;
     std::unique_ptr<wh::World> world;
@@ -55,7 +56,9 @@ protected:
         return Player();
     }
 
-    static std::filesystem::path FileOf(const std::string& section) { return game::FileUtils::SectionPath(section); }
+    static std::filesystem::path FileOf(const std::string& section) {
+        return game::FileUtils::SectionPath(section);
+    }
     static std::string Read(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;

@@ -70,13 +70,15 @@ using Entries = std::vector<std::shared_ptr<Entry>>;
 Entries Make(std::initializer_list<int> weights) {
     Entries out;
     int tag = 0;
-    for (int w : weights) out.push_back(std::make_shared<Entry>(w, tag++));
+    for (int w : weights)
+        out.push_back(std::make_shared<Entry>(w, tag++));
     return out;
 }
 
 std::vector<int> Tags(const Entries& list) {
     std::vector<int> out;
-    for (const auto& e : list) out.push_back(e->Tag);
+    for (const auto& e : list)
+        out.push_back(e->Tag);
     return out;
 }
 
@@ -94,14 +96,16 @@ TEST(GetRandomList, CountOutsideOneToSizeMinusOneGivesTheListItself) {
 TEST(GetRandomList, ZeroWeightsAreNeverPickedAndHeavyOnesWinMoreOften) {
     wh::Random::Global().Seed(7);
     const Entries pair = Make({0, 5});
-    for (int i = 0; i < 200; ++i) ASSERT_EQ(CommonFunction::GetRandomList(pair, 1).at(0)->Tag, 1);
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(CommonFunction::GetRandomList(pair, 1).at(0)->Tag, 1);
 
     const Entries pool = Make({10, 0, 60, 30});
     std::map<int, int> wins;
     for (int i = 0; i < 4000; ++i) {
         const Entries two = CommonFunction::GetRandomList(pool, 2);
         ASSERT_EQ(two.size(), 2u);
-        for (const auto& e : two) ASSERT_NE(e->Tag, 1);
+        for (const auto& e : two)
+            ASSERT_NE(e->Tag, 1);
         ++wins[two[0]->Tag];
     }
     EXPECT_GT(wins[2], wins[3]);
@@ -113,7 +117,8 @@ TEST(GetRandomList, TheSameSeedGivesTheSamePicks) {
     const auto run = [&] {
         wh::Random::Global().Seed(42);
         std::vector<int> picks;
-        for (int i = 0; i < 50; ++i) picks.push_back(CommonFunction::GetRandomList(pool, 1).at(0)->Tag);
+        for (int i = 0; i < 50; ++i)
+            picks.push_back(CommonFunction::GetRandomList(pool, 1).at(0)->Tag);
         return picks;
     };
     EXPECT_EQ(run(), run());
@@ -205,7 +210,8 @@ TEST(Dates, SecondsSince1970OnTheClockFace) {
     ASSERT_TRUE(dt);
     EXPECT_EQ(CommonFunction::GetDateTime(*dt), 1767261600u); // fraction dropped, no zone conversion
     EXPECT_EQ(CommonFunction::DateTimeValToDateTime(1767261600123).Ticks(),
-              dt->Ticks() - 999 * wh::DateTime::TicksPerMillisecond + 123 * wh::DateTime::TicksPerMillisecond);
+              dt->Ticks() - 999 * wh::DateTime::TicksPerMillisecond +
+                  123 * wh::DateTime::TicksPerMillisecond);
     wh::LogCapture log(wh::LogLevel::Error);
     EXPECT_EQ(CommonFunction::GetDateTime(wh::DateTime()), 0u);
     EXPECT_EQ(log.Messages().size(), 1u);

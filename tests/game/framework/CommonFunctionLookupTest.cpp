@@ -46,13 +46,15 @@ protected:
         auto& color = AddRow<wh::EquipColorDataConfig, wh::EquipColorData>(tables.EquipColorData, 3);
         color.MaxLevel = {10, 20, 30, 40, 50, 60};
         for (std::uint32_t level : {1u, 40u, 45u, 60u}) {
-            auto& row = AddRow<wh::EquipLevelDataConfig, wh::EquipLevelData>(tables.EquipLevelData, 7000 + level);
+            auto& row =
+                AddRow<wh::EquipLevelDataConfig, wh::EquipLevelData>(tables.EquipLevelData, 7000 + level);
             row.Combat = float(level);
         }
         tables.EquipLevelData->GetData(7001)->Attack = 5;
         AddRow<wh::NPCDataConfig, wh::NPCData>(tables.NPCData, 1);
         AddRow<wh::NPCDataConfig, wh::NPCData>(tables.NPCData, 1000);
-        AddRow<wh::ConstStringDataConfig, wh::ConstStringData>(tables.ConstStringData, 27).EN = "Not enough gold";
+        AddRow<wh::ConstStringDataConfig, wh::ConstStringData>(tables.ConstStringData, 27).EN =
+            "Not enough gold";
         tables.ConstStringData->GetData(27)->CNTraditional = "金幣不足";
     }
     void TearDown() override {
@@ -186,7 +188,7 @@ TEST_F(TablesFixture, HeroAttributeAddsEquipmentAndStatSkills) {
 
 TEST_F(TablesFixture, MissingRowsGiveNeutralValuesAndALog) {
     auto& hero = AddRow<wh::NPCDataConfig, wh::NPCData>(tables.NPCData, 12);
-    hero.Skills = {777};                                         // no skill row
+    hero.Skills = {777}; // no skill row
     AddRow<wh::SkillDataConfig, wh::SkillData>(tables.SkillData, 778).Type = 2;
     AddRow<wh::SkillLevelConfig, wh::SkillLevel>(tables.SkillLevelData, 778001).SelfBuffID = 95; // no buff 95
     auto orphan = player->equipData->AddEquip(FEquipData(9001, 1, 0)); // no grade row
@@ -209,9 +211,12 @@ TEST_F(TablesFixture, MergeTriplesOfUnwornPiecesByGrade) {
     Degree(4001, 4002, 10.0f);
     auto& equip = *player->equipData;
     std::vector<std::uint32_t> uids;
-    for (int i = 0; i < 6; ++i) uids.push_back(equip.AddEquip(FEquipData(5001, 1, 0))->UID);
-    for (int i = 0; i < 3; ++i) equip.AddEquip(FEquipData(6001, 1, 0));
-    for (int i = 0; i < 4; ++i) equip.AddEquip(FEquipData(4001, 1, 0));
+    for (int i = 0; i < 6; ++i)
+        uids.push_back(equip.AddEquip(FEquipData(5001, 1, 0))->UID);
+    for (int i = 0; i < 3; ++i)
+        equip.AddEquip(FEquipData(6001, 1, 0));
+    for (int i = 0; i < 4; ++i)
+        equip.AddEquip(FEquipData(4001, 1, 0));
     equip.AddEquip(FEquipData(4001, 1, 0))->HeroUID = 10001; // worn: not offered
 
     const auto triples = CommonFunction::CanColorUpProps();
@@ -223,7 +228,8 @@ TEST_F(TablesFixture, MergeTriplesOfUnwornPiecesByGrade) {
     EXPECT_EQ(triples[1][0]->UID, uids[1]);
     EXPECT_EQ(triples[1][1]->UID, uids[4]);
     EXPECT_EQ(triples[1][2]->UID, uids[5]);
-    for (const auto& piece : triples[2]) EXPECT_EQ(piece->DegreeID, 4001u);
+    for (const auto& piece : triples[2])
+        EXPECT_EQ(piece->DegreeID, 4001u);
 
     std::vector<std::shared_ptr<FEquipData>> all = equip.GetAllEquip(true);
     CommonFunction::SortEquip(all);
