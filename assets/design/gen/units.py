@@ -164,9 +164,10 @@ def skill_levels(skills):
             elif kind == 2:
                 buff = permanent_buff(sid, level)
                 flat, rate = stat_values(STAT_KIND[sid], level)
-                # Used once per match: the Permanent buff lasts the whole match.
+                # Used once per match: the Permanent buff lasts the whole match. The skill targets its caster,
+                # so BuffID alone reaches it (a CastSelfBuffID as well would hand the bonus out twice).
                 row.update(SkillAttack=0, SkillAttackValue=0, InitCDTime=0.0, CDTime=0.0, BuffID=buff,
-                           CastSelfBuffID=buff, DesLevel="%d (+%g%%)" % (flat, rate / 10.0),
+                           DesLevel="%d (+%g%%)" % (flat, rate / 10.0),
                            Combat=float(20 * level))
                 need = 10 * level
             elif kind == 0:
