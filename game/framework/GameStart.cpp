@@ -4,8 +4,14 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "game/ConfigScripts/ConfigStartup.h"
+#include "game/framework/DespawnGameObject.h"
 #include "game/framework/FirstScene.h"
 #include "game/framework/Main.h"
+#include "game/framework/MySceneManager.h"
+#include "game/framework/PoolMember.h"
+#include "game/framework/ResourceAssets.h"
+#include "game/framework/StartupSequence.h"
 #include "game/data/PlayerData.h"
 
 namespace game {
@@ -18,6 +24,15 @@ template <class T> void RegisterOnce(const char* name) {
 
 void RegisterFrameworkComponents() {
     RegisterOnce<Main>("Main");
+    RegisterOnce<PoolMember>("PoolMember");
+    RegisterOnce<DespawnGameObject>("DespawnGameObject");
+}
+
+void RegisterResources() {
+    RegisterResourceKinds(wh::AssetDatabase::Global());
+    StartupSequence::Bind(StartupEntry::MySceneManager, [] {
+        if (MySceneManager* scenes = MySceneManager::Instance()) scenes->Initialize();
+    });
 }
 
 void RegisterDataComponents() {
@@ -31,6 +46,8 @@ void RegisterGameComponents() {
     // Each game folder adds its call here as it lands: its component types,
     // its StartupSequence entry points and its GameHooks entries.
     RegisterFrameworkComponents();
+    wh::RegisterConfigEntryPoints();
+    RegisterResources();
     RegisterDataComponents();
 }
 
