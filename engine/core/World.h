@@ -120,8 +120,14 @@ public:
     bool SendMessage(std::string_view objectName, std::string_view method, const std::string& text);
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
-    void RequestQuit() { QuitRequested_ = true; }
+    /// Asks the host to end the run after this frame; a non-zero code is the
+    /// process's exit status (the first non-zero code asked for wins).
+    void RequestQuit(int exitCode = 0) {
+        QuitRequested_ = true;
+        if (ExitCode_ == 0) ExitCode_ = exitCode;
+    }
     bool QuitRequested() const { return QuitRequested_; }
+    int ExitCode() const { return ExitCode_; }
     Event<bool> ApplicationPaused;
     Event<> ApplicationQuitting;
 
@@ -190,6 +196,7 @@ private:
     bool RealTimeSet_ = false;
     double FixedAccumulator_ = 0;
     bool QuitRequested_ = false;
+    int ExitCode_ = 0;
 
     std::list<std::unique_ptr<SceneObject>> Objects_;
     std::vector<std::unique_ptr<Scene>> Scenes_;

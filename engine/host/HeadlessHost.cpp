@@ -113,7 +113,7 @@ int HeadlessHost::Run(World& world, const HostConfig& config, const Boot& boot) 
     if (QuitSignalled()) Log::Info("quit signal received");
     Shutdown(world);
     devices.reset(); // stops the SDK threads while the world still stands
-    return 0;
+    return world.ExitCode();
 }
 
 } // namespace wh

@@ -29,7 +29,8 @@ public:
     /// The quit path shared by every host: quit notification, then preferences saved.
     static void Shutdown(World& world);
 
-    /// Prepare, boot, run frames until done, Shutdown. Returns the exit code.
+    /// Prepare, boot, run frames until done, Shutdown. Returns the exit code
+    /// (0, or what the game asked for with World::RequestQuit).
     static int Run(World& world, const HostConfig& config, const Boot& boot);
 };
 

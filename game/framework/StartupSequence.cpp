@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "game/framework/GlobalState.h"
 #include "game/framework/InitState.h"
 #include "game/framework/Main.h"
@@ -106,7 +107,16 @@ void StartupSequence::RunBuiltIn(StartupEntry entry, Main& main) {
     }
 }
 
+std::string& StartupSequence::AbortReason() {
+    static std::string reason;
+    return reason;
+}
+
+void StartupSequence::Abort(const std::string& reason) { AbortReason() = reason.empty() ? "unknown reason" : reason; }
+bool StartupSequence::Aborted() { return !AbortReason().empty(); }
+
 void StartupSequence::Run(Main& main) {
+    AbortReason().clear();
     for (std::size_t i = 0; i < EntryCount; ++i) {
         const auto entry = StartupEntry(i);
         const std::string label = "start-up " + std::to_string(StepOf(entry)) + "/" +
@@ -131,6 +141,11 @@ void StartupSequence::Run(Main& main) {
             wh::Log::Error(label + " failed: " + e.what());
         } catch (...) {
             wh::Log::Error(label + " failed with an unknown exception");
+        }
+        if (Aborted()) {
+            wh::Log::Error("start-up stopped at " + label + ": " + AbortReason());
+            if (wh::World* world = wh::World::TryCurrent()) world->RequestQuit(1);
+            return;
         }
     }
 }

@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -74,11 +75,17 @@ public:
     /// Forgets every binding (a new session in the same process).
     static void Clear();
 
-    /// Runs the sixteen steps in order on `main`.
+    /// Runs the sixteen steps in order on `main`, or up to a step that aborts.
     static void Run(Main& main);
+    /// Called by a step whose failure leaves the game unable to run (its
+    /// design data cannot be read): the steps after it do not run and the
+    /// application quits with exit status 1.
+    static void Abort(const std::string& reason);
+    static bool Aborted();
 
 private:
     static std::array<std::function<void()>, EntryCount>& Bound();
+    static std::string& AbortReason();
     static void RunBuiltIn(StartupEntry entry, Main& main);
 };
 
