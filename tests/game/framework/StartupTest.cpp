@@ -335,8 +335,15 @@ TEST(FirstScene, ComesFromTheSceneFileOrIsBuiltInCodeWhenItIsMissing) {
     for (const bool fileThere : {true, false}) {
         SCOPED_TRACE(fileThere ? "scene file" : "no scene file");
         GameHarnessOptions o;
-        const auto empty = std::filesystem::temp_directory_path() / "warhost-no-assets";
-        if (!fileThere) o.assetsDir = empty;
+        // The shipped assets without the first scene's file: the game still
+        // needs its design tables to start.
+        const auto noScene = std::filesystem::temp_directory_path() / "warhost-no-first-scene";
+        if (!fileThere) {
+            std::filesystem::remove_all(noScene);
+            std::filesystem::copy(WARHOST_TEST_ASSETS, noScene, std::filesystem::copy_options::recursive);
+            std::filesystem::remove(noScene / "Scenes" / "Main.json");
+            o.assetsDir = noScene;
+        }
         GameHarness game{o};
         game.StepFrames(1);
         EXPECT_EQ(game.LogContains("building it in code", wh::LogLevel::Error), !fileThere);
