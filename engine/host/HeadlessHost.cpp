@@ -9,6 +9,7 @@
 #include "engine/anim/AnimatorResolver.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioClipAsset.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/fx/FxComponents.h"
@@ -74,6 +75,7 @@ void HeadlessHost::Prepare(World& world, const HostConfig& config) {
         Random::Global().Seed(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     }
     if (!config.AssetsDir.empty()) AssetDatabase::Global().SetRoot(config.AssetsDir);
+    InstallAudioClipAssets();
     if (!config.DataDir.empty()) DataFolder::Set(config.DataDir);
     DataFolder::Ensure();
     Preferences::Open(DataFolder::Path());
