@@ -12,6 +12,7 @@
 #include "game/framework/PoolMember.h"
 #include "game/framework/ResourceAssets.h"
 #include "game/framework/StartupSequence.h"
+#include "game/framework/ui/UIManager.h"
 #include "game/data/PlayerData.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void RegisterFrameworkComponents() {
 
 void RegisterResources() {
     RegisterResourceKinds(wh::AssetDatabase::Global());
+    UIManager::RegisterEntryPoints();
     StartupSequence::Bind(StartupEntry::MySceneManager, [] {
         if (MySceneManager* scenes = MySceneManager::Instance()) scenes->Initialize();
     });
