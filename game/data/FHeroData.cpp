@@ -1,5 +1,13 @@
 #include "game/data/FHeroData.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/ConfigScripts/ConfigManager.h"
+#include "game/data/PlayerData.h"
+#include "game/framework/CommonFunction.h"
+
 namespace game {
 
 FHeroData::FHeroData(std::uint32_t heroId, std::int32_t level) : HeroID(heroId), Level(level) {
@@ -38,6 +46,18 @@ std::int32_t FHeroData::GetSkillLevel(std::uint32_t skillId) {
 
 void FHeroData::SkillLevelUp(std::uint32_t skillId) {
     ++SkillLevel.emplace(skillId, 1).first->second;
+}
+
+bool FHeroData::IsUnlock() {
+    if (UnlockLevel <= 0) {
+        if (const wh::NPCData* row = CommonFunction::GetNPCData(HeroID))
+            UnlockLevel = std::max(1, row->GradeLevel);
+        else
+            wh::Log::Error("没有找到npcid = " + std::to_string(HeroID));
+    }
+    const PlayerData* player = PlayerData::Existing();
+    const std::int64_t rank = player ? std::int64_t(player->GradeLevel()) : 0;
+    return rank >= UnlockLevel;
 }
 
 } // namespace game

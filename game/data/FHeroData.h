@@ -36,6 +36,10 @@ public:
     /// The skill's level; an absent skill is stored as 1 first.
     std::int32_t GetSkillLevel(std::uint32_t skillId);
     void SkillLevelUp(std::uint32_t skillId);
+    /// Whether the player's rank level reaches the hero's unlock level. An
+    /// unlock level not set yet (<= 0) is first taken from the unit row's
+    /// GradeLevel, at least 1; a missing row is logged and leaves it unset.
+    bool IsUnlock();
 
     template <class Archive> void Describe(Archive& a) {
         a("UID", UID);

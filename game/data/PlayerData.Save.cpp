@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/FileUtils.h"
+#include "game/framework/Scheduler.h"
 
 namespace game {
 
@@ -51,6 +52,10 @@ void PlayerData::LoadBaseData() {
     baseData = LoadOrCreate<PlayBaseData>();
     // The text stamp is the one read back; a stamp that does not parse counts as now.
     baseData->DTLastTime = DateTimeFromSaveText(baseData->LastTime, "PlayBaseData.LastTime");
+    // Stamina regenerates every second while the game runs; the points missed
+    // while it was closed arrive with the first step.
+    Scheduler::Instance().AddTimer(1.0f, true, OnScheduler(this, &PlayerData::VitRecover));
+    VitRecover();
 }
 
 void PlayerData::LoadSoldierData() {
@@ -60,6 +65,8 @@ void PlayerData::LoadSoldierData() {
 
 void PlayerData::LoadGroupSkillData() {
     groupSkillData = LoadOrCreate<PlayerDataGroupSkill>();
+    mGroupSkillBonus = BGroupSkillBonus{};
+    FixSkillValue();
 }
 
 void PlayerData::LoadBagData() {

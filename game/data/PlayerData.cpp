@@ -6,6 +6,7 @@
 #include "engine/platform/DeviceLanguage.h"
 #include "game/ConfigScripts/ConfigLanguage.h"
 #include "game/framework/GameHooks.h"
+#include "game/framework/Scheduler.h"
 #include "game/framework/StartupSequence.h"
 
 namespace game {
@@ -37,6 +38,12 @@ void PlayerData::Init() {
 
 void PlayerData::OnDestroy() {
     if (Existing() == this) wh::ConfigLanguage::SetSource({});
+    // The scheduler outlives this object: its timers must not call into it afterwards.
+    Scheduler& scheduler = Scheduler::Instance();
+    for (const OnScheduler& callback :
+         {OnScheduler(this, &PlayerData::VitRecover), OnScheduler(this, &PlayerData::UpdateRankLvUpTip)})
+        for (std::size_t n = scheduler.TimerCount(); n > 0; --n)
+            scheduler.RemoveTimer(callback);
 }
 
 void PlayerData::Initialize() {

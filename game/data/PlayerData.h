@@ -11,8 +11,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Delegate.h"
+#include "game/ConfigScripts/AttributeData.h"
 #include "game/ConfigScripts/ConfigEnums.h"
 #include "game/data/EGameType.h"
 #include "game/data/PlayBaseData.h"
@@ -26,6 +28,7 @@
 #include "game/data/PlayerDataTask.h"
 #include "game/data/PlayerDataWelfare.h"
 #include "game/framework/MonoSingleton.h"
+#include "game/skills/BGroupSkillBonus.h"
 
 namespace wh {
 class GroupData;
@@ -145,6 +148,159 @@ public:
     /// Hands the design tables' language to CurrentLanguage.
     void Init() override;
 
+    // ---- currencies, stamina, rank and grade (PlayerData.Currency.cpp)
+    static constexpr std::int32_t VitRecoverMax = 50;      ///< regeneration stops at this much stamina
+    static constexpr std::int32_t VitRecoverSeconds = 300; ///< seconds of local clock per regenerated point
+
+    /// Stores the value, or 0 when it is not above 0; no event, no write.
+    void SetGoldNum(double value);
+    void SetGemNum(double value);
+    std::int32_t VitNum() const { return baseData ? baseData->VitNum : 0; }
+    /// Stores max(0, value); no event, no write.
+    void SetVitNum(std::int32_t value);
+    std::uint32_t RankLevel() const { return baseData ? baseData->RankLV : 1; }
+    /// The rank level: every unlock gate of the game follows the rank.
+    std::uint32_t GradeLevel() const { return RankLevel(); }
+    double RankExp() const { return baseData ? baseData->RankExp : 0; }
+    double GradeExp() const { return baseData ? baseData->GradeExp : 0; }
+    std::int32_t RankLvUpLast() const { return baseData ? baseData->RankLvUpLast : 1; }
+    void SetRankLvUpLast(std::int32_t value);
+    /// True while rank level-up rewards wait to be taken.
+    bool NeedTipRankUp() const;
+
+    /// gold += num (0 when the sum is not above 0); the event, the AllGold task
+    /// count for a gain, the red-point recounts, then the base section is written.
+    /// 64-bit amounts: a multiplied grant cannot wrap on its way in.
+    void UpdateGold(std::int64_t num, bool needNumAnim);
+    /// The same for gems (task type AllGem).
+    void UpdateGemNum(std::int64_t num, bool needNumAnim);
+    /// stamina = max(0, old + num), no upper bound; the event; the base section is written.
+    void UpdateVitNum(std::int32_t num, bool needNumAnim);
+    /// Seconds until the next stamina point; 0 at VitRecoverMax or more.
+    std::int32_t VitNeedTime() const;
+    /// One regeneration step on the local clock: run at load and every second.
+    void VitRecover();
+    /// Adds rank experience over as many levels as it fills; the last rank keeps the rest.
+    void AddRankExp(std::int32_t exp, bool needNumAnim);
+    /// Adds grade experience against the grade rows of the rank level.
+    void AddGradeExp(std::int32_t exp, bool needNumAnim);
+    /// Raises eventNeedTipRankUp and shows "RankLevelUPUI" when rewards wait and someone listens.
+    void UpdateRankLvUpTip();
+    /// One rank reward taken (written with the next base-section write).
+    void GetRankLvUpAward();
+
+    // Developer operations and their inputs.
+    std::int32_t TestRankExp = 100;
+    std::int32_t TestGradeExp = 100;
+    std::uint32_t TestGradeLV = 5;
+    std::uint32_t TestRankLV = 5;
+    std::int32_t TestLastRankLV = 5;
+    std::int64_t goldnum = 5000;
+    std::uint32_t equipid = 10001;
+    std::uint32_t propid = 0;
+    std::int32_t propnum = 0;
+    void AddGold();
+    void AddVit();
+    void AddRankExp();
+    void AddGradeExp();
+    void SetRankLv();
+    void SetGradeLv();
+    void SetLastRankLv();
+    void SetRankLv1();
+
+    // ---- heroes and soldiers (PlayerData.Hero.cpp)
+    /// The owned hero `uid`; null and logged when absent.
+    FHeroData* GetHero(std::uint32_t uid) const;
+    /// All heroes by UID.
+    const SaveMap<std::uint32_t, std::shared_ptr<FHeroData>>& GetHero() const;
+    /// The first hero (map order) of NPC id `npcId`, or null.
+    FHeroData* GetHeroByNpcID(std::uint32_t npcId) const;
+    std::uint32_t CurUseHeroUID() const;
+    /// The chief's NPC id; the start hero's when the chief is not an owned hero.
+    std::uint32_t CurUseHeroID() const;
+    std::uint32_t HeroCurUnlockID() const;
+    /// Makes an owned hero the chief (eventUpdateHeroUse on a change). Not written at once.
+    void SetCurUseHeroUID(std::uint32_t uid);
+    /// Adds a hero by NPC id (or npc * 1000 + level) when its unit row, the
+    /// unlock chain and `preId` agree and it is not owned yet; null when refused.
+    /// Not written at once.
+    FHeroData* AddHero(std::uint32_t heroId, std::uint32_t preId);
+    /// Level + 1, task counts, the hero section is written.
+    void LevelUpHero(std::uint32_t uid);
+    /// 1 for a hero not owned; else its skill level (stored as 1 when new).
+    std::int32_t GetHeroSkillLevel(std::uint32_t uid, std::uint32_t skillId) const;
+    void HeroSkillLevelUp(std::uint32_t uid, std::uint32_t skillId);
+    /// The record of soldier kind `npcId`, created at level 1 when absent; null before loading.
+    FHeroData* GetSoldierData(std::uint32_t npcId);
+    const SaveMap<std::uint32_t, std::shared_ptr<FHeroData>>& GetAllSoldierData() const;
+    /// Level + 1, task counts, red points and analytics. Not written at once.
+    void LevelUpSoldier(std::uint32_t npcId);
+
+    // ---- equipment and the bag (PlayerData.Equip.cpp)
+    /// Pieces for `slot` that a hero of kind `equipType` at `heroLv` can wear; worn ones when `inEquipped`.
+    std::vector<std::shared_ptr<FEquipData>> GetEquip(std::int32_t equipType, std::int32_t slot, std::int32_t heroLv,
+                                                      bool inEquipped) const;
+    /// Pieces of grade `degreeId` other than `equipUid`; worn ones when `inEquipped`.
+    std::vector<std::shared_ptr<FEquipData>> GetEquip(std::uint32_t degreeId, bool inEquipped,
+                                                      std::uint32_t equipUid) const;
+    /// The unworn fitting piece with the highest combat at `slotLv` (first of equals); null when none.
+    std::shared_ptr<FEquipData> GetBaseEquip(std::int32_t equipType, std::int32_t slot, std::int32_t heroLv,
+                                             std::uint32_t slotLv) const;
+    /// Whether an unworn fitting piece beats piece `equipUid` (0 for no piece) at `slotLv`.
+    bool HaveBestEquip(std::int32_t equipType, std::int32_t slot, std::uint32_t equipUid, std::int32_t heroLv,
+                       std::uint32_t slotLv) const;
+    /// A new unworn piece of grade `degreeId` under the next UID; null (logged) for a bad id. Not written at once.
+    std::shared_ptr<FEquipData> AddEquip(std::uint32_t degreeId);
+    /// Developer: one piece of grade `equipid`.
+    void AddEquip() { AddEquip(equipid); }
+    /// Removes a piece (and its hero's slot entry); false when absent. Not written at once.
+    bool DelEquip(std::uint32_t uid);
+    /// The piece at grade `targetDegreeId`; null (logged) for an unknown piece. Not written at once.
+    std::shared_ptr<FEquipData> EquipDegreeUp(std::uint32_t uid, std::uint32_t targetDegreeId);
+    /// Strengthens a hero's slot; the hero section is written.
+    void EquipLevelUp(std::uint32_t heroUid, std::int32_t slot);
+    /// Puts a piece on a hero (the slot's previous piece goes to the bag); both sections are written.
+    void UseEquip(std::uint32_t uid, std::uint32_t heroUid);
+    /// The same for each piece in order; both sections written once; no event.
+    void UseEquip(const std::vector<std::uint32_t>& uids, std::uint32_t heroUid);
+    /// Empties one slot of a known hero; both sections are written.
+    void UnloadEquip(std::uint32_t heroUid, std::int32_t slot);
+    /// Empties slots 1 to 6 of a known hero; both sections are written; no event.
+    void UnloadEquipAll(std::uint32_t heroUid);
+    /// Adds `num` to the stack of item `id`; a new stack needs the item's row. Not written at once.
+    void AddProp(std::uint32_t id, std::int32_t num);
+    /// Takes `num` (>= 0) items when there are that many; the bag section is written.
+    bool UseProp(std::uint32_t id, std::int32_t num);
+    /// Removes the stack; false when absent. Not written at once.
+    bool DelProp(std::uint32_t id);
+    std::vector<std::shared_ptr<FPropData>> GetAllProp() const;
+    /// Item stacks plus equipment pieces.
+    std::int32_t GetAllBagNum() const;
+    /// Developer: `propnum` of item `propid`.
+    void TestAddProp() { AddProp(propid, propnum); }
+
+    // ---- group skills, assist slots and the army (PlayerData.GroupSkill.cpp)
+    /// The passive bonuses of the owned, unlocked buff skills.
+    BGroupSkillBonus mGroupSkillBonus;
+    /// Unlocks the skill (level 1) when not owned, then its level.
+    std::int32_t GetGroupSkillByID(std::uint32_t id);
+    /// Owns the skill at level 1 when not owned; FixSkillValue either way. Not written at once.
+    void UnlockGroupSkill(std::uint32_t id);
+    /// Level + 1 of an owned skill; the group-skill section is written.
+    void GroupSkillLevelUp(std::uint32_t id);
+    /// Equips a skill; false when three are equipped or it already is. Not written at once.
+    bool GroupSkillUse(std::uint32_t id);
+    /// Unequips a skill; the event is raised in any case. Not written at once.
+    void GroupSkillUnload(std::uint32_t id);
+    bool GroupSkillIsUsing(std::uint32_t id) const;
+    /// Refills mGroupSkillBonus from the owned skills.
+    void FixSkillValue();
+    void ClearSkillValue();
+    /// The attributes all assist slots lend to the army.
+    wh::AttributeData GetHeroHelpData() const;
+    /// The player's army, rebuilt in place on every call (always the same object).
+    std::shared_ptr<wh::GroupData> GetSelfGroupData();
+
 protected:
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
@@ -153,6 +309,9 @@ protected:
 private:
     wh::EAppLanguage _currenLanguage = wh::EAppLanguage::English;
     bool Loaded_ = false;
+    void AddRankTipTimer();
+    void WearEquip(std::uint32_t uid, std::uint32_t heroUid);
+    bool TakeOffEquip(std::uint32_t heroUid, std::int32_t slot);
 };
 
 } // namespace game
