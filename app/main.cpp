@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/host/HeadlessHost.h"
 #include "game/framework/GameStart.h"
+#include "game/framework/ui/UIManager.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     std::string logLevel = "error";
     std::string size = "540x960";
     std::uint64_t seed = 0;
-    std::string dataDir, assetsDir, screenshot;
+    std::string dataDir, assetsDir, screenshot, showScreen;
     app.add_flag("--headless", headless, "run without a window");
     app.add_option("--frames", config.Frames, "stop after N frames");
     app.add_option("--seconds", config.Seconds, "stop after S seconds of game time");
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     app.add_option("--language", config.Language, "device language tag, e.g. en_US or zh_TW");
     app.add_option("--size", size, "window size WxH");
     app.add_option("--screenshot", screenshot, "write a PNG of the last frame");
+    app.add_option("--show-screen", showScreen,
+                   "developer: show this screen once the game is up, e.g. TestUI");
     app.add_option("--device", config.DeviceOptions,
                    "outcome of a device stand-in, section.key=value (repeatable; see device.json)");
     CLI11_PARSE(app, argc, argv);
@@ -74,5 +77,8 @@ int main(int argc, char** argv) {
 
     wh::World world;
     if (!config.Headless) wh::Log::Warning("the window backend is not built yet; running headless");
-    return wh::HeadlessHost::Run(world, config, [&](wh::World& w) { game::StartGame(w, {.LogFilter = config.Level}); });
+    return wh::HeadlessHost::Run(world, config, [&](wh::World& w) {
+        game::StartGame(w, {.LogFilter = config.Level});
+        if (!showScreen.empty()) game::UIManager::ShowWhenReady(w, showScreen);
+    });
 }

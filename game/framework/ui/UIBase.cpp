@@ -6,8 +6,7 @@
 namespace game {
 
 UIBase::~UIBase() {
-    for (BoundHandler& h : Handlers_)
-        if (wh::Button* b = h.Button.Get()) b->OnClick -= h.Handler;
+    *Alive_ = false;
 }
 
 void UIBase::DoCloseAnimation(UICallback callback) {
@@ -64,8 +63,10 @@ wh::Ref<wh::Transform> UIBase::FindTransform(wh::Transform& uiRoot, std::string_
 void UIBase::BindingBtnEvent(const wh::Ref<wh::Button>& btn, const wh::Delegate<void()>& handler) {
     wh::Button* b = btn.Get();
     if (!b || !handler) return;
-    b->OnClick += handler;
-    Handlers_.push_back(BoundHandler{btn, handler});
+    std::shared_ptr<bool> alive = Alive_;
+    b->OnClick += wh::Delegate<void()>::Lambda(b, [alive, handler] {
+        if (*alive) handler();
+    });
 }
 
 } // namespace game

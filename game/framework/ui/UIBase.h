@@ -21,6 +21,7 @@
 // screen from its layout and check that each bound path exists.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,8 +107,8 @@ protected:
     wh::Ref<wh::SceneObject> FindObject(wh::Transform& uiRoot, std::string_view path);
     wh::Ref<wh::Transform> FindTransform(wh::Transform& uiRoot, std::string_view path);
 
-    /// Runs `handler` on each click of `btn`. The screen unbinds every
-    /// handler it bound when it goes, so a late click never reaches it.
+    /// Runs `handler` on each click of `btn`; a click after the screen has
+    /// gone (destroyed before its view) reaches nothing.
     void BindingBtnEvent(const wh::Ref<wh::Button>& btn, const wh::Delegate<void()>& handler);
 
 private:
@@ -115,13 +116,11 @@ private:
     void Record(std::string_view path, std::type_index type, bool found);
     void Record(std::string_view path, std::string type, bool found);
 
-    struct BoundHandler {
-        wh::Ref<wh::Button> Button;
-        wh::Delegate<void()> Handler;
-    };
     std::string ScreenName_;
     std::vector<Binding> Bindings_;
-    std::vector<BoundHandler> Handlers_;
+    /// False once the screen is gone; the click handlers it bound check it.
+    /// (The screen may go after its widgets, even after the engine itself.)
+    std::shared_ptr<bool> Alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace game

@@ -58,6 +58,15 @@ void UIManager::RegisterEntryPoints() {
     UIManager_GetUIClass::Register<TestUI>();
 }
 
+void UIManager::ShowWhenReady(wh::World& world, std::string name, wh::Args args) {
+    auto token = std::make_shared<int>(0);
+    *token = world.AddHook(wh::FramePhase::EndOfFrame, [&world, token, name = std::move(name), args] {
+        if (!UIManager::HasInstance() || !UIManager::Instance().IsInitialized()) return;
+        world.RemoveHook(*token);
+        UIManager::Instance().ShowGameUI(name, args);
+    });
+}
+
 void UIManager::Report(wh::LogLevel level, const std::string& message) {
     wh::Log::Write(level, std::string(LogTag) + ": " + message);
 }

@@ -37,7 +37,8 @@
 
 namespace wh {
 class Camera;
-}
+class World;
+} // namespace wh
 
 namespace game {
 
@@ -51,6 +52,9 @@ public:
     /// Binds start-up step 9, the screen hooks the framework calls, and the
     /// framework's own screens. Safe to call again.
     static void RegisterEntryPoints();
+    /// For developers (the executable's --show-screen): shows `name` once at
+    /// the end of the first frame in which the manager is initialized.
+    static void ShowWhenReady(wh::World& world, std::string name, wh::Args args = {});
 
     /// The prefix of every layout resource.
     std::string respath = "Prefabs/UI/";

@@ -163,3 +163,13 @@ TEST(ScreenLayouts, TheFactoryKnowsEveryScreenOfTheGameOnce) {
     EXPECT_FALSE(game::UIManager_GetUIClass::Add("StoreUi", [] { return std::make_unique<game::UIBase>(); }));
     EXPECT_TRUE(log.Contains("\"StoreUi\" is not a screen of the game"));
 }
+
+TEST(TestUI, ADeveloperCanAskForItOnceTheGameIsUp) {
+    GameHarness game;
+    UIManager::ShowWhenReady(game.World(), "TestUI");
+    game.StepFrames(1);
+    ASSERT_TRUE(UIManager::Instance().IsTheUIShowing("TestUI"));
+    UIManager::Instance().CloseGameUI("TestUI");
+    game.StepSeconds(1.5);
+    EXPECT_FALSE(UIManager::Instance().IsTheUIShowing("TestUI")); // asked once, shown once
+}
