@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "game/framework/Scheduler.h"
 
 namespace game {
 
@@ -11,6 +12,13 @@ UIBase::~UIBase() {
 
 void UIBase::DoCloseAnimation(UICallback callback) {
     if (callback) callback();
+}
+
+void UIBase::PlayCloseAnimation(const wh::Ref<wh::Animator>& animator, UICallback callback) {
+    if (wh::Animator* a = animator.Get()) a->Play(CloseState);
+    if (!callback) return;
+    Scheduler::Instance().AddTimer(CloseDelay, false,
+                                   OnScheduler::Lambda([callback = std::move(callback)] { callback(); }));
 }
 
 void UIBase::ShowUI(const wh::Args& paras) {

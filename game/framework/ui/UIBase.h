@@ -28,6 +28,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Args.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
@@ -106,6 +107,13 @@ protected:
     }
     wh::Ref<wh::SceneObject> FindObject(wh::Transform& uiRoot, std::string_view path);
     wh::Ref<wh::Transform> FindTransform(wh::Transform& uiRoot, std::string_view path);
+
+    static constexpr const char* CloseState = "Close"; ///< animator state of the pop-ups' close
+    static constexpr float CloseDelay = 0.05f;         ///< seconds of game time from "Close" to done
+    /// The pop-ups' close animation: plays "Close" on `animator` (when there
+    /// is one) and calls `callback` CloseDelay seconds later through a
+    /// one-shot Scheduler timer.
+    void PlayCloseAnimation(const wh::Ref<wh::Animator>& animator, UICallback callback);
 
     /// Runs `handler` on each click of `btn`; a click after the screen has
     /// gone (destroyed before its view) reaches nothing.

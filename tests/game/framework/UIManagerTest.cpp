@@ -11,6 +11,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "game/framework/MessageCenter.h"
+#include "game/framework/Scheduler.h"
 #include "game/framework/ui/UICommonAnimation.h"
 
 using game::EUICanvas;
@@ -383,4 +384,30 @@ TEST(UICommonAnimation, FadesInOnShowAndHidesOnlyAfterTheFadeOut) {
     int now = 0;
     plain.DoCloseAnimation([&] { ++now; });
     EXPECT_EQ(now, 1);
+}
+
+TEST(UIBase, APopupsCloseAnimationCompletesAfterItsShortDelay) {
+    struct PopupUI : ProbeUI {
+        PopupUI() : ProbeUI({}) {}
+        void DoCloseAnimation(game::UICallback callback) override {
+            PlayCloseAnimation({}, std::move(callback));
+        }
+    };
+    UITestWorld w(std::vector<UITestWorld::Probe>{{"PopupUI", {}, true}});
+    game::UIManager_GetUIClass::AddUnlisted("PopupUI", [] { return std::make_unique<PopupUI>(); });
+    auto frame = [&] {
+        w.Step();
+        game::Scheduler::Instance().Update(); // Main's tick, which this world has not
+    };
+    w.UI().ShowGameUI("PopupUI");
+    int callbacks = 0;
+    w.UI().CloseGameUI("PopupUI", [&] { ++callbacks; });
+    frame();
+    frame();
+    EXPECT_TRUE(w.UI().GetView("PopupUI")->ActiveSelf()); // 2 frames: under 0.05 s
+    EXPECT_EQ(callbacks, 0);
+    for (int i = 0; i < 3; ++i)
+        frame();
+    EXPECT_FALSE(w.UI().GetView("PopupUI")->ActiveSelf());
+    EXPECT_EQ(callbacks, 1);
 }
