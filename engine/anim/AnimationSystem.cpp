@@ -8,55 +8,16 @@
 
 namespace wh {
 
-namespace {
-
-struct SystemEntry {
-    const World* Owner;
-    std::unique_ptr<AnimationSystem> System;
-};
-
-std::vector<SystemEntry>& Systems() {
-    static std::vector<SystemEntry> systems;
-    return systems;
-}
-
-/// Held by the world's animation hook; the system ends when the hook does.
-struct Lifetime {
-    explicit Lifetime(const World* owner) : Owner(owner) {}
-    Lifetime(const Lifetime&) = delete;
-    Lifetime& operator=(const Lifetime&) = delete;
-    ~Lifetime() {
-        auto& all = Systems();
-        auto it = std::find_if(all.begin(), all.end(), [this](const SystemEntry& e) { return e.Owner == Owner; });
-        if (it == all.end()) return;
-        auto doomed = std::move(it->System);
-        all.erase(it);
-    }
-    const World* Owner;
-};
-
-} // namespace
-
-AnimationSystem::~AnimationSystem() = default;
-
-AnimationSystem* AnimationSystem::Find(const World& world) {
-    for (auto& e : Systems())
-        if (e.Owner == &world) return e.System.get();
-    return nullptr;
-}
-
-AnimationSystem& AnimationSystem::Of(World& world) {
-    if (AnimationSystem* s = Find(world)) return *s;
-    std::unique_ptr<AnimationSystem> made(new AnimationSystem());
-    AnimationSystem* raw = made.get();
-    Systems().push_back({&world, std::move(made)});
-    auto life = std::make_shared<Lifetime>(&world);
-    World* w = &world;
-    world.AddHook(FramePhase::Animation, [raw, life, w] {
-        raw->Update(float(w->GetTime().DeltaTime), float(w->GetTime().UnscaledDeltaTime));
+AnimationSystem::AnimationSystem(World& world) : World_(&world) {
+    HookToken_ = world.AddHook(FramePhase::Animation, [this] {
+        Update(float(World_->GetTime().DeltaTime), float(World_->GetTime().UnscaledDeltaTime));
     });
-    return *raw;
 }
+
+AnimationSystem::~AnimationSystem() { World_->RemoveHook(HookToken_); }
+
+AnimationSystem* AnimationSystem::Find(const World& world) { return world.FindService<AnimationSystem>(); }
+AnimationSystem& AnimationSystem::Of(World& world) { return world.Service<AnimationSystem>(); }
 
 std::size_t AnimationSystem::Count() const {
     return std::size_t(std::count_if(Animators_.begin(), Animators_.end(), [](Animator* a) { return a != nullptr; })) +

@@ -1,17 +1,19 @@
 #pragma once
 // The animators of one World, advanced in the frame's animation phase in the
-// order each was first enabled. Created with the first animator of a world;
-// it lives as long as its frame hook, so it ends with its World.
+// order each was first enabled. A service of its World: made with the first
+// animator, it ends with the World.
 #include <cstdint>
 #include <vector>
+
+#include "engine/core/World.h"
 
 namespace wh {
 
 class Animator;
-class World;
 
-class AnimationSystem {
+class AnimationSystem : public WorldService {
 public:
+    explicit AnimationSystem(World& world);
     static AnimationSystem& Of(World& world);
     static AnimationSystem* Find(const World& world);
 
@@ -20,13 +22,12 @@ public:
     void Update(float dt, float unscaledDt);
     std::size_t Count() const;
 
-    ~AnimationSystem();
+    ~AnimationSystem() override;
     AnimationSystem(const AnimationSystem&) = delete;
     AnimationSystem& operator=(const AnimationSystem&) = delete;
 
 private:
     friend class Animator;
-    AnimationSystem() = default;
     void Register(Animator& animator);
     void Unregister(Animator& animator);
 
@@ -34,6 +35,8 @@ private:
     std::vector<Animator*> Joining_;   ///< enabled during an update, merged after it
     bool Updating_ = false;
     std::uint64_t NextSequence_ = 1;
+    World* World_;
+    int HookToken_ = 0;
 };
 
 } // namespace wh

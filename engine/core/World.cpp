@@ -45,6 +45,12 @@ World::~World() {
         entry->Stack.clear();
     }
     Objects_.clear();
+    // Services outlive the objects they serve and go before the hooks they hold.
+    while (!Services_.empty()) {
+        auto doomed = std::move(Services_.back().Service);
+        Services_.pop_back();
+        doomed.reset();
+    }
     if (g_current == this) g_current = PreviousWorld_;
     Time::Bind(PreviousWorld_ ? &PreviousWorld_->Time_ : nullptr);
 }

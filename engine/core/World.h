@@ -14,6 +14,8 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -32,6 +34,14 @@ enum class FramePhase : std::uint8_t {
     Animation,   ///< after navigation
     EndOfFrame,  ///< after end-of-frame routines, before destruction
     Render,      ///< last
+};
+
+/// An engine system that exists once per World (navigation, animation, the
+/// UI's event routing, tweens): made on first use with the World, destroyed
+/// with it after its objects, so a later World never sees a stale one.
+class WorldService {
+public:
+    virtual ~WorldService() = default;
 };
 
 class World {
@@ -103,6 +113,25 @@ public:
     std::vector<Scene*> LoadedScenes() const;
     Scene* FindScene(std::string_view name) const;
 
+    // ---- per-world services
+    /// The World's T (constructed as T(World&) on first use).
+    template <class T>
+    T& Service() {
+        static_assert(std::is_base_of_v<WorldService, T>);
+        if (T* found = FindService<T>()) return *found;
+        auto owned = std::make_unique<T>(*this);
+        T* raw = owned.get();
+        Services_.push_back({std::type_index(typeid(T)), std::move(owned)});
+        return *raw;
+    }
+    /// The World's T, or null when none was made.
+    template <class T>
+    T* FindService() const {
+        for (const auto& slot : Services_)
+            if (slot.Type == std::type_index(typeid(T))) return static_cast<T*>(slot.Service.get());
+        return nullptr;
+    }
+
     // ---- the frame
     /// Runs one frame of `unscaledDelta` seconds. Real time advances by the
     /// same amount unless the host sets it.
@@ -154,6 +183,10 @@ private:
     struct DelayedDestroy {
         ObjectHandle Target;
         double Due = 0;
+    };
+    struct ServiceSlot {
+        std::type_index Type;
+        std::unique_ptr<WorldService> Service;
     };
     struct Hook {
         int Token;
@@ -215,6 +248,7 @@ private:
     std::vector<ObjectHandle> PendingDestroy_;
     std::vector<ObjectHandle> PendingComponentDestroy_;
 
+    std::vector<ServiceSlot> Services_;  ///< creation order; destroyed in reverse
     std::vector<Hook> Hooks_;
     int NextHookToken_ = 1;
 

@@ -19,32 +19,6 @@ namespace wh {
 
 namespace {
 
-struct SystemEntry {
-    const World* Owner;
-    std::unique_ptr<NavSystem> System;
-};
-
-std::vector<SystemEntry>& Systems() {
-    static std::vector<SystemEntry> systems;
-    return systems;
-}
-
-/// Held by the world's navigation hook: when the hook goes (with its World),
-/// the system goes too, so a later World at the same address starts afresh.
-struct Lifetime {
-    explicit Lifetime(const World* owner) : Owner(owner) {}
-    Lifetime(const Lifetime&) = delete;
-    Lifetime& operator=(const Lifetime&) = delete;
-    const World* Owner;
-    ~Lifetime() {
-        auto& all = Systems();
-        auto it = std::find_if(all.begin(), all.end(), [this](const SystemEntry& e) { return e.Owner == Owner; });
-        if (it == all.end()) return;
-        auto doomed = std::move(it->System);
-        all.erase(it);
-    }
-};
-
 std::map<std::string, std::weak_ptr<const NavMesh>>& MeshCache() {
     static std::map<std::string, std::weak_ptr<const NavMesh>> cache;
     return cache;
@@ -64,25 +38,14 @@ float WrapDegrees(float d) {
 
 // ---------------------------------------------------------------- lifetime
 
-NavSystem::NavSystem(World& world) : World_(&world) {}
-NavSystem::~NavSystem() = default;
-
-NavSystem* NavSystem::Find(const World& world) {
-    for (auto& e : Systems())
-        if (e.Owner == &world) return e.System.get();
-    return nullptr;
+NavSystem::NavSystem(World& world) : World_(&world) {
+    HookToken_ = world.AddHook(FramePhase::Navigation, [this] { Update(float(World_->GetTime().DeltaTime)); });
 }
 
-NavSystem& NavSystem::Of(World& world) {
-    if (NavSystem* s = Find(world)) return *s;
-    std::unique_ptr<NavSystem> made(new NavSystem(world));
-    NavSystem* raw = made.get();
-    Systems().push_back({&world, std::move(made)});
-    auto life = std::make_shared<Lifetime>(&world);
-    World* w = &world;
-    world.AddHook(FramePhase::Navigation, [raw, life, w] { raw->Update(float(w->GetTime().DeltaTime)); });
-    return *raw;
-}
+NavSystem::~NavSystem() { World_->RemoveHook(HookToken_); }
+
+NavSystem* NavSystem::Find(const World& world) { return world.FindService<NavSystem>(); }
+NavSystem& NavSystem::Of(World& world) { return world.Service<NavSystem>(); }
 
 std::shared_ptr<const NavMesh> NavSystem::BuildShared(const NavBuildInput& input, std::string& error) {
     auto& cache = MeshCache();

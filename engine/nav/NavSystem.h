@@ -6,12 +6,13 @@
 //
 // An agent uses the mesh of its own scene when that scene has ground, else
 // the active scene's. Agents advance in registration order (first enable).
-// The system lives as long as its hook: it ends with its World.
+// A service of its World: it ends with the World.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/nav/NavBuildInput.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
@@ -22,10 +23,10 @@ class NavAgent;
 class NavObstacle;
 class Scene;
 class SceneObject;
-class World;
 
-class NavSystem {
+class NavSystem : public WorldService {
 public:
+    explicit NavSystem(World& world);
     /// The system of `world`, created (and hooked into its frame) on first use.
     static NavSystem& Of(World& world);
     static NavSystem* Find(const World& world);
@@ -60,7 +61,7 @@ public:
     /// Meshes rebuilt for carving obstacles so far (for diagnostics).
     int CarveRebuilds() const { return CarveRebuilds_; }
 
-    ~NavSystem();
+    ~NavSystem() override;
     NavSystem(const NavSystem&) = delete;
     NavSystem& operator=(const NavSystem&) = delete;
 
@@ -76,7 +77,6 @@ private:
         bool CarveDirty = false;
     };
 
-    explicit NavSystem(World& world);
     SceneNav* NavOf(Scene& scene);
     SceneNav* NavFor(const SceneObject& object);
     SceneNav* NavById(std::uint32_t sceneId);
@@ -97,6 +97,7 @@ private:
     void Advance(NavAgent& agent, float dt);
 
     World* World_;
+    int HookToken_ = 0;
     std::vector<std::unique_ptr<SceneNav>> Scenes_;
     std::vector<std::uint32_t> FailedScenes_; ///< reported once, not retried until invalidated
     std::vector<NavAgent*> Agents_;           ///< registration order

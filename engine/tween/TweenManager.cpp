@@ -1,59 +1,26 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/core/World.h"
 
 namespace wh {
 
-namespace {
-
-// One manager per World, keyed by address. The World's hook list owns a
-// guard that drops the entry when the World is torn down, so a later World
-// at the same address starts with a fresh manager.
-std::map<const World*, std::unique_ptr<TweenManager>>& Managers() {
-    static std::map<const World*, std::unique_ptr<TweenManager>> managers;
-    return managers;
-}
-
-struct ManagerGuard {
-    explicit ManagerGuard(const World* owner) : Owner(owner) {}
-    ManagerGuard(const ManagerGuard&) = delete;
-    ManagerGuard& operator=(const ManagerGuard&) = delete;
-    ~ManagerGuard() { Managers().erase(Owner); }
-    const World* Owner;
-};
-
-} // namespace
-
 TweenManager& TweenManager::Current() {
     return Of(World::Current());
 }
 
-TweenManager* TweenManager::Find(const World& world) {
-    auto it = Managers().find(&world);
-    return it == Managers().end() ? nullptr : it->second.get();
-}
+TweenManager* TweenManager::Find(const World& world) { return world.FindService<TweenManager>(); }
+TweenManager& TweenManager::Of(World& world) { return world.Service<TweenManager>(); }
 
-TweenManager& TweenManager::Of(World& world) {
-    if (TweenManager* m = Find(world)) return *m;
-    auto owned = std::make_unique<TweenManager>(world);
-    TweenManager& m = *owned;
-    Managers()[&world] = std::move(owned);
-    auto guard = std::make_shared<ManagerGuard>(&world);
-    m.HookToken_ = world.AddHook(FramePhase::Animation, [guard, w = &world] {
-        if (TweenManager* found = TweenManager::Find(*w)) {
-            const TimeState& t = w->GetTime();
-            found->Update(t.DeltaTime, t.UnscaledDeltaTime, t.FrameCount);
-        }
+TweenManager::TweenManager(World& world) : World_(&world) {
+    HookToken_ = world.AddHook(FramePhase::Animation, [this] {
+        const TimeState& t = World_->GetTime();
+        Update(t.DeltaTime, t.UnscaledDeltaTime, t.FrameCount);
     });
-    return m;
 }
 
-TweenManager::TweenManager(World& world) : World_(&world) {}
-
-TweenManager::~TweenManager() = default;
+TweenManager::~TweenManager() { World_->RemoveHook(HookToken_); }
 
 void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
     if (!tween || tween->Nested()) return;

@@ -10,13 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/tween/TweenCore.h"
 
 namespace wh {
 
-class World;
-
-class TweenManager {
+class TweenManager : public WorldService {
 public:
     /// The manager of World::Current(), created on first use.
     static TweenManager& Current();
@@ -26,7 +25,7 @@ public:
     static TweenManager* Find(const World& world);
 
     explicit TweenManager(World& world);
-    ~TweenManager();
+    ~TweenManager() override;
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 

@@ -1,6 +1,5 @@
 #include "engine/ui/UiSystem.h"
 
-#include <map>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -12,54 +11,25 @@
 
 namespace wh {
 
-namespace {
-
-// One system per World; the World's hook list owns a guard that forgets
-// it when the World goes, so a later World at the same address starts fresh.
-std::map<const World*, std::unique_ptr<UiSystem>>& Systems() {
-    static std::map<const World*, std::unique_ptr<UiSystem>> systems;
-    return systems;
-}
-
-struct SystemGuard {
-    explicit SystemGuard(const World* w) : Owner(w) {}
-    SystemGuard(const SystemGuard&) = delete;
-    SystemGuard& operator=(const SystemGuard&) = delete;
-    ~SystemGuard() { Systems().erase(Owner); }
-    const World* Owner;
-};
-
-} // namespace
-
 UiSystem& UiSystem::Current() {
     return Of(World::Current());
 }
 
-UiSystem* UiSystem::Find(const World& world) {
-    auto it = Systems().find(&world);
-    return it == Systems().end() ? nullptr : it->second.get();
+UiSystem* UiSystem::Find(const World& world) { return world.FindService<UiSystem>(); }
+UiSystem& UiSystem::Of(World& world) { return world.Service<UiSystem>(); }
+
+UiSystem::UiSystem(World& world) : World_(&world), Events_(world) {
+    InputHook_ = world.AddHook(FramePhase::Input, [this] {
+        Refresh();
+        ProcessInput();
+    });
+    EndOfFrameHook_ = world.AddHook(FramePhase::EndOfFrame, [this] { Refresh(); });
 }
 
-UiSystem& UiSystem::Of(World& world) {
-    if (UiSystem* s = Find(world)) return *s;
-    auto owned = std::make_unique<UiSystem>(world);
-    UiSystem& s = *owned;
-    Systems()[&world] = std::move(owned);
-    auto guard = std::make_shared<SystemGuard>(&world);
-    World* w = &world;
-    world.AddHook(FramePhase::Input, [guard, w] {
-        if (UiSystem* found = UiSystem::Find(*w)) {
-            found->Refresh();
-            found->ProcessInput();
-        }
-    });
-    world.AddHook(FramePhase::EndOfFrame, [guard, w] {
-        if (UiSystem* found = UiSystem::Find(*w)) found->Refresh();
-    });
-    return s;
+UiSystem::~UiSystem() {
+    World_->RemoveHook(InputHook_);
+    World_->RemoveHook(EndOfFrameHook_);
 }
-
-UiSystem::UiSystem(World& world) : World_(&world), Events_(world) {}
 
 void UiSystem::Refresh() {
     std::vector<Ref<Canvas>> roots;

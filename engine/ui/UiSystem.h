@@ -8,13 +8,12 @@
 // registers that hook when it starts, before any UI exists; tests do the same.
 #include <memory>
 
+#include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 
 namespace wh {
 
-class World;
-
-class UiSystem {
+class UiSystem : public WorldService {
 public:
     /// The system of World::Current(), created and hooked on first use.
     static UiSystem& Current();
@@ -22,6 +21,9 @@ public:
     static UiSystem* Find(const World& world);
 
     explicit UiSystem(World& world);
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
 
     EventSystem& Events() { return Events_; }
     /// Fits root canvases to the screen and lays out every canvas now.
@@ -32,6 +34,8 @@ public:
 private:
     World* World_;
     EventSystem Events_;
+    int InputHook_ = 0;
+    int EndOfFrameHook_ = 0;
 };
 
 } // namespace wh

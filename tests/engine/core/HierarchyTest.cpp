@@ -115,3 +115,43 @@ TEST(Hierarchy, SendMessageReachesTheNamedObjectOnly) {
     EXPECT_TRUE(log.Contains("Nobody", LogLevel::Error));
     EXPECT_EQ(m->Messages, 1);
 }
+
+namespace {
+struct Counters {
+    int Made = 0;
+    int Destroyed = 0;
+    bool ServiceAliveInOnDestroy = false;
+};
+Counters g_counters;
+
+struct Tally : WorldService {
+    explicit Tally(World&) { ++g_counters.Made; }
+    ~Tally() override { ++g_counters.Destroyed; }
+    int Uses = 0;
+};
+
+struct TallyUser : Behaviour {
+    void OnDestroy() override {
+        g_counters.ServiceAliveInOnDestroy = GetObject().GetWorld().FindService<Tally>() != nullptr;
+    }
+};
+} // namespace
+
+TEST(WorldServices, OnePerWorldOutlivingItsObjectsAndFreshForTheNextWorld) {
+    g_counters = {};
+    {
+        World world;
+        EXPECT_EQ(world.FindService<Tally>(), nullptr);
+        world.Service<Tally>().Uses++;
+        world.Service<Tally>().Uses++;
+        EXPECT_EQ(g_counters.Made, 1);
+        EXPECT_EQ(world.FindService<Tally>()->Uses, 2);
+        world.CreateObject("User").AddComponent<TallyUser>();
+    }
+    EXPECT_EQ(g_counters.Destroyed, 1);
+    EXPECT_TRUE(g_counters.ServiceAliveInOnDestroy);
+    World next;
+    EXPECT_EQ(next.FindService<Tally>(), nullptr);
+    EXPECT_EQ(next.Service<Tally>().Uses, 0);
+    EXPECT_EQ(g_counters.Made, 2);
+}
