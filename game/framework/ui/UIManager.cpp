@@ -261,7 +261,13 @@ void UIManager::LoadViewPerfab(const std::string& name, UIBase& ui, const wh::Ar
         if (view) {
             view->SetName(name);
             SetUIRectTrans(*view);
-            if (!FindViewEntry(name)) _mViewDic.push_back(ViewEntry{name, wh::Ref<wh::SceneObject>(view)});
+            // An entry left by a view destroyed from outside is replaced, or
+            // every later show would build yet another view.
+            if (ViewEntry* entry = FindViewEntry(name)) {
+                if (!FindView(name)) entry->View = view;
+            } else {
+                _mViewDic.push_back(ViewEntry{name, wh::Ref<wh::SceneObject>(view)});
+            }
         }
     }
     DoShowGameUI(name, view, &ui, true, args);

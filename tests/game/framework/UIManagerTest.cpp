@@ -411,3 +411,25 @@ TEST(UIBase, APopupsCloseAnimationCompletesAfterItsShortDelay) {
     EXPECT_FALSE(w.UI().GetView("PopupUI")->ActiveSelf());
     EXPECT_EQ(callbacks, 1);
 }
+
+TEST(UIManager, AViewDestroyedFromOutsideIsRebuiltOnceOnTheNextShow) {
+    UITestWorld w;
+    w.UI().ShowGameUI("PlainUI", wh::Args::Of("a"));
+    wh::SceneObject* first = w.UI().GetView("PlainUI");
+    ASSERT_NE(first, nullptr);
+    w.World.Destroy(*first); // e.g. a careless scene clean-up
+    w.Step();
+    EXPECT_FALSE(w.UI().IsUILoad("PlainUI"));
+    EXPECT_EQ(MessageCenter::Instance().ObserverCount(0x7701), 1u);
+
+    w.UI().ShowGameUI("PlainUI", wh::Args::Of("b"));
+    EXPECT_TRUE(w.Log.Contains("UIM: The conflict in viewDic&uiDic.Skip...", wh::LogLevel::Warning));
+    wh::SceneObject* second = w.UI().GetView("PlainUI");
+    ASSERT_NE(second, nullptr);
+    // The old screen object left the bus with its view; the new one is on it once.
+    EXPECT_EQ(MessageCenter::Instance().ObserverCount(0x7701), 1u);
+    w.UI().CloseGameUI("PlainUI");
+    w.UI().ShowGameUI("PlainUI", wh::Args::Of("c"));
+    EXPECT_EQ(w.UI().GetView("PlainUI"), second); // reused, not rebuilt
+    EXPECT_EQ(w.UI().MiddleCanvas()->ChildCount(), 1);
+}
