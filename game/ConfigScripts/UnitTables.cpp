@@ -95,7 +95,9 @@ std::shared_ptr<GroupData> GroupData::CopyOf(const GroupData& data) {
     copy->ChiefProps = data.ChiefProps;
     copy->GroupName = data.GroupName;
     copy->GroupColor = data.GroupColor;
-    copy->SoldierData = data.SoldierData;
+    // The soldier map is the copy's own: a battle adds kinds to its army
+    // (GetSoldierData), which must not reach the shared design row.
+    copy->SoldierData = std::make_shared<SoldierMap>(data.SoldierData ? *data.SoldierData : SoldierMap{});
     copy->GroupSkill = data.GroupSkill;
     return copy;
 }

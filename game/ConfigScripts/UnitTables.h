@@ -81,8 +81,9 @@ class GroupData : public ConfigDataBase {
     std::int32_t EmbattleIdx = 0;  ///< formation index; nothing assigns it
 
     GroupData() = default;
-    /// A copy sharing exactly ChiefData, ChiefProps, SoldierData and GroupSkill
-    /// (the same objects) and taking GroupName and GroupColor; all else zero.
+    /// A copy sharing exactly ChiefData, ChiefProps and GroupSkill (the same
+    /// objects), with its own soldier map holding the same soldier entries,
+    /// and taking GroupName and GroupColor; all else zero.
     static std::shared_ptr<GroupData> CopyOf(const GroupData& data);
 
     /// The soldier entry of unit `npcid`; adds a level-1 entry first when the army has none.

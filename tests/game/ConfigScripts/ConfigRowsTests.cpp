@@ -79,13 +79,23 @@ TEST_F(ConfigRows, GroupDataBuildsSlotsSoldiersAndGroupSkills) {
 }
 
 TEST_F(ConfigRows, GroupDataByLevelCopiesSharedParts) {
+    Data.Set("GroupNPCData", {{{"ID", "1"}, {"NPCLevelID", "101002"}}});
     Data.Set("GroupData", {{{"ID", "1"}, {"GroupLevel", "1"}}, {{"ID", "2"}, {"GroupLevel", "2"}, {"IsBoss", "1"},
-                                                                {"HelpHP", "5"}}});
+                                                                {"HelpHP", "5"}, {"SoldierID", "1"}}});
     Load();
     Random::Global().Seed(3);
     const GroupData* last = M().GroupData->GetData(2);
     const auto copy = M().GroupData->GetGroupDataByLevel(40); // no row of 40: a copy of the last row
-    EXPECT_EQ(copy->SoldierData, last->SoldierData);
+    // Its own soldier map with the same entries: what a battle adds stays in the copy.
+    ASSERT_NE(copy->SoldierData, last->SoldierData);
+    ASSERT_EQ(copy->SoldierData->size(), 1u);
+    ASSERT_EQ(last->SoldierData->size(), 1u);
+    for (const auto& [id, unit] : *last->SoldierData) EXPECT_EQ(*copy->SoldierData->Find(id), unit);
+    const std::size_t rowKinds = last->SoldierData->size();
+    copy->GetSoldierData(777);
+    EXPECT_TRUE(copy->SoldierData->Contains(777));
+    EXPECT_EQ(last->SoldierData->size(), rowKinds);
+    EXPECT_FALSE(M().GroupData->GetGroupDataByLevel(40)->SoldierData->Contains(777));
     EXPECT_EQ(copy->GroupSkill, last->GroupSkill);
     EXPECT_EQ(copy->ChiefProps, last->ChiefProps);
     EXPECT_FALSE(copy->HelpAttrData);
