@@ -13,6 +13,7 @@
 #include "engine/formats/JsonSave.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "game/ConfigScripts/ConfigLanguage.h"
+#include "game/ConfigScripts/ConfigManager.h"
 #include "game/framework/CommonFunction.h"
 #include "tests/game/data/PlayerDataTestSupport.h"
 
@@ -265,6 +266,26 @@ TEST_F(PlayerDataSave, EditedUidCountersMovePastUidsInUse) {
     EXPECT_EQ(q.heroData->HeroData.size(), 3u);
 }
 
+/// Runs `run` with rank and grade rows 1 and 2 (100 experience each) in the tables.
+void WithRankRows(const std::function<void()>& run) {
+    wh::ConfigManager& tables = wh::ConfigManager::Instance();
+    tables.RankData = std::make_unique<wh::RankDataConfig>();
+    tables.GradeData = std::make_unique<wh::GradeDataConfig>();
+    for (std::uint32_t level : {1u, 2u}) {
+        auto rank = std::make_shared<wh::RankData>();
+        rank->ID = level;
+        rank->Exp = 100;
+        tables.RankData->AddData(rank);
+        auto grade = std::make_shared<wh::GradeData>();
+        grade->ID = level;
+        grade->Exp = 100;
+        tables.GradeData->AddData(grade);
+    }
+    run();
+    tables.RankData.reset();
+    tables.GradeData.reset();
+}
+
 // Which files each operation writes, starting from an empty save folder.
 struct PolicyCase {
     const char* operation;
@@ -289,6 +310,90 @@ TEST_F(PlayerDataSave, WritePolicyTable) {
         {"pause", [](PlayerData&, wh::World& w) { w.SendApplicationPause(true); }, all},
         {"resume", [](PlayerData&, wh::World& w) { w.SendApplicationPause(false); }, {}},
         {"quit", [](PlayerData&, wh::World& w) { w.SendApplicationQuit(); }, all},
+        // Currencies, stamina, rank and grade write the base section at once.
+        {"UpdateGold", [](PlayerData& p, wh::World&) { p.UpdateGold(10, false); }, {"PlayBaseData"}},
+        {"UpdateGemNum", [](PlayerData& p, wh::World&) { p.UpdateGemNum(-10, false); }, {"PlayBaseData"}},
+        {"UpdateVitNum", [](PlayerData& p, wh::World&) { p.UpdateVitNum(5, false); }, {"PlayBaseData"}},
+        {"stamina step with points",
+         [](PlayerData& p, wh::World&) {
+             p.baseData->VitNum = 10;
+             p.baseData->DTLastTime = p.baseData->DTLastTime.AddSeconds(-1000);
+             p.VitRecover();
+         },
+         {"PlayBaseData"}},
+        {"stamina step moving the stamp only",
+         [](PlayerData& p, wh::World&) {
+             p.baseData->DTLastTime = p.baseData->DTLastTime.AddSeconds(-1000);
+             p.VitRecover();
+         },
+         {}},
+        {"AddRankExp", [](PlayerData& p, wh::World&) { WithRankRows([&] { p.AddRankExp(150, false); }); },
+         {"PlayBaseData"}},
+        {"AddGradeExp", [](PlayerData& p, wh::World&) { WithRankRows([&] { p.AddGradeExp(150, false); }); },
+         {"PlayBaseData"}},
+        {"GetRankLvUpAward", [](PlayerData& p, wh::World&) { p.GetRankLvUpAward(); }, {}},
+        // Heroes and soldiers.
+        {"LevelUpHero", [](PlayerData& p, wh::World&) { p.LevelUpHero(p.CurUseHeroUID()); }, {"PlayerDataHero"}},
+        {"HeroSkillLevelUp", [](PlayerData& p, wh::World&) { p.HeroSkillLevelUp(p.CurUseHeroUID(), 1); }, {}},
+        {"SetCurUseHeroUID",
+         [](PlayerData& p, wh::World&) { p.SetCurUseHeroUID(p.heroData->AddHero(15, 1).UID); },
+         {}},
+        {"LevelUpSoldier", [](PlayerData& p, wh::World&) { p.LevelUpSoldier(101); }, {}},
+        // Equipment and the bag.
+        {"EquipLevelUp", [](PlayerData& p, wh::World&) { p.EquipLevelUp(p.CurUseHeroUID(), 1); }, {"PlayerDataHero"}},
+        {"UseEquip",
+         [](PlayerData& p, wh::World&) { p.UseEquip(p.equipData->AddEquip({1001, 1, 0})->UID, p.CurUseHeroUID()); },
+         {"PlayerDataHero", "PlayerDataEquip"}},
+        {"UseEquip list",
+         [](PlayerData& p, wh::World&) {
+             p.UseEquip(std::vector<std::uint32_t>{p.equipData->AddEquip({1001, 1, 0})->UID}, p.CurUseHeroUID());
+         },
+         {"PlayerDataHero", "PlayerDataEquip"}},
+        {"UnloadEquip", [](PlayerData& p, wh::World&) { p.UnloadEquip(p.CurUseHeroUID(), 1); },
+         {"PlayerDataHero", "PlayerDataEquip"}},
+        {"UnloadEquipAll", [](PlayerData& p, wh::World&) { p.UnloadEquipAll(p.CurUseHeroUID()); },
+         {"PlayerDataHero", "PlayerDataEquip"}},
+        {"EquipDegreeUp and DelEquip",
+         [](PlayerData& p, wh::World&) {
+             const std::uint32_t uid = p.equipData->AddEquip({1001, 1, 0})->UID;
+             p.EquipDegreeUp(uid, 1002);
+             p.DelEquip(uid);
+         },
+         {}},
+        {"UseProp",
+         [](PlayerData& p, wh::World&) {
+             p.bagData->propData.Set(7, std::make_shared<game::FPropData>(7, false));
+             p.UseProp(7, 0);
+         },
+         {"PlayerDataBag"}},
+        {"DelProp",
+         [](PlayerData& p, wh::World&) {
+             p.bagData->propData.Set(7, std::make_shared<game::FPropData>(7, false));
+             p.DelProp(7);
+         },
+         {}},
+        // Group skills, assist slots and the army.
+        {"GroupSkillLevelUp",
+         [](PlayerData& p, wh::World&) {
+             p.UnlockGroupSkill(2);
+             p.GroupSkillLevelUp(2);
+         },
+         {"PlayerDataGroupSkill"}},
+        {"unlock, equip and unload group skills",
+         [](PlayerData& p, wh::World&) {
+             p.GetGroupSkillByID(3);
+             p.GroupSkillUse(3);
+             p.GroupSkillUnload(3);
+         },
+         {}},
+        {"assist slots",
+         [](PlayerData& p, wh::World&) {
+             p.helpData->GetDataBySlot(1);
+             p.helpData->LevelUp(1);
+             p.helpData->UseHero(1, p.CurUseHeroUID());
+         },
+         {}},
+        {"GetSelfGroupData", [](PlayerData& p, wh::World&) { p.GetSelfGroupData(); }, {}},
     };
     for (const PolicyCase& c : cases) {
         std::filesystem::remove_all(game::FileUtils::SavePath());
