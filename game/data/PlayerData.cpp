@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "game/ConfigScripts/ConfigLanguage.h"
+#include "game/data/TaskManager.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/Scheduler.h"
 #include "game/framework/StartupSequence.h"
@@ -18,6 +19,7 @@ void PlayerData::RegisterEntryPoints() {
         else
             wh::Log::Error("PlayerData: no \"Main\" object to hold the player data");
     });
+    TaskManager::RegisterEntryPoints();
     GameHooks& hooks = GameHooks::Get();
     hooks.ClearData = [] {
         if (PlayerData* data = PlayerData::Instance()) data->ClearData();
@@ -48,6 +50,12 @@ void PlayerData::OnDestroy() {
 
 void PlayerData::Initialize() {
     LoadData();
+    // The map's income and the day's counters follow the loaded sections.
+    UpdateRevenue();
+    LoadLastOccupyRevenue();
+    LoadLastOnHoodRevenue();
+    LoadRevenueQuickTimes();
+    LoadOnHookQuickTimes();
 }
 
 void PlayerData::OnApplicationPause(bool paused) {

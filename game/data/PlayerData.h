@@ -11,11 +11,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Delegate.h"
 #include "game/ConfigScripts/AttributeData.h"
 #include "game/ConfigScripts/ConfigEnums.h"
+#include "game/ConfigScripts/DropPropData.h"
 #include "game/data/EGameType.h"
 #include "game/data/PlayBaseData.h"
 #include "game/data/PlayerDataBag.h"
@@ -300,6 +302,70 @@ public:
     wh::AttributeData GetHeroHelpData() const;
     /// The player's army, rebuilt in place on every call (always the same object).
     std::shared_ptr<wh::GroupData> GetSelfGroupData();
+
+    // ---- map progress, income timestamps and daily counters (PlayerData.Map.cpp)
+    static constexpr int MaxQuickTimes = 9; ///< quick claims of each idle income per day
+    std::uint64_t LastOccupyRevenue = 0;    ///< last occupation-revenue collection, seconds since 1970 (local)
+    std::uint64_t LastOnHoodRevenue = 0;    ///< last on-hook collection, seconds since 1970 (local)
+    std::int32_t curRevenueCount = 0;       ///< quick occupation claims on LastRevenueLoadTime's day
+    std::int32_t curOnHookCount = 0;        ///< quick on-hook claims on LastOnHookLoadTime's day
+    std::string LastRevenueLoadTime;        ///< the day text curRevenueCount belongs to
+    std::string LastOnHookLoadTime;
+
+    std::uint32_t GetCurChapterID() const;
+    /// The next level to play in a chapter: its best finished level + 1, the
+    /// first level of the current chapter, or 0 for a chapter not reached.
+    std::uint32_t GetCurLevelID(std::uint32_t chapterId);
+    /// Records a finished level (the best only grows), finishes the chapter
+    /// on its last level, updates the income; the map section is written.
+    void FinishLevelID(std::uint32_t levelId);
+    /// The first chapter whose reward waits, or 0.
+    std::uint32_t GetNeedChapterAward() const;
+    /// Takes a waiting chapter reward (the map section is written); false when none waits.
+    bool GetChapterAward(std::uint32_t chapterId);
+    /// BaseAllRevenue from the finished chapters and the occupied levels of the current one.
+    void UpdateRevenue();
+    void LoadLastOccupyRevenue();
+    void LoadLastOnHoodRevenue();
+    void ResetLastOccupyRevenue();
+    void ResetLastOnHoodRevenue();
+    void ClearLastOccupyRevenue() { ResetLastOccupyRevenue(); }
+    void ClearLastOnHoodRevenue() { ResetLastOnHoodRevenue(); }
+    void LoadRevenueQuickTimes();
+    void LoadOnHookQuickTimes();
+    /// Quick claims left today (9 minus today's count; the count restarts each day).
+    int CanGetRevenueQuickTimes();
+    int CanGetOnHookQuickTimes();
+    void SetRevenueQuickTimes();
+    void SetOnHookQuickTimes();
+    void ClearRevenueQuickTimes();
+    void ClearOnHookQuickTimes();
+    /// Today's text in the quick-claim keys ("yyyy-MM-dd" of the local clock).
+    static std::string QuickDayText();
+    void SetTreasureTime();
+    std::uint64_t GetTreasureTime() const; ///< 0 when never
+    void SetStoreBuyTime(std::uint32_t storeId);
+    std::uint64_t GetStoreBuyTime(std::uint32_t storeId) const; ///< 0 when never
+    void SetStoreGiftBagCount(std::uint32_t storeId);
+    std::int32_t GetStoreGiftBagCount(std::uint32_t storeId) const;
+    void SetStoreWealPos(std::int32_t index, std::uint32_t storeId);
+    std::uint32_t GetStoreWealPos(std::int32_t index) const;
+
+    // ---- reward dispatch and the treasure roll (PlayerData.Drop.cpp)
+    /// Grants one reward entry `multip` times by its kind; items, equipment
+    /// and heroes write their section at once, as the currencies do.
+    void AddDropProp(const wh::DropPropData& data, int multip, bool needNumAnim);
+    /// The entries of drop `dropId` won by their chance out of 10000, special
+    /// entries resolved; empty (logged) without the row.
+    std::vector<wh::DropPropData> RollDrop(std::uint32_t dropId);
+    /// The next treasure box's contents, rolled and stored on first ask.
+    std::vector<wh::DropPropData> GetTreasureDropProps();
+    /// Forgets the stored contents, so the next box is rolled anew.
+    void GetTreasureAward();
+    /// Rolls a box's contents as "id,type,num:id,type,num" (at most four entries).
+    std::string RandomTreasureDrop();
+    /// Entries of a stored contents text; parts that are not three numbers are skipped.
+    static std::vector<wh::DropPropData> ParseTreasureDropProps(std::string_view text);
 
 protected:
     void OnDestroy() override;

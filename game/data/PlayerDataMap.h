@@ -17,6 +17,9 @@ public:
     std::vector<std::uint32_t> needGetAward; ///< finished chapters whose reward waits
 
     static PlayerDataMap CreateNew() { return {}; }
+    /// Only for the current chapter: its reward waits and the next chapter
+    /// becomes current (one past the last when the table ends).
+    void FinishChapter(std::uint32_t chapter);
     template <class Archive> void Describe(Archive& a) {
         a("curChapterID", curChapterID);
         a("chapterData", chapterData);

@@ -32,12 +32,39 @@ public:
     wh::DateTime LastTimeStoreFree;
 
     // Key formats of the date-keyed maps; not saved.
-    std::string WelfareDailyKey = "{0}_{1}";
-    std::string PrayFreeKey = "PrayFree_{0}";
-    std::string TreasureKey = "TreasureKey_{0}";
-    std::string StoreFreeKey = "StoreFree_{0}_{1}";
+    std::string WelfareDailyKeyFormat = "{0}_{1}";
+    std::string PrayFreeKeyFormat = "PrayFree_{0}";
+    std::string TreasureKeyFormat = "TreasureKey_{0}";
+    std::string StoreFreeKeyFormat = "StoreFree_{0}_{1}";
+
+    static constexpr std::int32_t MaxFreePray = 5; ///< free prayers per day
+    static constexpr std::int32_t MaxTreasure = 3; ///< treasure boxes per day
 
     static PlayerDataWelfare CreateNew() { return {}; }
+
+    // ---- daily state (PlayerDataWelfare.cpp); dates are "yyyy-MM-dd" of the local clock
+    std::string TimeKey(const wh::DateTime& time, std::uint32_t id) const;
+    bool GetWelfareDailyState(const wh::DateTime& time, std::uint32_t id) const;
+    /// Marks the day's gift `id` claimed and counts it; the section is written at once.
+    void SetWelfareDailyState(const wh::DateTime& time, std::uint32_t id);
+    int SignedDayNum() const;
+    bool GetSignedData(std::uint32_t id) const;
+    /// Takes sign-in day `id` once; the section is written at once.
+    void SetSignedDay(std::uint32_t id);
+    std::string PrayFreeKey(const wh::DateTime& time) const;
+    bool CanFree() const; ///< free prayers left today
+    void SetPrayFree();
+    /// The rewards of a draw before they are granted; the section is written at once.
+    void SetLastPray(const std::vector<wh::DropPropData>& list);
+    void ClearPray();
+    /// Start-up: grants the pending prayer rewards, empties the list and writes the section.
+    void CheckLastPray();
+    std::string TreasureKey(const wh::DateTime& time) const;
+    bool CanTreasure() const; ///< treasure boxes left today
+    void SetTreasure();
+    std::string StoreFreeKey(const wh::DateTime& time, std::uint32_t id) const;
+    bool CanStoreFree(std::uint32_t id, std::int32_t limit) const;
+    void SetStoreFree(std::uint32_t id);
 
     template <class Archive> void Describe(Archive& a) {
         a("WelfareDailyState", WelfareDailyState);

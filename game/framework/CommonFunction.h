@@ -13,6 +13,8 @@
 //   table lookups, constant texts and hints, dates, colours, GameOver.
 //   Combat (CommonFunction.Combat.cpp): the damage formula, combat values,
 //   hero attributes, weighted picks, equipment merges, distances.
+//   Flows (CommonFunction.Flow.cpp): reward fly-ins, refill offers, store
+//   purchase completion, entering a PVE level, kill messages, the app store.
 //
 // Other concerns (ids and table lookups, combat formulas and weighted picks,
 // reward and flow helpers, target search, ...) add their declarations here
@@ -36,6 +38,7 @@
 #include "engine/platform/DateTime.h"
 #include "game/ConfigScripts/AttributeData.h"
 #include "game/ConfigScripts/ConfigEnums.h"
+#include "game/ConfigScripts/DropPropData.h"
 #include "game/framework/RandomObject.h"
 
 namespace wh {
@@ -45,6 +48,8 @@ class EquipData;
 class EquipDegreeData;
 class EquipLevelData;
 class SkillData;
+class StoreData;
+class LevelData;
 } // namespace wh
 
 namespace game {
@@ -238,6 +243,58 @@ public:
     static float ObjectDistence(const wh::Transform& attacker, const wh::Transform& traget);
     static float ObjectDistence(const glm::vec3& attacker, const glm::vec3& traget);
     static float SqrDistance(const glm::vec3& a, const glm::vec3& b);
+
+    // ------------------------------------------------------------------
+    // Reward fly-in, refill offers, store purchase and flows (CommonFunction.Flow.cpp)
+
+    static constexpr const char* ReplenishAdTag = "replenish"; ///< rewarded-video tag of the refill offer
+    static constexpr std::uint32_t KillMsgText = 54;           ///< "{0} defeated {1}"
+    static constexpr std::uint32_t KillStreakText3 = 55, KillStreakText5 = 56, KillStreakText7 = 57;
+    static constexpr std::uint32_t ShutDownText = 58; ///< a group with more than 6 kills fell
+
+    /// Reward flights toward the resource bar; a count of 0 or less does nothing.
+    static void ShowFlyGold(int count, wh::Transform* fromTrans);
+    static void ShowFlyGem(int count, wh::Transform* fromTrans);
+    static void ShowFlyVit(int count, wh::Transform* fromTrans);
+    /// One item icon toward the bag (the store's bag while "StoreUI" shows); unknown items do nothing.
+    static void ShowFlyProp(int count, wh::Transform* fromTrans, std::uint32_t propid);
+    /// The same with the icon of the equipment of grade `propid`.
+    static void ShowFlyEquip(int count, wh::Transform* fromTrans, std::uint32_t propid);
+    static void ShowFlyGradeExp(int /*count*/, wh::Transform* /*fromTrans*/) {} ///< experience has no flight
+    static void ShowFlyRankExp(int /*count*/, wh::Transform* /*fromTrans*/) {}
+    /// By kind, from the resource bar's centre (`fromTrans` is not consulted).
+    static void ShowFly(wh::PropType proptype, int count, wh::Transform* fromTrans, std::uint32_t propid);
+    /// "ResourceUI" when it is not open, then "CoinFlyUI", which starts the queued flights.
+    static void ShowCointFlyUI();
+
+    /// The refill offer after a rewarded video, for gold and gems.
+    static void ShowReplenishUI(wh::SpendTypeEnum spendtype);
+    /// "ReplenishUI" with [proptype] for Gold, Gem and Vit when a video is ready.
+    static void ShowReplenishUI(wh::PropType proptype);
+
+    /// A confirmed store purchase: time, gift-bag count, the contents granted,
+    /// the gift-bag screen or the day's free take, analytics, UI_SOTRE_UPDATE.
+    /// Returns the granted records.
+    static std::vector<wh::DropPropData> ShowStoreBuySuccess(const wh::StoreData& curStoreData);
+
+    /// Into a PVE level: game type Level, the map screens closed, the level
+    /// handed to the level controller, the game state changed to GameState.
+    static void EnterPVE(wh::LevelData& lvdata);
+
+    /// What the kill messages need of one army group.
+    struct BattleMsgGroup {
+        glm::vec4 GroupColor_MSG{1.0f}; ///< the army's message colour
+        std::string GroupName;
+        int KillCount = 0; ///< groups this army has defeated, after this kill
+    };
+    /// The kill message, the streak message at 3, 5 and 7 kills, and the
+    /// shut-down message for a victim with more than 6 kills (UI_TIPS_GAMEMSG).
+    static void BattleMsg(const BattleMsgGroup& killer, const BattleMsgGroup& die);
+
+    /// The app store's page of `appid`: the market deep link through a view
+    /// intent, else the store's web page through the URL opener.
+    static void OpenAPPinMarket(const std::string& appid);
+    static constexpr const char* MarketWebHost = "https://play.google.com"; ///< the deployment's store host
 
 private:
     static wh::SceneObject* SpawnEffect(const std::string& name, wh::Transform* Parent, const glm::vec3& Position,

@@ -1,0 +1,119 @@
+// The welfare section's daily claims, sign-in days, prayers and date-keyed
+// counters. A claim that hands out a reward writes the section at once, so a
+// forced stop neither loses what was taken nor offers it again.
+#include "game/data/PlayerDataWelfare.h"
+
+#include <algorithm>
+
+#include "engine/formats/TextFormat.h"
+#include "engine/platform/Clock.h"
+#include "game/data/PlayerData.h"
+#include "game/framework/ServiceHooks.h"
+
+namespace game {
+
+namespace {
+
+std::string DateText(const wh::DateTime& time) {
+    return time.ToString("yyyy-MM-dd");
+}
+
+void SaveNow() {
+    if (PlayerData* data = PlayerData::Existing()) data->SaveWelfareData();
+}
+
+} // namespace
+
+std::string PlayerDataWelfare::TimeKey(const wh::DateTime& time, std::uint32_t id) const {
+    return wh::Format(WelfareDailyKeyFormat, DateText(time), id);
+}
+
+bool PlayerDataWelfare::GetWelfareDailyState(const wh::DateTime& time, std::uint32_t id) const {
+    const bool* claimed = WelfareDailyState.Find(TimeKey(time, id));
+    return claimed && *claimed;
+}
+
+void PlayerDataWelfare::SetWelfareDailyState(const wh::DateTime& time, std::uint32_t id) {
+    lastGetTime = time;
+    WelfareDailyState.Set(TimeKey(time, id), true);
+    const std::int32_t count = ++DailyGetCount[id];
+    if (const auto& report = ServiceHooks::Get().WelfareDaily) report(id, count);
+    SaveNow();
+}
+
+int PlayerDataWelfare::SignedDayNum() const {
+    return int(SignedDay.size());
+}
+
+bool PlayerDataWelfare::GetSignedData(std::uint32_t id) const {
+    return std::find(SignedDay.begin(), SignedDay.end(), id) != SignedDay.end();
+}
+
+void PlayerDataWelfare::SetSignedDay(std::uint32_t id) {
+    if (GetSignedData(id)) return;
+    SignedDay.push_back(id);
+    if (const auto& report = ServiceHooks::Get().WelfareSign) report(id);
+    SaveNow();
+}
+
+std::string PlayerDataWelfare::PrayFreeKey(const wh::DateTime& time) const {
+    return wh::Format(PrayFreeKeyFormat, DateText(time));
+}
+
+bool PlayerDataWelfare::CanFree() const {
+    const std::int32_t* used = PrayFreeCount.Find(PrayFreeKey(wh::Clock::Now()));
+    return (used ? *used : 0) < MaxFreePray;
+}
+
+void PlayerDataWelfare::SetPrayFree() {
+    PrayFreeCount[PrayFreeKey(wh::Clock::Now())] += 1;
+}
+
+void PlayerDataWelfare::SetLastPray(const std::vector<wh::DropPropData>& list) {
+    PrayDropData = list;
+    // The drawn rewards survive a forced stop until they are granted.
+    SaveNow();
+}
+
+void PlayerDataWelfare::ClearPray() {
+    PrayDropData.clear();
+}
+
+void PlayerDataWelfare::CheckLastPray() {
+    if (PrayDropData.empty()) return;
+    PlayerData* data = PlayerData::Existing();
+    if (!data) return;
+    const std::vector<wh::DropPropData> pending = PrayDropData;
+    for (const wh::DropPropData& entry : pending)
+        data->AddDropProp(entry, 1, false);
+    ClearPray();
+    SaveNow();
+}
+
+std::string PlayerDataWelfare::TreasureKey(const wh::DateTime& time) const {
+    return wh::Format(TreasureKeyFormat, DateText(time));
+}
+
+bool PlayerDataWelfare::CanTreasure() const {
+    const std::int32_t* opened = TreasureGetCount.Find(TreasureKey(wh::Clock::Now()));
+    return (opened ? *opened : 0) < MaxTreasure;
+}
+
+void PlayerDataWelfare::SetTreasure() {
+    TreasureGetCount[TreasureKey(wh::Clock::Now())] += 1;
+}
+
+std::string PlayerDataWelfare::StoreFreeKey(const wh::DateTime& time, std::uint32_t id) const {
+    return wh::Format(StoreFreeKeyFormat, DateText(time), id);
+}
+
+bool PlayerDataWelfare::CanStoreFree(std::uint32_t id, std::int32_t limit) const {
+    const std::int32_t* taken = StoreFreeCount.Find(StoreFreeKey(wh::Clock::Now(), id));
+    return (taken ? *taken : 0) < limit;
+}
+
+void PlayerDataWelfare::SetStoreFree(std::uint32_t id) {
+    StoreFreeCount[StoreFreeKey(wh::Clock::Now(), id)] += 1;
+}
+
+} // namespace game

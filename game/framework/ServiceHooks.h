@@ -1,0 +1,84 @@
+#pragma once
+// Calls the game data and the shared helpers make into services and screens
+// that live in later folders: the analytics and ads managers, and the static
+// fields some screens keep for the next time they open (the hero to focus,
+// the bottom bar's tab, the reward fly-in queue). As with GameHooks, each of
+// those folders sets its own entries from its registration function, and an
+// entry that is not set is skipped or answers its documented default, so
+// tasks, rewards and hints work before those screens exist.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "game/ConfigScripts/ConfigEnums.h"
+#include "game/ConfigScripts/DropPropData.h"
+
+namespace wh {
+class Transform;
+class LevelData;
+} // namespace wh
+
+namespace game {
+
+/// The points reward flights start from and land on.
+enum class FlyAnchor : std::uint8_t {
+    Center = 0,   ///< ResourceUI.centerTrans, the start of every reward flight
+    GoldIcon,     ///< ResourceUI.GoldIconTrans
+    GemIcon,      ///< ResourceUI.GemIconTrans
+    VitIcon,      ///< ResourceUI.VitIconTrans
+    Package,      ///< CommonBtnUI.PackageTrans, the bag button
+    StorePackage, ///< CoinFlyUI.PackageTrans, the store's own bag anchor
+};
+
+/// One queued reward flight (CoinFlyUI.SetFlyData).
+struct FlyData {
+    wh::PropType propType = wh::PropType::None; ///< Gold, Gem, Vit or Prop
+    int count = 0;                              ///< amount shown, > 0
+    wh::Transform* fromTrans = nullptr;
+    wh::Transform* iconPrentTrans = nullptr; ///< where the flying icons are parented
+    wh::Transform* targetTrans = nullptr;
+    std::string sprIcon;      ///< sprite name of the icon
+    bool hasPropData = false; ///< items and equipment carry their reward record
+    wh::DropPropData propdata;
+};
+
+struct ServiceHooks {
+    // Analytics (GameAnalyticManager).
+    std::function<void(std::uint32_t taskId, int state)> TaskState; ///< state: ETaskState value
+    std::function<void(std::uint32_t livenessId)> LivenessCount;
+    std::function<void(std::uint32_t storeId)> StoreBuy;
+    std::function<void(std::uint32_t welfareId, int count)> WelfareDaily;
+    std::function<void(std::uint32_t day)> WelfareSign;
+
+    // Rewarded ads (GameADManager).
+    std::function<bool()> AwardVideoBtnState;                    ///< unset: true
+    std::function<bool(const std::string& tag)> HasAwardVideoAD; ///< unset: false
+
+    // Reward fly-in (ResourceUI, CommonBtnUI, CoinFlyUI).
+    std::function<wh::Transform*(FlyAnchor)> Anchor; ///< unset or missing: null
+    std::function<void(const FlyData&)> SetFlyData;  ///< unset: the flight is dropped
+
+    // Screens' fields for their next show.
+    std::function<void(std::uint32_t heroId)> SetNeedShowHeroID; ///< HeroUI.SetNeedShowHeroID
+    std::function<void(int id)> SetNeedShowSoldierLvID;          ///< SoldierUI.needShowSoldierLvID
+    std::function<void(int id)> SetNeedShowGroupSkillID;         ///< GroupSkillUI.needShowGroupSkillID
+    /// BottomBarUI.needopen: the tab the bottom bar selects when it updates.
+    std::string BottomBarNeedOpen;
+    /// BottomBarUI.UpdateToggle on the bottom bar screen when it exists.
+    std::function<void()> UpdateBottomBarToggle;
+
+    // The PVE level controller (PVELevel.SetLevelData).
+    std::function<void(wh::LevelData* level)> SetPVELevelData;
+
+    static ServiceHooks& Get();
+    /// Clears every entry (a new session in the same process).
+    static void Reset();
+
+    // Callers' shorthands with the defaults above.
+    static void ReportTaskState(std::uint32_t taskId, int state);
+    static bool VideoButtonUsable();
+    static bool HasVideo(const std::string& tag);
+    static wh::Transform* AnchorOf(FlyAnchor anchor);
+};
+
+} // namespace game
