@@ -59,7 +59,8 @@ void PlayerData::SetRankLvUpLast(std::int32_t value) {
 }
 
 bool PlayerData::NeedTipRankUp() const {
-    return baseData && static_cast<std::int64_t>(baseData->RankLvUpLast) < static_cast<std::int64_t>(baseData->RankLV);
+    return baseData &&
+           static_cast<std::int64_t>(baseData->RankLvUpLast) < static_cast<std::int64_t>(baseData->RankLV);
 }
 
 // ---- currencies ---------------------------------------------------------------
@@ -92,7 +93,8 @@ void PlayerData::UpdateGemNum(std::int64_t num, bool needNumAnim) {
 void PlayerData::UpdateVitNum(std::int32_t num, bool needNumAnim) {
     if (!baseData) return;
     const std::int64_t sum = std::int64_t(baseData->VitNum) + num;
-    baseData->VitNum = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
+    baseData->VitNum =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
     eventUpdateVit.Invoke(static_cast<double>(num), needNumAnim);
     SaveBaseData();
 }
@@ -153,13 +155,15 @@ void PlayerData::AddRankExp(std::int32_t exp, bool /*needNumAnim*/) {
     SaveBaseData();
     eventUpdateRankLevel.Invoke();
     if (baseData->RankLV != old) {
-        if (const auto& report = DataHooks::Get().AnalyticsRankLevel) report(baseData->RankLV, baseData->RankLV - old);
+        if (const auto& report = DataHooks::Get().AnalyticsRankLevel)
+            report(baseData->RankLV, baseData->RankLV - old);
     }
 }
 
 void PlayerData::AddRankTipTimer() {
     const auto& delay = DataHooks::Get().ResourceAnimatorDelayTime;
-    Scheduler::Instance().AddTimer(delay ? delay() : 0.0f, false, wh::Delegate(this, &PlayerData::UpdateRankLvUpTip));
+    Scheduler::Instance().AddTimer(delay ? delay() : 0.0f, false,
+                                   wh::Delegate(this, &PlayerData::UpdateRankLvUpTip));
 }
 
 void PlayerData::UpdateRankLvUpTip() {

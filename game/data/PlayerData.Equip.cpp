@@ -32,8 +32,8 @@ std::vector<std::shared_ptr<FEquipData>> PlayerData::GetEquip(std::uint32_t degr
     return out;
 }
 
-std::shared_ptr<FEquipData> PlayerData::GetBaseEquip(std::int32_t equipType, std::int32_t slot, std::int32_t heroLv,
-                                                     std::uint32_t slotLv) const {
+std::shared_ptr<FEquipData> PlayerData::GetBaseEquip(std::int32_t equipType, std::int32_t slot,
+                                                     std::int32_t heroLv, std::uint32_t slotLv) const {
     std::shared_ptr<FEquipData> best;
     float bestCombat = 0;
     // The first of equal pieces (map order) wins: a strict comparison.
@@ -180,8 +180,8 @@ void PlayerData::AddProp(std::uint32_t id, std::int32_t num) {
     }
     // Counts are 32-bit on file: a huge grant stops at the largest count instead of wrapping.
     const std::int64_t sum = std::int64_t((*stack)->Num) + num;
-    (*stack)->Num = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
+    (*stack)->Num =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 bool PlayerData::UseProp(std::uint32_t id, std::int32_t num) {

@@ -14,8 +14,8 @@ namespace game {
 
 namespace {
 
-constexpr std::uint32_t ArmySkillID = 1;     ///< the army's built-in group skill
-constexpr std::int32_t ArmySkillLevel = 21;  ///< the level every player army carries it at
+constexpr std::uint32_t ArmySkillID = 1;      ///< the army's built-in group skill
+constexpr std::int32_t ArmySkillLevel = 21;   ///< the level every player army carries it at
 constexpr std::int32_t SoldierMaxNPCType = 9; ///< NPC types 0..9 are soldier kinds
 
 const wh::GroupSkillData* GroupSkillRow(std::uint32_t id) {
@@ -87,12 +87,13 @@ void PlayerData::FixSkillValue() {
     for (const auto& [id, level] : groupSkillData->GroupSkill) {
         const wh::GroupSkillData* row = GroupSkillRow(id);
         // The built-in skill has no row of its own; its level rows still apply.
-        const bool counts = row ? row->mType == wh::ESkillType::Buff &&
-                                      static_cast<std::int64_t>(row->UnlockGrade) <= std::int64_t(baseData->RankLV)
-                                : id == ArmySkillID;
+        const bool counts =
+            row ? row->mType == wh::ESkillType::Buff &&
+                      static_cast<std::int64_t>(row->UnlockGrade) <= std::int64_t(baseData->RankLV)
+                : id == ArmySkillID;
         if (counts)
-            GroupSkillFactory::CreateGroupSkill(mGroupSkillBonus,
-                                                wh::GroupSkillUpgradeDataConfig::GetSkillUpgradeData(id, level));
+            GroupSkillFactory::CreateGroupSkill(
+                mGroupSkillBonus, wh::GroupSkillUpgradeDataConfig::GetSkillUpgradeData(id, level));
     }
 }
 
@@ -115,10 +116,12 @@ wh::AttributeData PlayerData::GetHeroHelpData() const {
         // A slot whose hero or rows are missing lends nothing.
         if (!hero || !npc || !row) {
             wh::Log::Error("assist slot " + std::to_string(slot->SlotID) + " lends nothing: hero " +
-                           std::to_string(slot->HeroUID) + " or row " + std::to_string(rowId) + " is missing");
+                           std::to_string(slot->HeroUID) + " or row " + std::to_string(rowId) +
+                           " is missing");
             continue;
         }
-        sum = sum + CommonFunction::HeroAttribute(*hero, *npc) * (static_cast<float>(row->HelpAdd) / 10000.0f);
+        sum =
+            sum + CommonFunction::HeroAttribute(*hero, *npc) * (static_cast<float>(row->HelpAdd) / 10000.0f);
     }
     return sum;
 }
@@ -129,14 +132,18 @@ std::shared_ptr<wh::GroupData> PlayerData::GetSelfGroupData() {
 
     // The chief and its six slots.
     FHeroData* chief = GetHeroByUID(CurUseHeroUID());
-    if (!chief) wh::Log::Error("the army's chief " + std::to_string(CurUseHeroUID()) + " is not an owned hero");
-    army.ChiefData = chief ? std::make_shared<wh::GroupNPCData>(CurUseHeroID(), chief->Level, SkillLevelsOf(*chief))
-                           : std::make_shared<wh::GroupNPCData>(CurUseHeroID(), 1);
+    if (!chief)
+        wh::Log::Error("the army's chief " + std::to_string(CurUseHeroUID()) + " is not an owned hero");
+    army.ChiefData =
+        chief ? std::make_shared<wh::GroupNPCData>(CurUseHeroID(), chief->Level, SkillLevelsOf(*chief))
+              : std::make_shared<wh::GroupNPCData>(CurUseHeroID(), 1);
     auto props = std::make_shared<std::array<wh::SlotData, 6>>();
     if (chief) {
         for (std::int32_t slot = 1; slot <= FHeroData::SlotCount; ++slot) {
             const std::shared_ptr<FEquipData> piece = GetEquipByUID(chief->GetEquipUid(slot));
-            if (piece) (*props)[std::size_t(slot - 1)] = wh::SlotData(piece->DegreeID, chief->GetSlotLevel(piece->SlotType));
+            if (piece)
+                (*props)[std::size_t(slot - 1)] =
+                    wh::SlotData(piece->DegreeID, chief->GetSlotLevel(piece->SlotType));
         }
     }
     army.ChiefProps = props;
@@ -155,8 +162,8 @@ std::shared_ptr<wh::GroupData> PlayerData::GetSelfGroupData() {
             if (row->NPCType > SoldierMaxNPCType) continue;
             const FHeroData* soldier = GetSoldierData(row->ID);
             if (!soldier) continue;
-            army.SoldierData->Set(row->ID,
-                                  std::make_shared<wh::GroupNPCData>(row->ID, soldier->Level, SkillLevelsOf(*soldier)));
+            army.SoldierData->Set(row->ID, std::make_shared<wh::GroupNPCData>(row->ID, soldier->Level,
+                                                                              SkillLevelsOf(*soldier)));
         }
     }
 
@@ -168,7 +175,8 @@ std::shared_ptr<wh::GroupData> PlayerData::GetSelfGroupData() {
         army.GroupSkill = std::make_shared<wh::GroupSkillMap>();
     if (groupSkillData && baseData) {
         for (std::uint32_t id : groupSkillData->CurUseGroupSkill)
-            if (const std::int32_t* level = groupSkillData->GroupSkill.Find(id)) army.GroupSkill->Add(id, *level);
+            if (const std::int32_t* level = groupSkillData->GroupSkill.Find(id))
+                army.GroupSkill->Add(id, *level);
         for (const auto& [id, level] : groupSkillData->GroupSkill) {
             const wh::GroupSkillData* row = GroupSkillRow(id);
             if (row && row->mType != wh::ESkillType::Active &&

@@ -63,9 +63,11 @@ void PlayerData::SetCurUseHeroUID(std::uint32_t uid) {
 FHeroData* PlayerData::AddHero(std::uint32_t heroId, std::uint32_t preId) {
     if (!heroData) return nullptr;
     // A reward may name a hero with its starting level: npc * 1000 + level.
-    const std::uint32_t npc = heroId <= CommonFunction::IdMultiplier ? heroId : heroId / CommonFunction::IdMultiplier;
-    const std::int32_t level =
-        heroId <= CommonFunction::IdMultiplier ? 1 : static_cast<std::int32_t>(heroId % CommonFunction::IdMultiplier);
+    const std::uint32_t npc =
+        heroId <= CommonFunction::IdMultiplier ? heroId : heroId / CommonFunction::IdMultiplier;
+    const std::int32_t level = heroId <= CommonFunction::IdMultiplier
+                                   ? 1
+                                   : static_cast<std::int32_t>(heroId % CommonFunction::IdMultiplier);
     const wh::NPCData* row = CommonFunction::GetNPCData(npc);
     if (!row) {
         wh::Log::Error("角色id不存在 " + std::to_string(npc));

@@ -6,17 +6,17 @@ namespace game {
 
 class BGroupSkillBonus {
 public:
-    float mAddHPScale = 0;               ///< maximum HP of the side's units
-    float mAddDefScale = 0;              ///< defence
-    float mAddAttfScale = 0;             ///< attack
-    float mAddMaxProfitScale = 0;        ///< cap of the occupation income
-    float mAddProfitScale = 0;           ///< occupation income per second
-    float mAddSkillAttScale = 0;         ///< damage of the side's group skills
-    float mAddSpeed = 0;                 ///< movement speed of the side's units
-    float mAddMaxOfflineExpScale = 0;    ///< cap of offline experience
-    float mAddSpeedOfflineExpScale = 0;  ///< offline experience per second
-    float mAddMaxOfflineGlodScale = 0;   ///< cap of offline gold
-    float mAddSpeedOfflineGlodSale = 0;  ///< offline gold per second
+    float mAddHPScale = 0;              ///< maximum HP of the side's units
+    float mAddDefScale = 0;             ///< defence
+    float mAddAttfScale = 0;            ///< attack
+    float mAddMaxProfitScale = 0;       ///< cap of the occupation income
+    float mAddProfitScale = 0;          ///< occupation income per second
+    float mAddSkillAttScale = 0;        ///< damage of the side's group skills
+    float mAddSpeed = 0;                ///< movement speed of the side's units
+    float mAddMaxOfflineExpScale = 0;   ///< cap of offline experience
+    float mAddSpeedOfflineExpScale = 0; ///< offline experience per second
+    float mAddMaxOfflineGlodScale = 0;  ///< cap of offline gold
+    float mAddSpeedOfflineGlodSale = 0; ///< offline gold per second
 
     void AddGroupHpValue(float v) { mAddHPScale += v; }
     void AddGroupDefValue(float v) { mAddDefScale += v; }

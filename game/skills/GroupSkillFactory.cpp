@@ -13,17 +13,28 @@ using Adder = void (BGroupSkillBonus::*)(float);
 Adder PassiveAdder(wh::GroupSkillType type) {
     using T = wh::GroupSkillType;
     switch (type) {
-    case T::IncHP: return &BGroupSkillBonus::AddGroupHpValue;
-    case T::IncDef: return &BGroupSkillBonus::AddGroupDefValue;
-    case T::BIncAtt: return &BGroupSkillBonus::AddGroupAttValue;
-    case T::IncMaxProfit: return &BGroupSkillBonus::AddGroupMaxProfitValue;
-    case T::IncProfit: return &BGroupSkillBonus::AddGroupProfitValue;
-    case T::IncGroupSkillAtt: return &BGroupSkillBonus::AddGroupSkillAttValue;
-    case T::OfflineExpMaxProfit: return &BGroupSkillBonus::AddGroupMaxOfflineExpValue;
-    case T::OfflineExpSpeed: return &BGroupSkillBonus::AddGroupSpeedOfflineExpValue;
-    case T::OfflineGlodMaxProfit: return &BGroupSkillBonus::AddGroupMaxOfflineGlodValue;
-    case T::OfflineGlodSpeed: return &BGroupSkillBonus::AddGroupSpeedOfflineGoldValue;
-    default: return nullptr;
+    case T::IncHP:
+        return &BGroupSkillBonus::AddGroupHpValue;
+    case T::IncDef:
+        return &BGroupSkillBonus::AddGroupDefValue;
+    case T::BIncAtt:
+        return &BGroupSkillBonus::AddGroupAttValue;
+    case T::IncMaxProfit:
+        return &BGroupSkillBonus::AddGroupMaxProfitValue;
+    case T::IncProfit:
+        return &BGroupSkillBonus::AddGroupProfitValue;
+    case T::IncGroupSkillAtt:
+        return &BGroupSkillBonus::AddGroupSkillAttValue;
+    case T::OfflineExpMaxProfit:
+        return &BGroupSkillBonus::AddGroupMaxOfflineExpValue;
+    case T::OfflineExpSpeed:
+        return &BGroupSkillBonus::AddGroupSpeedOfflineExpValue;
+    case T::OfflineGlodMaxProfit:
+        return &BGroupSkillBonus::AddGroupMaxOfflineGlodValue;
+    case T::OfflineGlodSpeed:
+        return &BGroupSkillBonus::AddGroupSpeedOfflineGoldValue;
+    default:
+        return nullptr;
     }
 }
 
@@ -33,7 +44,8 @@ bool GroupSkillFactory::IsPassive(wh::GroupSkillType type) {
     return PassiveAdder(type) != nullptr;
 }
 
-bool GroupSkillFactory::CreateGroupSkill(BGroupSkillBonus& bonus, const wh::GroupSkillUpgradeData* skillLevelData) {
+bool GroupSkillFactory::CreateGroupSkill(BGroupSkillBonus& bonus,
+                                         const wh::GroupSkillUpgradeData* skillLevelData) {
     if (!skillLevelData) return false;
     const Adder add = PassiveAdder(skillLevelData->SkillType);
     if (!add) return false;

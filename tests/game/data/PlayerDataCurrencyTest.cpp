@@ -19,9 +19,12 @@ protected:
 
     PlayerData& Ready() {
         PlayerData& p = Loaded();
-        p.eventUpdateGold += wh::Delegate<void(double, bool)>::Lambda([this](double n, bool) { goldEvents.push_back(n); });
-        p.eventUpdateGem += wh::Delegate<void(double, bool)>::Lambda([this](double n, bool) { gemEvents.push_back(n); });
-        p.eventUpdateVit += wh::Delegate<void(double, bool)>::Lambda([this](double n, bool) { vitEvents.push_back(n); });
+        p.eventUpdateGold +=
+            wh::Delegate<void(double, bool)>::Lambda([this](double n, bool) { goldEvents.push_back(n); });
+        p.eventUpdateGem +=
+            wh::Delegate<void(double, bool)>::Lambda([this](double n, bool) { gemEvents.push_back(n); });
+        p.eventUpdateVit +=
+            wh::Delegate<void(double, bool)>::Lambda([this](double n, bool) { vitEvents.push_back(n); });
         p.eventUpdateRankLevel += wh::Delegate<void()>::Lambda([this] { ++rankEvents; });
         ForgetWrites();
         return p;
@@ -88,10 +91,10 @@ TEST_F(Currency, StaminaHasNoUpperBoundAndStopsAtZero) {
 struct StaminaCase {
     const char* name;
     std::int32_t vit;
-    double elapsed;   ///< seconds from the stamp to now; negative = stamp in the future
+    double elapsed; ///< seconds from the stamp to now; negative = stamp in the future
     std::int32_t expectedVit;
-    double stampAge;  ///< seconds from the new stamp to now
-    bool written;     ///< the step gave points, so it wrote the base section
+    double stampAge; ///< seconds from the new stamp to now
+    bool written;    ///< the step gave points, so it wrote the base section
 };
 
 TEST_F(Currency, StaminaStepTable) {
@@ -227,10 +230,8 @@ TEST_F(Currency, GradeExperienceUsesTheRowsOfTheRankLevel) {
     AddRow<wh::GradeDataConfig, wh::GradeData>(tables.GradeData, 2).Exp = 1000;
     PlayerData& p = Ready();
     std::vector<std::pair<std::uint32_t, std::uint32_t>> steps;
-    p.eventUpdateGradeLevel +=
-        wh::Delegate<void(std::uint32_t, std::uint32_t)>::Lambda([&](std::uint32_t a, std::uint32_t b) {
-            steps.emplace_back(a, b);
-        });
+    p.eventUpdateGradeLevel += wh::Delegate<void(std::uint32_t, std::uint32_t)>::Lambda(
+        [&](std::uint32_t a, std::uint32_t b) { steps.emplace_back(a, b); });
     p.AddGradeExp(50, false);
     EXPECT_TRUE(screens.empty());
     EXPECT_EQ(WrittenSections(), std::vector<std::string>{"PlayBaseData"});

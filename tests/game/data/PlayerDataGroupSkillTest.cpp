@@ -77,7 +77,8 @@ TEST_F(Army, AskingForASkillOwnsItAtLevelOne) {
 
 TEST_F(Army, AtMostThreeEquippedAndUnloadAlwaysTells) {
     PlayerData& p = Ready();
-    for (std::uint32_t id : {2u, 3u, 4u}) EXPECT_TRUE(p.GroupSkillUse(id));
+    for (std::uint32_t id : {2u, 3u, 4u})
+        EXPECT_TRUE(p.GroupSkillUse(id));
     EXPECT_EQ(usingEvents, 3);
     EXPECT_FALSE(p.GroupSkillUse(5)); // the fourth
     EXPECT_EQ(usingEvents, 3);
@@ -100,9 +101,9 @@ TEST_F(Army, BonusHoldsTheUnlockedBuffSkillsOnly) {
     EXPECT_FLOAT_EQ(p.mGroupSkillBonus.mAddHPScale, 0.15f);
     p.GroupSkillLevelUp(9);
     EXPECT_FLOAT_EQ(p.mGroupSkillBonus.mAddHPScale, 0.25f); // refilled, not added on top
-    p.UnlockGroupSkill(10); // rank 4 needed
-    p.UnlockGroupSkill(12); // a passive-type row is no buff
-    p.UnlockGroupSkill(2);  // active
+    p.UnlockGroupSkill(10);                                 // rank 4 needed
+    p.UnlockGroupSkill(12);                                 // a passive-type row is no buff
+    p.UnlockGroupSkill(2);                                  // active
     EXPECT_EQ(p.mGroupSkillBonus.mAddDefScale, 0.0f);
     EXPECT_EQ(p.mGroupSkillBonus.mAddProfitScale, 0.0f);
     p.UnlockGroupSkill(1); // no row of its own: its level row counts
@@ -132,7 +133,8 @@ TEST_F(Army, AFreshSaveCarriesOnlyTheBuiltInSkill) {
         EXPECT_EQ(slot.Level, 1u);
     }
     std::vector<std::uint32_t> soldiers;
-    for (const auto& [id, unit] : *army->SoldierData) soldiers.push_back(id);
+    for (const auto& [id, unit] : *army->SoldierData)
+        soldiers.push_back(id);
     EXPECT_EQ(soldiers, (std::vector<std::uint32_t>{101, 102}));
     EXPECT_EQ(army->HelpAttrData, wh::AttributeData{});
 }
@@ -183,7 +185,8 @@ TEST_F(Army, TheSameRecordIsRebuiltOnEveryRequest) {
 }
 
 TEST_F(Army, AssistSlotsLendTheirShareOfTheHerosAttributes) {
-    AddRow<wh::HeroHelpDataConfig, wh::HeroHelpData>(tables.HeroHelpData, 2000).HelpAdd = 1000; // slot 2, level 0
+    AddRow<wh::HeroHelpDataConfig, wh::HeroHelpData>(tables.HeroHelpData, 2000).HelpAdd =
+        1000; // slot 2, level 0
     AddRow<wh::HeroHelpDataConfig, wh::HeroHelpData>(tables.HeroHelpData, 2001).HelpAdd = 5000;
     auto& level = AddRow<wh::NPCLevelDataConfig, wh::NPCLevelData>(tables.NPCLevelData, 15001);
     level.Attack = 100;
@@ -202,7 +205,8 @@ TEST_F(Army, AssistSlotsLendTheirShareOfTheHerosAttributes) {
     const std::uint32_t hero = p.AddHero(15, 0)->UID;
     ASSERT_TRUE(help.UseHero(2, hero));
     EXPECT_EQ(help.GetHeroSlot(hero), &slot);
-    const wh::AttributeData own = game::CommonFunction::HeroAttribute(*p.GetHero(hero), *tables.NPCData->GetData(15));
+    const wh::AttributeData own =
+        game::CommonFunction::HeroAttribute(*p.GetHero(hero), *tables.NPCData->GetData(15));
     ASSERT_GT(own.Attack, 0.0f);
     EXPECT_EQ(p.GetHeroHelpData(), own * 0.1f); // the level-0 row, slot * 1000
     ASSERT_TRUE(help.LevelUp(2));

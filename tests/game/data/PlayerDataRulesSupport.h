@@ -43,7 +43,9 @@ protected:
         tables.Clear();
         game::Scheduler::Instance().Dispose();
         game::DataHooks& hooks = game::DataHooks::Get();
-        hooks.UpdateTaskType = [this](game::ETaskType type, std::int32_t value) { tasks.push_back({type, value}); };
+        hooks.UpdateTaskType = [this](game::ETaskType type, std::int32_t value) {
+            tasks.push_back({type, value});
+        };
         hooks.RedPointSoldierUnlock = [this] { redPoints.push_back("soldier"); };
         hooks.RedPointGroupSkill = [this] { redPoints.push_back("groupskill"); };
         hooks.RedPointHero = [this] { redPoints.push_back("hero"); };
@@ -86,7 +88,8 @@ protected:
         analytics.clear();
     }
 
-    wh::NPCData& Unit(std::uint32_t id, std::int32_t npcType, std::uint32_t preId = 0, std::int32_t gradeLevel = 0) {
+    wh::NPCData& Unit(std::uint32_t id, std::int32_t npcType, std::uint32_t preId = 0,
+                      std::int32_t gradeLevel = 0) {
         auto& row = AddRow<wh::NPCDataConfig, wh::NPCData>(tables.NPCData, id);
         row.NPCType = npcType;
         row.PreID = preId;

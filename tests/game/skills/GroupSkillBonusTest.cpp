@@ -14,9 +14,10 @@ namespace {
 TEST(BGroupSkillBonus, StartsAtZeroAddsAndClears) {
     BGroupSkillBonus bonus;
     const BGroupSkillBonus zero;
-    for (float field : {bonus.mAddHPScale, bonus.mAddDefScale, bonus.mAddAttfScale, bonus.mAddMaxProfitScale,
-                        bonus.mAddProfitScale, bonus.mAddSkillAttScale, bonus.mAddSpeed, bonus.mAddMaxOfflineExpScale,
-                        bonus.mAddSpeedOfflineExpScale, bonus.mAddMaxOfflineGlodScale, bonus.mAddSpeedOfflineGlodSale})
+    for (float field :
+         {bonus.mAddHPScale, bonus.mAddDefScale, bonus.mAddAttfScale, bonus.mAddMaxProfitScale,
+          bonus.mAddProfitScale, bonus.mAddSkillAttScale, bonus.mAddSpeed, bonus.mAddMaxOfflineExpScale,
+          bonus.mAddSpeedOfflineExpScale, bonus.mAddMaxOfflineGlodScale, bonus.mAddSpeedOfflineGlodSale})
         EXPECT_EQ(field, 0.0f);
     bonus.AddGroupHpValue(0.1f);
     bonus.AddGroupHpValue(0.1f);
