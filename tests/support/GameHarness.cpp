@@ -15,6 +15,8 @@
 #include "game/framework/Main.h"
 #include "game/framework/Singletons.h"
 #include "game/framework/StartupSequence.h"
+#include "game/framework/ui/UIManager.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -93,6 +95,30 @@ void GameHarness::StepFrames(int frames) {
     }
     for (int i = 0; i < frames; ++i)
         World_->Step(FrameTime);
+}
+
+void GameHarness::Show(const std::string& screen, wh::Args args) {
+    game::UIManager::Instance().ShowGameUI(screen, args);
+    StepFrames(1);
+}
+
+bool GameHarness::IsShowing(const std::string& screen) const {
+    return game::UIManager::Instance().IsTheUIShowing(screen);
+}
+
+wh::TapResult GameHarness::Tap(std::string_view path) {
+    if (Quitted_) return {false, "the game has quit", nullptr};
+    return wh::UiTestDriver::Tap(*World_, path);
+}
+
+std::string GameHarness::Text(std::string_view path) {
+    wh::SceneObject* o = wh::UiTestDriver::Resolve(*World_, path);
+    const wh::Text* text = o ? o->GetComponent<wh::Text>() : nullptr;
+    if (!text) {
+        wh::Log::Error("GameHarness: no active Text at '" + std::string(path) + "'");
+        return {};
+    }
+    return text->GetText();
 }
 
 void GameHarness::StepSeconds(double seconds) {

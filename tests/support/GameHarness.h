@@ -17,8 +17,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Args.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiTestDriver.h"
 
 namespace game {
 class Main;
@@ -70,6 +72,16 @@ public:
     /// Quits as the host does; later steps are refused. Runs at the end when not called.
     void Quit();
     bool Quitted() const { return Quitted_; }
+
+    // Screens, as a player meets them. Paths are relative to "/UIRoot"
+    // ("BottomCanvas/StoreUI/Content/Weal0/BtnGold") unless they start with '/'.
+    /// Shows a screen by name through the screen manager, then steps a frame.
+    void Show(const std::string& screen, wh::Args args = {});
+    bool IsShowing(const std::string& screen) const;
+    /// A press and release at the widget's centre through the input queue (two frames).
+    wh::TapResult Tap(std::string_view path);
+    /// The text of the Text widget at `path`; empty, with an error logged, when there is none.
+    std::string Text(std::string_view path);
 
     bool LogContains(std::string_view fragment, wh::LogLevel level = wh::LogLevel::Debug) const;
     std::vector<wh::LogCapture::Message> LogMessages() const;
