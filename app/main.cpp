@@ -11,6 +11,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/render/Graphics.h"
+#if WARHOST_WINDOWED
+#include "engine/host/windowed/WindowHost.h"
+#endif
 #include "game/framework/GameStart.h"
 #include "game/framework/ui/UIManager.h"
 
@@ -76,9 +80,28 @@ int main(int argc, char** argv) {
     config.Headless = headless;
 
     wh::World world;
-    if (!config.Headless) wh::Log::Warning("the window backend is not built yet; running headless");
-    return wh::HeadlessHost::Run(world, config, [&](wh::World& w) {
+    const auto boot = [&](wh::World& w) {
         game::StartGame(w, {.LogFilter = config.Level});
         if (!showScreen.empty()) game::UIManager::ShowWhenReady(w, showScreen);
-    });
+    };
+#if WARHOST_WINDOWED
+    if (!config.Headless) {
+        if (wh::WindowHost::DisplayAvailable()) return wh::WindowHost::Run(world, config, boot);
+        wh::Log::Warning("no display; running headless");
+        config.Headless = true;
+    }
+#else
+    if (!config.Headless) wh::Log::Warning("this build has no window backend; running headless");
+    config.Headless = true;
+#endif
+    const int code = wh::HeadlessHost::Run(world, config, boot);
+    if (!config.Screenshot.empty()) {
+        // Headless frames draw nothing: the picture is blank, at the screen's size.
+        std::string error;
+        if (!wh::Graphics::CaptureScreenshot(config.Screenshot, error)) {
+            std::fprintf(stderr, "warhost: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return code;
 }

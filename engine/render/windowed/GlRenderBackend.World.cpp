@@ -1,0 +1,215 @@
+// The world's renderers: meshes, sprites, lines and particle billboards.
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/LineRenderer.h"
+#include "engine/fx/MeshRenderer.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/SpriteRenderer.h"
+#include "engine/render/windowed/GlRenderBackend.h"
+
+namespace wh {
+
+namespace {
+
+constexpr int TransparentQueue = 2500; ///< render queues from here on draw after the opaque ones
+const glm::vec3 LightDirection = glm::normalize(glm::vec3(-0.35f, -1.0f, 0.45f)); ///< travels down and away
+
+struct Draw {
+    Renderer* Source;
+    bool Transparent;
+    float Distance; ///< squared, from the eye
+    std::size_t Order;
+};
+
+bool IsTransparent(Renderer& r) {
+    if (r.Kind() != RendererKind::Mesh) return true;
+    const auto material = r.SharedMaterial();
+    const MaterialProperties props = r.EffectiveProperties(0);
+    if (material && material->RenderQueue() >= TransparentQueue) return true;
+    return props.GetColor(Material::ColorProperty, glm::vec4(1.0f)).w < 0.999f;
+}
+
+glm::vec4 PropertyColour(const MaterialProperties& p, const char* name) {
+    return p.HasColor(name) ? p.GetColor(name) : glm::vec4(1.0f);
+}
+
+} // namespace
+
+void GlRenderBackend::DrawRenderers(const CameraView& view) {
+    const glm::mat4 viewProjection = view.Projection * view.View;
+    const glm::vec3 eye = glm::vec3(glm::inverse(view.View)[3]);
+    std::vector<Draw> draws;
+    draws.reserve(view.Renderers.size());
+    for (std::size_t i = 0; i < view.Renderers.size(); ++i) {
+        Renderer* r = view.Renderers[i];
+        const glm::vec3 p = r->GetTransform().Position();
+        const glm::vec3 d = p - eye;
+        draws.push_back({r, IsTransparent(*r), glm::dot(d, d), i});
+    }
+    // Opaque in enable order; transparent by sorting layer and order, then far to near.
+    std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) {
+        if (a.Transparent != b.Transparent) return !a.Transparent;
+        if (!a.Transparent) return a.Order < b.Order;
+        if (a.Source->SortingLayer() != b.Source->SortingLayer())
+            return a.Source->SortingLayer() < b.Source->SortingLayer();
+        if (a.Source->SortingOrder() != b.Source->SortingOrder())
+            return a.Source->SortingOrder() < b.Source->SortingOrder();
+        return a.Distance > b.Distance;
+    });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE); // quads, planes and rings are seen from both sides
+    glDisable(GL_STENCIL_TEST);
+    for (const Draw& d : draws) {
+        if (d.Transparent) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+        switch (d.Source->Kind()) {
+        case RendererKind::Mesh:
+            DrawMesh(static_cast<MeshRenderer&>(*d.Source), viewProjection);
+            break;
+        case RendererKind::Sprite:
+            DrawSprite(static_cast<SpriteRenderer&>(*d.Source), viewProjection);
+            break;
+        case RendererKind::Line:
+            DrawLine(static_cast<LineRenderer&>(*d.Source), viewProjection, eye);
+            break;
+        case RendererKind::Particles:
+            DrawParticles(static_cast<ParticleSystem&>(*d.Source), viewProjection, view.View);
+            break;
+        }
+        ++Current_.Renderers;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void GlRenderBackend::DrawMesh(MeshRenderer& r, const glm::mat4& viewProjection) {
+    glm::vec3 scale(1.0f);
+    const GlMesh* mesh = Meshes_.Get(r.Shape(), r.Size(), scale);
+    if (!mesh) return;
+    const MaterialProperties props = r.EffectiveProperties(0);
+    const glm::mat4 model = glm::scale(r.GetTransform().LocalToWorld(), scale);
+    Lit_.Use();
+    Lit_.Set("uMVP", viewProjection * model);
+    Lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+    Lit_.Set("uColor", PropertyColour(props, Material::ColorProperty));
+    Lit_.Set("uTint", PropertyColour(props, MeshRenderer::TintProperty));
+    Lit_.Set("uLightDir", LightDirection);
+    const std::string texture = props.GetTexture(Material::MainTextureProperty);
+    const glm::vec2 st = props.GetTextureScale(Material::MainTextureProperty);
+    const glm::vec2 offset = props.GetTextureOffset(Material::MainTextureProperty);
+    Lit_.Set("uUvST", glm::vec4(st, offset));
+    Lit_.Set("uTex", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture.empty() ? Textures_.White().Id : Textures_.Picture(texture)->Id);
+    glBindVertexArray(mesh->Vao);
+    glDrawArrays(GL_TRIANGLES, 0, mesh->Vertices);
+    ++Current_.DrawCalls;
+}
+
+void GlRenderBackend::DrawSprite(SpriteRenderer& r, const glm::mat4& viewProjection) {
+    if (r.Sprite().empty()) return;
+    const MaterialProperties props = r.EffectiveProperties(0);
+    const glm::vec4 c = r.Color() * PropertyColour(props, Material::ColorProperty);
+    const glm::vec2 h = r.Size() * 0.5f;
+    const float u0 = r.FlipX() ? 1.0f : 0.0f, u1 = 1.0f - u0, v0 = r.FlipY() ? 1.0f : 0.0f, v1 = 1.0f - v0;
+    const UIVertex bl{{-h.x, -h.y, 0}, c, {u0, v0}}, tl{{-h.x, h.y, 0}, c, {u0, v1}};
+    const UIVertex tr{{h.x, h.y, 0}, c, {u1, v1}}, br{{h.x, -h.y, 0}, c, {u1, v0}};
+    Unlit_.Use();
+    Unlit_.Set("uMVP", viewProjection * r.GetTransform().LocalToWorld());
+    Unlit_.Set("uColor", glm::vec4(1.0f));
+    Unlit_.Set("uMode", GlProgram::TextureRgba);
+    Unlit_.Set("uAlphaClip", 0.0f);
+    Unlit_.Set("uTex", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, Textures_.Picture(r.Sprite())->Id);
+    DrawStream({bl, tl, tr, tr, br, bl});
+}
+
+void GlRenderBackend::DrawLine(LineRenderer& r, const glm::mat4& viewProjection, const glm::vec3& eye) {
+    std::vector<glm::vec3> points = r.WorldPositions();
+    if (r.Loop() && points.size() > 2) points.push_back(points.front());
+    if (points.size() < 2) return;
+    const MaterialProperties props = r.EffectiveProperties(0);
+    const glm::vec4 tint = PropertyColour(props, Material::ColorProperty);
+    // A ribbon that faces the eye: each point is pushed sideways across both
+    // its direction of travel and the line of sight.
+    std::vector<UIVertex> left(points.size()), right(points.size());
+    const float last = float(points.size() - 1);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const glm::vec3 prev = points[i == 0 ? 0 : i - 1], next = points[std::min(i + 1, points.size() - 1)];
+        glm::vec3 along = next - prev;
+        if (glm::dot(along, along) < 1e-12f) along = glm::vec3(1, 0, 0);
+        glm::vec3 side = glm::cross(glm::normalize(along), eye - points[i]);
+        const float len = glm::length(side);
+        side = len > 1e-6f ? side / len : glm::vec3(0, 1, 0);
+        const float t = float(i) / last;
+        const float half = r.WidthAt(t) * 0.5f;
+        const glm::vec4 c = r.ColorAt(t) * tint;
+        left[i] = {points[i] + side * half, c, {t, 1}};
+        right[i] = {points[i] - side * half, c, {t, 0}};
+    }
+    std::vector<UIVertex> tris;
+    tris.reserve((points.size() - 1) * 6);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        tris.insert(tris.end(), {right[i], left[i], left[i + 1], left[i + 1], right[i + 1], right[i]});
+    }
+    const std::string texture = props.GetTexture(Material::MainTextureProperty);
+    Unlit_.Use();
+    Unlit_.Set("uMVP", viewProjection);
+    Unlit_.Set("uColor", glm::vec4(1.0f));
+    Unlit_.Set("uMode", GlProgram::TextureRgba);
+    Unlit_.Set("uAlphaClip", 0.0f);
+    Unlit_.Set("uTex", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture.empty() ? Textures_.White().Id : Textures_.Picture(texture)->Id);
+    DrawStream(tris);
+}
+
+void GlRenderBackend::DrawParticles(ParticleSystem& r, const glm::mat4& viewProjection, const glm::mat4& view) {
+    const auto& particles = r.Particles();
+    if (particles.empty()) return;
+    const MaterialProperties props = r.EffectiveProperties(0);
+    glm::vec4 tint = PropertyColour(props, Material::ColorProperty);
+    if (props.HasColor("_TintColor")) tint *= props.GetColor("_TintColor");
+    // Billboards span the camera's right and up axes (rows of the view rotation).
+    const glm::vec3 right(view[0][0], view[1][0], view[2][0]), up(view[0][1], view[1][1], view[2][1]);
+    const glm::mat4 toWorld = r.Main.Space == SimulationSpace::Local ? r.GetTransform().LocalToWorld() : glm::mat4(1.0f);
+    std::vector<UIVertex> tris;
+    tris.reserve(particles.size() * 6);
+    for (const Particle& p : particles) {
+        const glm::vec3 centre = glm::vec3(toWorld * glm::vec4(p.Position, 1.0f));
+        const float a = glm::radians(p.Rotation), cs = std::cos(a), sn = std::sin(a);
+        const float h = p.Size * 0.5f;
+        const glm::vec3 rx = (right * cs + up * sn) * h, ry = (up * cs - right * sn) * h;
+        const glm::vec4 c = p.Color * tint;
+        const UIVertex bl{centre - rx - ry, c, {0, 0}}, tl{centre - rx + ry, c, {0, 1}};
+        const UIVertex tr{centre + rx + ry, c, {1, 1}}, br{centre + rx - ry, c, {1, 0}};
+        tris.insert(tris.end(), {bl, tl, tr, tr, br, bl});
+    }
+    const std::string texture = props.GetTexture(Material::MainTextureProperty);
+    Unlit_.Use();
+    Unlit_.Set("uMVP", viewProjection);
+    Unlit_.Set("uColor", glm::vec4(1.0f));
+    Unlit_.Set("uMode", GlProgram::TextureRgba);
+    Unlit_.Set("uAlphaClip", 0.0f);
+    Unlit_.Set("uTex", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture.empty() ? ParticleTexture() : Textures_.Picture(texture)->Id);
+    DrawStream(tris);
+}
+
+} // namespace wh

@@ -1,0 +1,113 @@
+#pragma once
+// The OpenGL 3.3 renderer behind the frame driver. Every frame is drawn into
+// an off-screen framebuffer the size of the screen (with depth and stencil),
+// so screenshots read back exactly what was drawn, at any time; Present
+// copies it to the window. Cameras draw their renderers (lit flat-shaded
+// meshes with the material colour and army tint, sprites, lines, particles
+// as billboards; opaque first, then transparent ones back to front within
+// their sorting layer and order); canvases draw their graphics in tree order
+// in screen pixels, with masks through the stencil buffer and canvas-group
+// alpha in the vertex colour. Blits run a material's pass: shaders named
+// with "Blur" blur (pass 0 across, pass 1 down, other passes both), with
+// "Gray", "Grey" or "Desaturate" desaturate by "_Amount" (default 1), with
+// "Saturation" keep "_Saturation" of the colour (default 1); any
+// other shader copies, tinted by the material colour.
+//
+// Needs the GL context to be current on the calling thread for its whole life.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/windowed/GlGlyphCache.h"
+#include "engine/render/windowed/GlMeshLibrary.h"
+#include "engine/render/windowed/GlProgram.h"
+#include "engine/render/windowed/GlTextureCache.h"
+#include "engine/ui/VertexHelper.h"
+
+namespace wh {
+
+class Canvas;
+class Graphic;
+class LineRenderer;
+class MeshRenderer;
+class ParticleSystem;
+class SpriteRenderer;
+class Text;
+class World;
+
+class GlRenderBackend final : public RenderBackend {
+public:
+    struct Stats {
+        int DrawCalls = 0;  ///< in the last frame
+        int Graphics = 0;   ///< UI graphics drawn in the last frame
+        int Renderers = 0;  ///< world renderers drawn in the last frame
+    };
+
+    /// Null and `why` when the programs do not build (no usable context).
+    static std::unique_ptr<GlRenderBackend> Create(glm::ivec2 screenSize, std::string& why);
+    ~GlRenderBackend() override;
+
+    /// The root canvases of `world` (and nested ones that sort on their own),
+    /// for Graphics::SetCanvasSource.
+    static void CollectCanvases(const World& world, std::vector<CanvasView>& out);
+
+    const char* Name() const override { return "opengl"; }
+    glm::ivec2 ScreenSize() const override { return Size_; }
+    /// The host reports the drawable size; the frame buffer follows at the next frame.
+    void SetScreenSize(glm::ivec2 size);
+
+    void BeginFrame(const RenderFrame& frame) override;
+    void DrawCamera(const CameraView& view, RenderTexture* target) override;
+    void DrawCanvas(const CanvasView& canvas) override;
+    void EndFrame() override;
+    void Blit(const RenderTexture* source, RenderTexture* destination, const Material* material,
+              int pass) override;
+    Picture ReadPixels(const RenderTexture* source) override;
+
+    /// Copies the last frame to the window's framebuffer of `drawable` pixels.
+    void Present(glm::ivec2 drawable);
+    GlTextureCache& Textures() { return Textures_; }
+    GlGlyphCache& Glyphs() { return Glyphs_; }
+    const Stats& LastStats() const { return Last_; }
+
+private:
+    GlRenderBackend();
+    bool Init(glm::ivec2 size, std::string& why);
+    void BindTarget(GlTarget& target);
+    void EnsureScreen();
+    /// Uploads `vertices` (triangles) and draws them with the unlit program as set up.
+    void DrawStream(const std::vector<UIVertex>& vertices);
+    GLuint ParticleTexture();
+
+    // World renderers (GlRenderBackend.World.cpp).
+    void DrawRenderers(const CameraView& view);
+    void DrawMesh(MeshRenderer& r, const glm::mat4& viewProjection);
+    void DrawSprite(SpriteRenderer& r, const glm::mat4& viewProjection);
+    void DrawLine(LineRenderer& r, const glm::mat4& viewProjection, const glm::vec3& eye);
+    void DrawParticles(ParticleSystem& r, const glm::mat4& viewProjection, const glm::mat4& view);
+
+    // Canvases (GlRenderBackend.Canvas.cpp).
+    void WalkCanvas(SceneObject& object, Canvas& root, int stencilLevel);
+    /// The graphic's mesh in screen pixels (triangles); false when it has none.
+    bool ScreenTriangles(Graphic& graphic, Canvas& root, std::vector<UIVertex>& out);
+    void DrawGraphic(Graphic& graphic, Canvas& root, const std::vector<UIVertex>& triangles);
+    void DrawText(Text& text, Canvas& root, const std::vector<UIVertex>& triangles);
+    GLuint GraphicTexture(Graphic& graphic);
+
+    GlGlyphCache Glyphs_;
+    GlTextureCache Textures_;
+    GlMeshLibrary Meshes_;
+    GlProgram Lit_, Unlit_, Blit_;
+    GlTarget Screen_;
+    GlTarget Scratch_; ///< blits whose source is their destination copy through it
+    GLuint StreamVao_ = 0, StreamVbo_ = 0, EmptyVao_ = 0;
+    std::size_t StreamCapacity_ = 0; ///< bytes
+    GLuint ParticleTexture_ = 0;
+    glm::ivec2 Size_{1, 1};
+    std::int64_t Frame_ = 0;
+    Stats Current_, Last_;
+};
+
+} // namespace wh
