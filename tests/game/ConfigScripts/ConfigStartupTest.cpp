@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,7 @@ namespace {
 // An asset tree holding the shipped tables with one of them cut short.
 std::filesystem::path CopyAssetsWithTruncatedTable(const std::string& table) {
     const auto root = std::filesystem::temp_directory_path() /
-                      ("warhost-config-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                      ("warhost-config-startup-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::copy(WARHOST_TEST_ASSETS, root, std::filesystem::copy_options::recursive);
     const auto file = root / "Config" / (table + ".bytes");

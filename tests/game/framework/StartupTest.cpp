@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -337,7 +338,8 @@ TEST(FirstScene, ComesFromTheSceneFileOrIsBuiltInCodeWhenItIsMissing) {
         GameHarnessOptions o;
         // The shipped assets without the first scene's file: the game still
         // needs its design tables to start.
-        const auto noScene = std::filesystem::temp_directory_path() / "warhost-no-first-scene";
+        const auto noScene =
+            std::filesystem::temp_directory_path() / ("warhost-no-first-scene-" + std::to_string(::getpid()));
         if (!fileThere) {
             std::filesystem::remove_all(noScene);
             std::filesystem::copy(WARHOST_TEST_ASSETS, noScene, std::filesystem::copy_options::recursive);
@@ -353,6 +355,8 @@ TEST(FirstScene, ComesFromTheSceneFileOrIsBuiltInCodeWhenItIsMissing) {
         EXPECT_STREQ(game.Main()->GetStateMachine().CurrentState()->Name(), "MenuState");
         EXPECT_EQ(game.World().FindObjectsOfType<game::Main>().size(), 1u);
     }
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                ("warhost-no-first-scene-" + std::to_string(::getpid())));
 }
 
 TEST(FirstScene, QuitDropsTheMainInstance) {
