@@ -42,10 +42,12 @@ TapResult UiTestDriver::TapAt(World& world, glm::vec2 screen) {
     r.Hit = ui.Events().Raycast(screen).Object;
     r.Reached = r.Hit != nullptr;
     if (!r.Reached) r.Reason = "nothing under the point";
+    const Ref<SceneObject> hit(r.Hit);
     Input::InjectPointerDown(screen);
     world.Step(FrameSeconds);
     Input::InjectPointerUp(screen);
     world.Step(FrameSeconds);
+    r.Hit = hit.Get(); // a click may have destroyed what it hit (a dialog closing itself)
     return r;
 }
 
@@ -62,13 +64,13 @@ TapResult UiTestDriver::Tap(World& world, std::string_view path) {
         r.Reason = "'" + std::string(path) + "' has no rect";
         return r;
     }
-    const Ref<SceneObject> ref(target);
+    // Judged before the tap: the click may destroy the target and what it hit.
+    SceneObject* before = UiSystem::Of(world).Events().Raycast(centre).Object;
+    const bool reached = Within(before, *target);
+    const std::string reason =
+        before ? "the tap landed on '" + before->GetTransform().Path() + "'" : "nothing takes touches there";
     r = TapAt(world, centre);
-    const bool reached = ref && Within(r.Hit, *ref);
-    if (!reached) {
-        r.Reason = r.Hit ? "the tap landed on '" + r.Hit->GetTransform().Path() + "'"
-                         : "nothing takes touches there";
-    }
+    if (!reached) r.Reason = reason;
     r.Reached = reached;
     return r;
 }

@@ -19,7 +19,7 @@ class World;
 struct TapResult {
     bool Reached = false;       ///< the press landed on the target (or a child of it)
     std::string Reason;         ///< why not, when it did not
-    SceneObject* Hit = nullptr; ///< topmost object under the point at the press
+    SceneObject* Hit = nullptr; ///< topmost object under the point at the press; null when the tap destroyed it
     explicit operator bool() const { return Reached; }
 };
 
