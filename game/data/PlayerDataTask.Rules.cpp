@@ -43,9 +43,7 @@ struct PlayerView {
         const wh::GroupSkillData* row =
             tables.GroupSkillData ? tables.GroupSkillData->GetData(skillId) : nullptr;
         if (!row || std::uint32_t(std::max(row->UnlockGrade, 0)) > RankLV()) return -1;
-        if (!Data || !Data->groupSkillData) return 0;
-        const std::int32_t* level = Data->groupSkillData->GroupSkill.Find(skillId);
-        return level ? *level : 0;
+        return Data && Data->groupSkillData ? Data->GetGroupSkillByID(skillId) : 0;
     }
     std::uint32_t CurLevelID() const {
         return Data && Data->mapData ? Data->GetCurLevelID(Data->mapData->curChapterID) : 0;

@@ -34,14 +34,19 @@ void Close(const char* name) {
     if (const auto& close = GameHooks::Get().CloseUI) close(name);
 }
 
+/// Whether the reward fly-in screen is there to take flights.
+bool CanFly() {
+    return static_cast<bool>(ServiceHooks::Get().SetFlyData);
+}
+
 /// Queues one flight and starts the fly-in screen.
 void Fly(FlyData data) {
-    if (const auto& queue = ServiceHooks::Get().SetFlyData) queue(data);
+    ServiceHooks::Get().SetFlyData(data);
     CommonFunction::ShowCointFlyUI();
 }
 
 void FlyCurrency(wh::PropType type, int count, wh::Transform* from, FlyAnchor icon, const char* sprite) {
-    if (count <= 0) return;
+    if (count <= 0 || !CanFly()) return;
     FlyData data;
     data.propType = type;
     data.count = count;
@@ -54,6 +59,7 @@ void FlyCurrency(wh::PropType type, int count, wh::Transform* from, FlyAnchor ic
 
 void FlyToBag(int count, wh::Transform* from, const std::string& icon, wh::PropType recordType,
               std::uint32_t propid) {
+    if (!CanFly()) return;
     FlyData data;
     data.propType = wh::PropType::Prop;
     data.count = 1; // one icon, whatever the amount

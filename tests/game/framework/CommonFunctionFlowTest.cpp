@@ -1,0 +1,228 @@
+// Reward fly-ins, refill offers, store purchase completion, entering a PVE
+// level, kill messages and the app-store page.
+#include <gtest/gtest.h>
+
+#include "../data/RewardTestWorld.h"
+#include "engine/device/DeviceServices.h"
+#include "game/framework/CommonFunction.h"
+#include "game/framework/MessageID.h"
+
+using game::CommonFunction;
+using game::FlyAnchor;
+using wh::PropType;
+
+class CommonFunctionFlowTest : public RewardTestWorld {
+protected:
+    std::vector<std::string> shown;
+    std::vector<wh::Args> shownArgs;
+    std::vector<std::string> closed;
+    std::vector<game::FlyData> flights;
+    std::vector<std::string> open; ///< screens IsShow answers true for
+    wh::Transform* anchors[6] = {};
+
+    void SetUp() override {
+        RewardTestWorld::SetUp();
+        auto& hooks = game::GameHooks::Get();
+        hooks.ShowUI = [this](const std::string& name, const wh::Args& args) {
+            shown.push_back(name);
+            shownArgs.push_back(args);
+        };
+        hooks.CloseUI = [this](const std::string& name) { closed.push_back(name); };
+        hooks.IsShow = [this](const std::string& name) {
+            return std::find(open.begin(), open.end(), name) != open.end();
+        };
+        game::ServiceHooks::Get().SetFlyData = [this](const game::FlyData& f) { flights.push_back(f); };
+        for (int i = 0; i < 6; ++i)
+            anchors[i] = &world->CreateObject("Anchor" + std::to_string(i)).GetTransform();
+        game::ServiceHooks::Get().Anchor = [this](FlyAnchor a) { return anchors[int(a)]; };
+        Item(301, 1);
+        auto& equip = AddTableRow<wh::EquipDataConfig, wh::EquipData>(tables.EquipData, 5);
+        equip.Icon = "equip_5";
+        equip.Slot = 1;
+        for (std::uint32_t id = 54; id <= 58; ++id)
+            AddTableRow<wh::ConstStringDataConfig, wh::ConstStringData>(tables.ConstStringData, id).EN =
+                id == 54 || id == 58 ? std::to_string(id) + ":{0}>{1}" : std::to_string(id) + ":{0}";
+    }
+};
+
+TEST_F(CommonFunctionFlowTest, CurrencyFlightsQueueAndOpenTheFlyInScreen) {
+    CommonFunction::ShowFlyGold(0, anchors[0]);
+    CommonFunction::ShowFlyGem(-3, anchors[0]);
+    EXPECT_TRUE(flights.empty());
+    EXPECT_TRUE(shown.empty()) << "nothing to fly: no screen";
+
+    auto queue = std::move(game::ServiceHooks::Get().SetFlyData);
+    game::ServiceHooks::Get().SetFlyData = nullptr;
+    CommonFunction::ShowFlyGold(25, anchors[0]);
+    CommonFunction::ShowFlyProp(2, anchors[0], 301);
+    EXPECT_TRUE(shown.empty()) << "no fly-in screen to queue to: nothing opens";
+    game::ServiceHooks::Get().SetFlyData = std::move(queue);
+
+    CommonFunction::ShowFlyGold(25, anchors[0]);
+    ASSERT_EQ(flights.size(), 1u);
+    EXPECT_EQ(flights[0].propType, PropType::Gold);
+    EXPECT_EQ(flights[0].count, 25);
+    EXPECT_EQ(flights[0].targetTrans, anchors[int(FlyAnchor::GoldIcon)]);
+    EXPECT_EQ(flights[0].sprIcon, "icon_gold");
+    EXPECT_EQ(shown, (std::vector<std::string>{"ResourceUI", "CoinFlyUI"}));
+
+    open = {"ResourceUI"};
+    shown.clear();
+    CommonFunction::ShowFly(PropType::Vit, 4, nullptr, 0);
+    EXPECT_EQ(shown, std::vector<std::string>{"CoinFlyUI"}) << "the resource bar is already open";
+    EXPECT_EQ(flights.back().fromTrans, anchors[int(FlyAnchor::Center)])
+        << "ShowFly starts at the bar's centre";
+    EXPECT_EQ(flights.back().sprIcon, "icon_vit");
+    CommonFunction::ShowFly(PropType::Hero, 4, nullptr, 0);
+    CommonFunction::ShowFlyRankExp(4, nullptr);
+    EXPECT_EQ(flights.size(), 2u);
+}
+
+TEST_F(CommonFunctionFlowTest, ItemAndEquipmentFlightsGoToTheBag) {
+    CommonFunction::ShowFlyProp(3, anchors[0], 999);
+    CommonFunction::ShowFlyEquip(3, anchors[0], 9001);
+    EXPECT_TRUE(flights.empty()) << "unknown rows fly nothing";
+
+    CommonFunction::ShowFlyProp(3, anchors[0], 301);
+    open = {"StoreUI"};
+    CommonFunction::ShowFlyEquip(2, anchors[0], 5003);
+    ASSERT_EQ(flights.size(), 2u);
+    EXPECT_EQ(flights[0].count, 1);
+    EXPECT_EQ(flights[0].targetTrans, anchors[int(FlyAnchor::Package)]);
+    EXPECT_EQ(flights[0].propdata, wh::DropPropData(PropType::Prop, 301, 3));
+    EXPECT_EQ(flights[0].sprIcon, "item_301");
+    EXPECT_EQ(flights[1].propType, PropType::Prop) << "equipment flies as an item";
+    EXPECT_EQ(flights[1].targetTrans, anchors[int(FlyAnchor::StorePackage)]) << "the store's own bag";
+    EXPECT_EQ(flights[1].propdata, wh::DropPropData(PropType::Equip, 5003, 2));
+    EXPECT_EQ(flights[1].sprIcon, "equip_5");
+}
+
+TEST_F(CommonFunctionFlowTest, RefillOfferOnlyForCurrenciesWithAVideoReady) {
+    bool ready = false;
+    std::string askedTag;
+    game::ServiceHooks::Get().HasAwardVideoAD = [&](const std::string& tag) {
+        askedTag = tag;
+        return ready;
+    };
+    CommonFunction::ShowReplenishUI(PropType::Gold);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(askedTag, "replenish");
+    ready = true;
+    CommonFunction::ShowReplenishUI(PropType::Prop);
+    CommonFunction::ShowReplenishUI(wh::SpendTypeEnum::Cash);
+    EXPECT_TRUE(shown.empty());
+    CommonFunction::ShowReplenishUI(wh::SpendTypeEnum::Gem);
+    ASSERT_EQ(shown, std::vector<std::string>{"ReplenishUI"});
+    EXPECT_EQ(shownArgs[0].GetOr<PropType>(0, PropType::None), PropType::Gem);
+    game::ServiceHooks::Get().AwardVideoBtnState = [] { return false; };
+    CommonFunction::ShowReplenishUI(PropType::Vit);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(CommonFunctionFlowTest, GiftBagPurchaseGrantsWithoutAnimationAndShowsItsScreen) {
+    auto& special = AddTableRow<wh::SpecialDropDataConfig, wh::SpecialDropData>(tables.SpecialDropData, 51);
+    special.AllCount = 1;
+    special.pType = int(PropType::Gem);
+    special.PropRate = 10;
+    special.DeserializeMember();
+    wh::StoreData gift;
+    gift.ID = 77;
+    gift.StoreType = 3;
+    gift.PropType1 = int(PropType::Gold);
+    gift.PropNum1 = 100;
+    gift.PropType3 = int(PropType::Special);
+    gift.PropID3 = 50;
+    gift.PropNum3 = 6;
+    game::PlayerData& player = Loaded();
+    std::vector<std::uint32_t> bought;
+    game::ServiceHooks::Get().StoreBuy = [&](std::uint32_t id) { bought.push_back(id); };
+    MessageLog log({game::MessageID::UI_SOTRE_UPDATE});
+    game::MessageCenter::Instance().RegisterObserver(log);
+
+    const auto granted = CommonFunction::ShowStoreBuySuccess(gift);
+    ASSERT_EQ(granted.size(), 2u);
+    EXPECT_EQ(granted[1], wh::DropPropData(PropType::Gem, 0, 6)) << "the special content is resolved";
+    EXPECT_EQ(player.GoldNum(), 100);
+    EXPECT_EQ(player.GemNum(), 6);
+    EXPECT_TRUE(flights.empty()) << "the gift-bag screen flies them in later";
+    ASSERT_EQ(shown, std::vector<std::string>{"StoreGiftBagUI"});
+    EXPECT_EQ(shownArgs[0].GetOr<std::vector<wh::DropPropData>>(0, {}), granted);
+    EXPECT_EQ(player.GetStoreGiftBagCount(77), 1);
+    EXPECT_GT(player.GetStoreBuyTime(77), 0u);
+    EXPECT_TRUE(player.welfareData->StoreFreeCount.empty()) << "a gift bag is not a free take";
+    EXPECT_EQ(bought, std::vector<std::uint32_t>{77});
+    EXPECT_EQ(log.Count(game::MessageID::UI_SOTRE_UPDATE), 1);
+
+    wh::StoreData plain;
+    plain.ID = 78;
+    plain.PropType1 = int(PropType::Prop);
+    plain.PropID1 = 301;
+    plain.PropNum1 = 2;
+    CommonFunction::ShowStoreBuySuccess(plain);
+    EXPECT_EQ(player.GetPropNum(301), 2);
+    EXPECT_EQ(flights.size(), 1u) << "an ordinary purchase flies in at once";
+    EXPECT_FALSE(player.welfareData->CanStoreFree(78, 1));
+    EXPECT_EQ(player.GetStoreGiftBagCount(78), 0);
+    game::MessageCenter::Instance().RemoveObserver(log);
+}
+
+TEST_F(CommonFunctionFlowTest, KillMessagesByKillCounts) {
+    struct Case {
+        int killerKills;
+        int victimKills;
+        std::vector<std::string> prefixes;
+    };
+    const Case cases[] = {
+        {4, 0, {"54"}},
+        {5, 0, {"54", "56"}},
+        {3, 7, {"54", "55", "58"}},
+        {1, 6, {"54"}},
+    };
+    for (const Case& c : cases) {
+        MessageLog log({game::MessageID::UI_TIPS_GAMEMSG});
+        game::MessageCenter::Instance().RegisterObserver(log);
+        CommonFunction::BattleMsg({glm::vec4(1, 0, 0, 1), "Red", c.killerKills},
+                                  {glm::vec4(0, 0, 1, 1), "Blue", c.victimKills});
+        game::MessageCenter::Instance().RemoveObserver(log);
+        ASSERT_EQ(log.Contents.size(), c.prefixes.size()) << c.killerKills << "/" << c.victimKills;
+        for (std::size_t i = 0; i < c.prefixes.size(); ++i)
+            EXPECT_EQ(log.Contents[i].GetOr<std::string>(0, "").substr(0, 2), c.prefixes[i]);
+    }
+    MessageLog log({game::MessageID::UI_TIPS_GAMEMSG});
+    game::MessageCenter::Instance().RegisterObserver(log);
+    CommonFunction::BattleMsg({glm::vec4(1, 0, 0, 1), "Red", 1}, {glm::vec4(0, 0, 1, 1), "Blue", 0});
+    game::MessageCenter::Instance().RemoveObserver(log);
+    EXPECT_EQ(log.Contents[0].GetOr<std::string>(0, ""),
+              "54:<color=#FF0000FF>Red</color>><color=#0000FFFF>Blue</color>");
+}
+
+TEST_F(CommonFunctionFlowTest, EnteringAPveLevelClosesTheMapScreensAndHandsOverTheLevel) {
+    game::PlayerData& player = Loaded();
+    player.GameType = game::EGameType::PVP;
+    wh::LevelData level;
+    level.ID = 1002;
+    wh::LevelData* handed = nullptr;
+    game::ServiceHooks::Get().SetPVELevelData = [&](wh::LevelData* l) { handed = l; };
+    CommonFunction::EnterPVE(level);
+    EXPECT_EQ(player.GameType, game::EGameType::Level);
+    EXPECT_EQ(closed, (std::vector<std::string>{"BottomBarUI", "FarLevelUI", "LevelMsgUI"}));
+    EXPECT_EQ(handed, &level);
+}
+
+TEST_F(CommonFunctionFlowTest, MarketPageOpensTheDeepLinkElseTheWebPage) {
+    CommonFunction::OpenAPPinMarket("com.example.game"); // no device services: logged, nothing opened
+    wh::DeviceServices::Options options;
+    options.DataFolder = dir;
+    auto device = std::make_unique<wh::DeviceServices>(*world, wh::DeviceSettings{}, std::move(options));
+    ASSERT_EQ(wh::DeviceServices::Current(), device.get());
+    CommonFunction::OpenAPPinMarket("com.example.game");
+    device->Activity().SetStartActivityFails(true); // a phone without the store app
+    CommonFunction::OpenAPPinMarket("com.example.game");
+    const auto links = device->Activity().Links();
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0].Via, "startActivity");
+    EXPECT_EQ(links[0].Data, "market://details?id=com.example.game");
+    EXPECT_EQ(links[1].Via, "OpenURL");
+    EXPECT_EQ(links[1].Data,
+              std::string(CommonFunction::MarketWebHost) + "/store/apps/details?id=com.example.game");
+}
