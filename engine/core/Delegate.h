@@ -2,7 +2,9 @@
 // Callbacks with identity. The game removes timers and event handlers "by the
 // callback they were added with": a Delegate bound to (object, member
 // function) compares equal to any other Delegate bound to the same pair. A
-// delegate bound to an engine Object stops calling it once it is destroyed.
+// delegate bound to an engine Object stops calling it once it is destroyed;
+// that check reads the main thread's handle table, so call such delegates on
+// the main thread only (hand work from other threads over with World::Post).
 #include <algorithm>
 #include <array>
 #include <atomic>
