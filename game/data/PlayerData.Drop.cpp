@@ -182,6 +182,7 @@ std::vector<wh::DropPropData> PlayerData::GetTreasureDropProps() {
 
 void PlayerData::GetTreasureAward() {
     wh::Preferences::DeleteKey(KeyTreasureDropProps);
+    wh::Preferences::Save(); // the granted box must not come back after a forced stop
 }
 
 } // namespace game

@@ -29,8 +29,16 @@ std::uint64_t NowStamp() {
     return CommonFunction::GetDateTime(wh::Clock::Now());
 }
 
+/// The preference file is written at once: these go with rewards (incomes,
+/// quick claims, purchases) that are on disk already, so a forced stop must
+/// not roll the stamp or the count back and offer them a second time.
+void Persist() {
+    wh::Preferences::Save();
+}
+
 void WriteStamp(std::string_view key, std::uint64_t stamp) {
     wh::Preferences::SetString(key, std::to_string(stamp));
+    Persist();
 }
 
 /// The stored stamp; empty when absent or not a whole number (logged), so a
@@ -185,12 +193,14 @@ void PlayerData::SetRevenueQuickTimes() {
     if (QuickDayText() != LastRevenueLoadTime) LoadRevenueQuickTimes();
     curRevenueCount += 1;
     wh::Preferences::SetInt(wh::Format(KeyRevenueQuick, LastRevenueLoadTime), curRevenueCount);
+    Persist();
 }
 
 void PlayerData::SetOnHookQuickTimes() {
     if (QuickDayText() != LastOnHookLoadTime) LoadOnHookQuickTimes();
     curOnHookCount += 1;
     wh::Preferences::SetInt(wh::Format(KeyOnHookQuick, LastOnHookLoadTime), curOnHookCount);
+    Persist();
 }
 
 void PlayerData::ClearRevenueQuickTimes() {
@@ -225,6 +235,7 @@ std::uint64_t PlayerData::GetStoreBuyTime(std::uint32_t storeId) const {
 void PlayerData::SetStoreGiftBagCount(std::uint32_t storeId) {
     const std::string key = wh::Format(KeyStoreBuyCount, storeId);
     wh::Preferences::SetInt(key, wh::Preferences::GetInt(key, 0) + 1);
+    Persist();
 }
 
 std::int32_t PlayerData::GetStoreGiftBagCount(std::uint32_t storeId) const {

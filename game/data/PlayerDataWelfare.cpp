@@ -1,6 +1,8 @@
 // The welfare section's daily claims, sign-in days, prayers and date-keyed
-// counters. A claim that hands out a reward writes the section at once, so a
-// forced stop neither loses what was taken nor offers it again.
+// counters. Every operation that goes with a reward (a claim, a sign-in, a
+// pending or free prayer, a treasure box, a free store take) writes the
+// section at once, as the currencies it grants are, so a forced stop neither
+// loses what was taken nor offers it again.
 #include "game/data/PlayerDataWelfare.h"
 
 #include <algorithm>
@@ -67,6 +69,7 @@ bool PlayerDataWelfare::CanFree() const {
 
 void PlayerDataWelfare::SetPrayFree() {
     PrayFreeCount[PrayFreeKey(wh::Clock::Now())] += 1;
+    SaveNow();
 }
 
 void PlayerDataWelfare::SetLastPray(const std::vector<wh::DropPropData>& list) {
@@ -101,6 +104,7 @@ bool PlayerDataWelfare::CanTreasure() const {
 
 void PlayerDataWelfare::SetTreasure() {
     TreasureGetCount[TreasureKey(wh::Clock::Now())] += 1;
+    SaveNow();
 }
 
 std::string PlayerDataWelfare::StoreFreeKey(const wh::DateTime& time, std::uint32_t id) const {
@@ -114,6 +118,7 @@ bool PlayerDataWelfare::CanStoreFree(std::uint32_t id, std::int32_t limit) const
 
 void PlayerDataWelfare::SetStoreFree(std::uint32_t id) {
     StoreFreeCount[StoreFreeKey(wh::Clock::Now(), id)] += 1;
+    SaveNow();
 }
 
 } // namespace game

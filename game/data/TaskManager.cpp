@@ -69,6 +69,11 @@ void TaskManager::DailyTask() {
     Scheduler::Instance().AddTimer(float(SecondsToNextDailyCheck(now)), false, callback);
 }
 
+void TaskManager::OnDestroy() {
+    // The scheduler outlives scene objects: no timer may call a manager that is gone.
+    if (Initialized_) Scheduler::Instance().RemoveTimer(OnScheduler(this, &TaskManager::DailyTask));
+}
+
 void TaskManager::OnApplicationPause(bool paused) {
     // Game time stands still while the device sleeps, so the timer alone
     // would miss a midnight passed meanwhile.

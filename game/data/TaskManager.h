@@ -72,6 +72,7 @@ public:
 
 protected:
     void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
 private:
     PlayerDataTask* Tasks() const;

@@ -107,7 +107,8 @@ TEST_F(PlayerDataDropTest, TreasureRollStopsAtFourWinsAndItsTextRoundTrips) {
     EXPECT_EQ(wh::Preferences::GetString("key_Treasure_DropProps"), text) << "kept until the box is opened";
     EXPECT_EQ(player.GetTreasureDropProps(), box) << "reopening shows the same contents";
     player.GetTreasureAward();
-    EXPECT_FALSE(wh::Preferences::HasKey("key_Treasure_DropProps"));
+    wh::Preferences::Open(dir); // a forced stop after the box was granted
+    EXPECT_FALSE(wh::Preferences::HasKey("key_Treasure_DropProps")) << "the opened box does not come back";
 }
 
 TEST_F(PlayerDataDropTest, TreasureRollWithASeedIsRepeatable) {

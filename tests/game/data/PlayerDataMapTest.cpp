@@ -94,7 +94,9 @@ TEST_F(PlayerDataMapTest, QuickClaimsStopAtNineAndRestartAtLocalMidnight) {
     EXPECT_EQ(wh::Preferences::GetInt("key_RevenueQuick_Time_2026-03-01"), 9);
     EXPECT_EQ(wh::Preferences::GetInt("key_OnHookQuick_Time2026-03-01"), 1);
 
-    // A restart the same day reads the stored counts.
+    // A forced stop (the preference store dropped unsaved) keeps the counts:
+    // the gold of each quick claim is on disk already.
+    wh::Preferences::Open(dir);
     player.curRevenueCount = 0;
     player.LoadRevenueQuickTimes();
     EXPECT_EQ(player.CanGetRevenueQuickTimes(), 0);
@@ -134,6 +136,9 @@ TEST_F(PlayerDataMapTest, TimestampsAndStoreCountersInThePreferences) {
     player.SetStoreGiftBagCount(7);
     EXPECT_EQ(player.GetStoreGiftBagCount(7), 2);
     EXPECT_EQ(wh::Preferences::GetInt("key_StoreBuyCount_7"), 2);
+    wh::Preferences::Open(dir); // a forced stop: stamps and gift-bag counts were written at once
+    EXPECT_EQ(player.GetTreasureTime(), now + 90);
+    EXPECT_EQ(player.GetStoreGiftBagCount(7), 2);
     player.SetStoreWealPos(1, 305);
     EXPECT_EQ(player.GetStoreWealPos(1), 305u);
     EXPECT_EQ(player.GetStoreWealPos(2), 0u);

@@ -77,6 +77,7 @@ TEST_F(WelfareTest, DailyLimitsRestartEachLocalDayAndKeepOldDays) {
     EXPECT_EQ(*Welfare().PrayFreeCount.Find("PrayFree_2026-03-01"), 5);
     EXPECT_EQ(*Welfare().TreasureGetCount.Find("TreasureKey_2026-03-01"), 3);
     EXPECT_EQ(*Welfare().StoreFreeCount.Find("StoreFree_2026-03-01_8"), 2);
+    EXPECT_EQ(WelfareFile(), Welfare()) << "each use is on disk at once";
 }
 
 TEST_F(WelfareTest, PendingPrayerIsKeptUntilGrantedAtStartUp) {
