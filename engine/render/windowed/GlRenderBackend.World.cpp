@@ -1,6 +1,7 @@
-// The world's renderers: meshes, sprites, lines and particle billboards.
+// The world's renderers: meshes, sprites, lines, particle billboards and text meshes.
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -10,6 +11,8 @@
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteRenderer.h"
+#include "engine/fx/TextMesh.h"
+#include "engine/ui/Font.h"
 #include "engine/render/windowed/GlRenderBackend.h"
 
 namespace wh {
@@ -20,10 +23,14 @@ constexpr int TransparentQueue = 2500; ///< render queues from here on draw afte
 const glm::vec3 LightDirection = glm::normalize(glm::vec3(-0.35f, -1.0f, 0.45f)); ///< travels down and away
 
 struct Draw {
-    Renderer* Source;
+    Renderer* Source; ///< null for a text mesh
+    TextMesh* Text;   ///< set when Source is null
     bool Transparent;
     float Distance; ///< squared, from the eye
     std::size_t Order;
+    // Text meshes have no sorting layer of their own: they sort with the default one.
+    int SortingLayer() const { return Source ? Source->SortingLayer() : 0; }
+    int SortingOrder() const { return Source ? Source->SortingOrder() : 0; }
 };
 
 bool IsTransparent(Renderer& r) {
@@ -49,16 +56,25 @@ void GlRenderBackend::DrawRenderers(const CameraView& view) {
         Renderer* r = view.Renderers[i];
         const glm::vec3 p = r->GetTransform().Position();
         const glm::vec3 d = p - eye;
-        draws.push_back({r, IsTransparent(*r), glm::dot(d, d), i});
+        draws.push_back({r, nullptr, IsTransparent(*r), glm::dot(d, d), i});
+    }
+    // Text meshes are not renderers: the camera's layer mask is applied here.
+    // Glyph edges are soft, so they always draw in the transparent pass.
+    if (view.Source) {
+        const std::vector<TextMesh*> texts = TextMesh::All(view.Source->GetObject().GetWorld());
+        for (TextMesh* t : texts) {
+            if (!t->IsActiveAndEnabled() || t->GetText().empty() || !view.Source->SeesLayer(t->GetObject().Layer()))
+                continue;
+            const glm::vec3 d = t->GetTransform().Position() - eye;
+            draws.push_back({nullptr, t, true, glm::dot(d, d), draws.size()});
+        }
     }
     // Opaque in enable order; transparent by sorting layer and order, then far to near.
     std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) {
         if (a.Transparent != b.Transparent) return !a.Transparent;
         if (!a.Transparent) return a.Order < b.Order;
-        if (a.Source->SortingLayer() != b.Source->SortingLayer())
-            return a.Source->SortingLayer() < b.Source->SortingLayer();
-        if (a.Source->SortingOrder() != b.Source->SortingOrder())
-            return a.Source->SortingOrder() < b.Source->SortingOrder();
+        if (a.SortingLayer() != b.SortingLayer()) return a.SortingLayer() < b.SortingLayer();
+        if (a.SortingOrder() != b.SortingOrder()) return a.SortingOrder() < b.SortingOrder();
         return a.Distance > b.Distance;
     });
 
@@ -74,6 +90,10 @@ void GlRenderBackend::DrawRenderers(const CameraView& view) {
         } else {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
+        }
+        if (!d.Source) {
+            if (DrawTextMesh(*d.Text, viewProjection)) ++Current_.TextMeshes;
+            continue;
         }
         switch (d.Source->Kind()) {
         case RendererKind::Mesh:
@@ -210,6 +230,40 @@ void GlRenderBackend::DrawParticles(ParticleSystem& r, const glm::mat4& viewProj
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture.empty() ? ParticleTexture() : Textures_.Picture(texture)->Id);
     DrawStream(tris);
+}
+
+bool GlRenderBackend::DrawTextMesh(TextMesh& t, const glm::mat4& viewProjection) {
+    const std::shared_ptr<Font> font = t.GetFont();
+    if (!font || !font->HasGlyphData()) return false;
+    // The layout is in local units; the raster is at the mesh's font size
+    // (or the cache's largest), scaled so one em spans CharacterSize.
+    const int pixelSize = std::clamp(t.FontSize(), 1, GlGlyphCache::MaxPixelSize);
+    const float k = t.CharacterSize() / float(pixelSize); // local units per raster pixel
+    const glm::vec4 c = t.Color();
+    std::map<GLuint, std::vector<UIVertex>> pages; // one draw per atlas page, in page order
+    for (const TextMeshGlyph& glyph : t.Glyphs()) {
+        GlGlyph g;
+        if (!Glyphs_.Get(font->Path(), pixelSize, glyph.Char, g) || !g.Texture) continue; // spaces have no pixels
+        const float x0 = glyph.Origin.x + g.Box.x * k, x1 = glyph.Origin.x + g.Box.z * k;
+        const float top = glyph.Origin.y - g.Box.y * k, bottom = glyph.Origin.y - g.Box.w * k;
+        const UIVertex a{{x0, bottom, 0}, c, {g.Uv.x, g.Uv.w}}, b{{x0, top, 0}, c, {g.Uv.x, g.Uv.y}};
+        const UIVertex d{{x1, top, 0}, c, {g.Uv.z, g.Uv.y}}, e{{x1, bottom, 0}, c, {g.Uv.z, g.Uv.w}};
+        auto& list = pages[g.Texture];
+        list.insert(list.end(), {a, b, d, d, e, a});
+    }
+    if (pages.empty()) return false;
+    Unlit_.Use();
+    Unlit_.Set("uMVP", viewProjection * t.GetTransform().LocalToWorld());
+    Unlit_.Set("uColor", glm::vec4(1.0f));
+    Unlit_.Set("uMode", GlProgram::TextureAlpha);
+    Unlit_.Set("uAlphaClip", 0.0f);
+    Unlit_.Set("uTex", 0);
+    glActiveTexture(GL_TEXTURE0);
+    for (const auto& [texture, vertices] : pages) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        DrawStream(vertices);
+    }
+    return true;
 }
 
 } // namespace wh

@@ -4,8 +4,10 @@
 // so screenshots read back exactly what was drawn, at any time; Present
 // copies it to the window. Cameras draw their renderers (lit flat-shaded
 // meshes with the material colour and army tint, sprites, lines, particles
-// as billboards; opaque first, then transparent ones back to front within
-// their sorting layer and order); canvases draw their graphics in tree order
+// as billboards, and the world's text meshes on layers the camera sees, with
+// glyphs from the same cache as canvas text; opaque first, then transparent
+// ones back to front within their sorting layer and order, text meshes
+// always transparent in the default sorting layer); canvases draw their graphics in tree order
 // in screen pixels, with masks through the stencil buffer and canvas-group
 // alpha in the vertex colour. Blits run a material's pass: shaders named
 // with "Blur" blur (pass 0 across, pass 1 down, other passes both), with
@@ -35,6 +37,7 @@ class MeshRenderer;
 class ParticleSystem;
 class SpriteRenderer;
 class Text;
+class TextMesh;
 class World;
 
 class GlRenderBackend final : public RenderBackend {
@@ -43,6 +46,7 @@ public:
         int DrawCalls = 0;  ///< in the last frame
         int Graphics = 0;   ///< UI graphics drawn in the last frame
         int Renderers = 0;  ///< world renderers drawn in the last frame
+        int TextMeshes = 0; ///< world text meshes drawn in the last frame, once per camera
     };
 
     /// Null and `why` when the programs do not build (no usable context).
@@ -87,6 +91,8 @@ private:
     void DrawSprite(SpriteRenderer& r, const glm::mat4& viewProjection);
     void DrawLine(LineRenderer& r, const glm::mat4& viewProjection, const glm::vec3& eye);
     void DrawParticles(ParticleSystem& r, const glm::mat4& viewProjection, const glm::mat4& view);
+    /// The glyphs of `t` in its local x-y plane; false when nothing had pixels to draw.
+    bool DrawTextMesh(TextMesh& t, const glm::mat4& viewProjection);
 
     // Canvases (GlRenderBackend.Canvas.cpp).
     void WalkCanvas(SceneObject& object, Canvas& root, int stencilLevel);

@@ -24,6 +24,7 @@
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteRenderer.h"
+#include "engine/fx/TextMesh.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/windowed/GlRenderBackend.h"
@@ -195,6 +196,26 @@ protected:
         m->SetSize({2, 2, 2});
         m->GetMaterial().SetColor(colour);
         return *m;
+    }
+    TextMesh& MakeTextMesh(const char* name, glm::vec3 at, const char* text, glm::vec4 colour, int layer = 0) {
+        SceneObject& o = world->CreateObject(name);
+        o.SetLayer(layer);
+        o.GetTransform().SetPosition(at);
+        auto* t = o.AddComponent<TextMesh>();
+        t->SetText(text);
+        t->SetFontSize(64);
+        t->SetColor(colour);
+        return *t;
+    }
+    /// The screen box (x, y from the top-left, width, height) of a text mesh's world corners.
+    static glm::ivec4 ScreenBounds(const TextMesh& t) {
+        glm::ivec2 lo(W, H), hi(0, 0);
+        for (const glm::vec3& c : t.WorldCorners()) {
+            const glm::ivec2 p = PixelOf(c.x, c.y);
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        return {lo.x, lo.y, hi.x - lo.x + 1, hi.y - lo.y + 1};
     }
     Canvas& MakeCanvas(const char* name, int order) {
         SceneObject& o = world->CreateObject(name);
@@ -447,6 +468,108 @@ TEST_F(GlRender, LinesAndParticlesDrawInTheWorld) {
     const glm::ivec2 centre = PixelOf(0, 0), outside = PixelOf(2, 2);
     EXPECT_GT(p.At(centre.x, centre.y).x, 200) << "the particle's bright core";
     EXPECT_TRUE(Near(p.At(outside.x, outside.y), {0, 0, 0}, 1));
+}
+
+TEST_F(GlRender, TextMeshDrawsItsGlyphsInsideItsProjectedBounds) {
+    MakeCamera("Main", {0.1f, 0.1f, 0.3f, 1});
+    struct Case {
+        const char* Text;
+        TextAnchor Anchor;
+        glm::vec3 At;
+        float CharacterSize; ///< world units per em
+        int MinLit;          ///< text-coloured pixels at least
+    } cases[] = {
+        {"HP 42", TextAnchor::MiddleCenter, {0, 1, -1}, 1.2f, 150},
+        {"\xE4\xB8\xAD\xE6\x96\x87", TextAnchor::LowerLeft, {-3.5f, -4.5f, 0}, 1.5f, 300}, // 中文, CJK from the same cache
+        {"12\n345", TextAnchor::UpperRight, {3.5f, 4.5f, 0}, 1.0f, 150},
+    };
+    for (const Case& k : cases) {
+        TextMesh& t = MakeTextMesh("Hp", k.At, k.Text, {1, 1, 0, 1});
+        t.SetAnchor(k.Anchor);
+        t.SetCharacterSize(k.CharacterSize);
+        const Picture p = Frame();
+        const glm::ivec4 b = ScreenBounds(t);
+        ASSERT_GE(b.x, 2) << k.Text << ": the case must lie on screen";
+        ASSERT_GE(b.y, 2) << k.Text;
+        ASSERT_LE(b.x + b.z, W - 2) << k.Text;
+        ASSERT_LE(b.y + b.w, H - 2) << k.Text;
+        // Inside: yellow strokes that span most of the box, but do not fill it.
+        int lit = 0;
+        glm::ivec2 lo(W, H), hi(-1, -1);
+        for (int y = b.y; y < b.y + b.w; ++y)
+            for (int x = b.x; x < b.x + b.z; ++x) {
+                const glm::u8vec4 c = p.At(x, y);
+                if (c.x > 180 && c.y > 180 && c.z < 100) {
+                    ++lit;
+                    lo = glm::min(lo, glm::ivec2(x, y));
+                    hi = glm::max(hi, glm::ivec2(x, y));
+                }
+            }
+        EXPECT_GT(lit, k.MinLit) << k.Text;
+        EXPECT_LT(lit, b.z * b.w * 7 / 10) << k.Text << ": glyph shapes, not a filled box";
+        EXPECT_GE(hi.x - lo.x + 1, b.z * 6 / 10) << k.Text << ": glyphs as wide as the measured layout";
+        EXPECT_GE(hi.y - lo.y + 1, b.w * 4 / 10) << k.Text << ": and about as tall";
+        // Outside (past a 2-pixel margin for filtered edges): background only.
+        int stray = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const bool near = x >= b.x - 2 && x < b.x + b.z + 2 && y >= b.y - 2 && y < b.y + b.w + 2;
+                if (!near && !Near(p.At(x, y), {26, 26, 77}, 3)) ++stray;
+            }
+        EXPECT_EQ(stray, 0) << k.Text << ": nothing drawn outside the bounds";
+        EXPECT_EQ(Gl->LastStats().TextMeshes, 1) << k.Text;
+        world->DestroyImmediate(t.GetObject());
+    }
+}
+
+TEST_F(GlRender, TextMeshFollowsCullingMaskEnabledStateAlphaAndDepth) {
+    constexpr int Hidden = 8;
+    MakeCamera("Main", {0, 0, 0, 1}, ~(1u << Hidden));
+    TextMesh& t = MakeTextMesh("Hp", {0, 0, -3}, "8", {1, 1, 1, 1});
+    t.SetCharacterSize(4); // about 128 pixels per em: solid stroke interiors
+    auto brightest = [](const Picture& p) {
+        int m = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                m = std::max(m, int(p.At(x, y).x));
+        return m;
+    };
+    struct Case {
+        const char* Name;
+        int Layer;
+        bool Enabled;
+        float Alpha;
+        int Brightest; ///< red channel of the brightest pixel, over black
+        int Drawn;     ///< text meshes the frame drew
+    } cases[] = {
+        {"on a layer the camera skips", Hidden, true, 1.0f, 0, 0},
+        {"on a layer the camera sees", 0, true, 1.0f, 255, 1},
+        {"half transparent, blended", 0, true, 0.5f, 128, 1},
+        {"disabled", 0, false, 1.0f, 0, 0},
+    };
+    for (const Case& k : cases) {
+        t.GetObject().SetLayer(k.Layer);
+        t.SetEnabled(k.Enabled);
+        t.SetColor({1, 1, 1, k.Alpha});
+        const Picture p = Frame();
+        EXPECT_NEAR(brightest(p), k.Brightest, 8) << k.Name;
+        EXPECT_EQ(Gl->LastStats().TextMeshes, k.Drawn) << k.Name;
+    }
+
+    // An opaque box hides the part of the text behind it, and not the part in front.
+    t.SetEnabled(true);
+    t.SetColor({1, 1, 1, 1});
+    MakeBox("Box", {0, 0, 0}, {1, 0, 0, 1}); // spans z -1..1
+    const glm::ivec2 lo = PixelOf(-0.9f, 0.9f), hi = PixelOf(0.9f, -0.9f);
+    const glm::ivec4 box{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    auto white = [](glm::u8vec4 c) { return c.y > 150; }; // the lit box has no green
+    t.GetTransform().SetPosition({0, 0, 3});
+    Picture p = Frame();
+    EXPECT_EQ(CountPixels(p, box, white), 0) << "text behind the box";
+    EXPECT_GT(CountPixels(p, {0, 0, W, H}, white), 100) << "the text still shows around the box";
+    t.GetTransform().SetPosition({0, 0, -3});
+    p = Frame();
+    EXPECT_GT(CountPixels(p, box, white), 20) << "text in front of the box";
 }
 
 TEST_F(GlRender, ScreenshotPngHoldsTheFrame) {
