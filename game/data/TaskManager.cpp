@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/formats/TextFormat.h"
@@ -30,6 +31,11 @@ void TaskManager::RegisterEntryPoints() {
     });
     RedPointManager::RegisterEntryPoints();
     DataHooks& hooks = DataHooks::Get();
+    hooks.ShowFlyGold = [](std::int64_t amount) {
+        const auto count =
+            static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
+        CommonFunction::ShowFlyGold(count, ServiceHooks::AnchorOf(FlyAnchor::Center));
+    };
     hooks.UpdateTaskType = [](ETaskType type, std::int32_t value) {
         if (TaskManager* tasks = TaskManager::Existing())
             tasks->UpdateTaskType(static_cast<int>(type), value);

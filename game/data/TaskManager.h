@@ -27,7 +27,7 @@ public:
     static constexpr std::uint32_t AlreadyOnPvpText = 124; ///< constant text shown when the PVP tab is open
 
     /// Binds the start-up steps of tasks, red points and the pending prayer,
-    /// and the player data's reporting hooks.
+    /// and the player data's hooks into tasks, red points and the gold fly-in.
     static void RegisterEntryPoints();
 
     /// Start-up: the daily check with its timer, then the main tasks and

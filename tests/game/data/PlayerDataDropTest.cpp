@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "RewardTestWorld.h"
+#include "game/data/TaskManager.h"
 
 using wh::PropType;
 
@@ -79,6 +80,11 @@ TEST_F(PlayerDataDropTest, FlyInsOnlyWhenAsked) {
     EXPECT_EQ(flights[0].sprIcon, "icon_gold");
     EXPECT_EQ(flights[1].count, 1) << "one item icon";
     EXPECT_EQ(flights[1].propdata, wh::DropPropData(PropType::Prop, 302, 3));
+
+    game::TaskManager::RegisterEntryPoints(); // fills the player data's fly-in hook
+    player.AddGold();                         // the developer's gold flies in too
+    ASSERT_EQ(flights.size(), 3u);
+    EXPECT_EQ(flights[2].count, int(player.goldnum));
 }
 
 TEST_F(PlayerDataDropTest, TreasureRollStopsAtFourWinsAndItsTextRoundTrips) {
