@@ -125,3 +125,54 @@ TEST_F(RedPointManagerTest, HeroHintIsAnnouncedAfterEveryRecountWithPerHeroTips)
     EXPECT_FALSE(Hints().HeroLevelUpState_Hero);
     game::MessageCenter::Instance().RemoveObserver(log);
 }
+
+TEST_F(RedPointManagerTest, ColourUpNeedsTheMaterialPiecesOtherThanTheOneImproved) {
+    AddTableRow<wh::EquipDataConfig, wh::EquipData>(tables.EquipData, 5).Slot = 1;
+    game::PlayerData& player = Loaded();
+    const std::uint32_t improved = player.AddEquip(5001)->UID;
+    wh::EquipDegreeData same;
+    same.Prop1 = same.Prop2 = 5001;
+    wh::EquipDegreeData mixed;
+    mixed.Prop1 = 5001;
+    mixed.Prop2 = 5002;
+    EXPECT_FALSE(Hints().CanColorUp(same, improved)) << "the piece itself is no material";
+    player.AddEquip(5001);
+    EXPECT_FALSE(Hints().CanColorUp(same, improved)) << "two of the same grade are needed";
+    EXPECT_FALSE(Hints().CanColorUp(mixed, improved));
+    player.AddEquip(5001);
+    EXPECT_TRUE(Hints().CanColorUp(same, improved));
+    player.AddEquip(5002);
+    EXPECT_TRUE(Hints().CanColorUp(mixed, improved));
+}
+
+TEST_F(RedPointManagerTest, SkillHintNeedsTheNextRowTheHeroLevelsAndThePrice) {
+    Npc(11);
+    tables.NPCData->GetData(11)->Skills = {7};
+    auto& skill = AddTableRow<wh::SkillDataConfig, wh::SkillData>(tables.SkillData, 7);
+    skill.UnlockLV = 1;
+    for (int level : {1, 2}) {
+        auto& row = AddTableRow<wh::SkillLevelConfig, wh::SkillLevel>(tables.SkillLevelData, 7000 + level);
+        row.SkillID = 7;
+        row.Level = level;
+        row.HeroLv = 1;
+        row.SpendType = static_cast<int>(wh::SpendTypeEnum::Gold);
+        row.SpendNum = 10.0f;
+    }
+    game::PlayerData& player = Loaded();
+    game::FHeroData& hero = *player.heroData->HeroData.begin()->second;
+    struct Case {
+        int unlockLv;
+        double gold;
+        std::int32_t skillLevel;
+        bool lit;
+    };
+    const Case cases[] = {{1, 10, 1, true}, {1, 9, 1, false}, {3, 10, 1, false}, {1, 10, 2, false}};
+    for (const Case& c : cases) {
+        skill.UnlockLV = c.unlockLv;
+        player.SetGoldNum(c.gold);
+        hero.SkillLevel.Set(7, c.skillLevel);
+        const game::HeroTip tip = Hints().UpdateHeroLevel(hero);
+        EXPECT_EQ(tip.StateSkill, c.lit) << c.unlockLv << " " << c.gold << " " << c.skillLevel;
+        EXPECT_EQ(tip.SkillIds, c.lit ? std::vector<std::uint32_t>{7} : std::vector<std::uint32_t>{});
+    }
+}
