@@ -30,8 +30,10 @@ std::shared_ptr<Asset> LoadWav(const AssetFile& file, AssetDatabase&, std::strin
 
 } // namespace
 
+void RegisterAudioClipKind(AssetDatabase& db) { db.RegisterKind(AudioClipAsset::Kind, {".wav"}, LoadWav); }
+
 void InstallAudioClipAssets(AssetDatabase& db, AudioClipRegistry& registry) {
-    db.RegisterKind(AudioClipAsset::Kind, {".wav"}, LoadWav);
+    RegisterAudioClipKind(db);
     registry.SetLoader([&db](const std::string& name) -> std::shared_ptr<AudioClip> {
         auto asset = db.Load<AudioClipAsset>(AudioClipAsset::PathForName(name));
         return asset ? asset->Clip : nullptr;

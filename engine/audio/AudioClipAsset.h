@@ -31,6 +31,8 @@ public:
     static std::string PathForName(std::string_view name);
 };
 
+/// Registers only the "AudioClip" kind (".wav") with `db`.
+void RegisterAudioClipKind(AssetDatabase& db);
 /// Registers the "AudioClip" kind (".wav") with `db` and points `registry`'s
 /// loader at it. The registry keeps a reference to `db`: call it again (or
 /// clear the registry) before `db` goes away. The host calls this once at

@@ -8,7 +8,6 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/JsonText.h"
-#include "engine/audio/WavFile.h"
 
 namespace game {
 
@@ -57,18 +56,6 @@ std::shared_ptr<wh::Asset> LoadTexture(const wh::AssetFile& f, wh::AssetDatabase
     auto a = std::make_shared<TextureAsset>();
     if (!ReadPictureSize(f, a->Width, a->Height, reason)) return nullptr;
     a->Png = f.Bytes;
-    return a;
-}
-
-std::shared_ptr<wh::Asset> LoadAudioClip(const wh::AssetFile& f, wh::AssetDatabase&, std::string& reason) {
-    std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(f.Bytes.data()),
-                                        f.Bytes.size());
-    const auto slash = f.Path.find_last_of('/');
-    std::string name = slash == std::string::npos ? f.Path : f.Path.substr(slash + 1);
-    auto clip = wh::WavFile::Read(bytes, std::move(name), reason);
-    if (!clip) return nullptr;
-    auto a = std::make_shared<AudioClipAsset>();
-    a->Clip = std::move(clip);
     return a;
 }
 
@@ -128,7 +115,7 @@ void RegisterResourceKinds(wh::AssetDatabase& db) {
     // Registering again would drop what is cached under the kind.
     if (!db.HasKind(SpriteAsset::Kind)) db.RegisterKind(SpriteAsset::Kind, {".png"}, LoadSprite);
     if (!db.HasKind(TextureAsset::Kind)) db.RegisterKind(TextureAsset::Kind, {".png"}, LoadTexture);
-    if (!db.HasKind(AudioClipAsset::Kind)) db.RegisterKind(AudioClipAsset::Kind, {".wav"}, LoadAudioClip);
+    if (!db.HasKind(AudioClipAsset::Kind)) wh::RegisterAudioClipKind(db);
     if (!db.HasKind(FontAsset::Kind)) db.RegisterKind(FontAsset::Kind, {".ttf", ".ttc", ".otf"}, LoadFont);
     if (!db.HasKind(AnimationClipAsset::Kind))
         db.RegisterKind(AnimationClipAsset::Kind, {".json"}, LoadAnimationClip);

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Asset.h"
+#include "engine/audio/AudioClipAsset.h"
 
 namespace wh {
 class AssetDatabase;
@@ -42,12 +43,9 @@ public:
     std::string Png;
 };
 
-/// A sound clip ("Sound/<name>.wav").
-class AudioClipAsset : public wh::Asset {
-public:
-    static constexpr const char* Kind = "AudioClip";
-    std::shared_ptr<wh::AudioClip> Clip; ///< never null in a loaded asset
-};
+/// A sound clip ("Sound/<name>.wav"): the engine's clip asset, one kind for
+/// the sound manager and the engine's own clip lookups alike.
+using AudioClipAsset = wh::AudioClipAsset;
 
 /// A TrueType font ("Font/<name>.ttf", ".ttc" or ".otf"). The text
 /// renderer loads its glyphs from the file (face 0).

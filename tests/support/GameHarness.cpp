@@ -10,7 +10,9 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Input.h"
+#include "game/data/DataHooks.h"
 #include "game/framework/GameHooks.h"
+#include "game/framework/ServiceHooks.h"
 #include "game/framework/GameStart.h"
 #include "game/framework/Main.h"
 #include "game/framework/Singletons.h"
@@ -49,6 +51,8 @@ GameHarness::~GameHarness() {
     // A new session starts from fresh managers and an empty entry table.
     game::Singletons::ResetAll();
     game::GameHooks::Reset();
+    game::ServiceHooks::Reset();
+    game::DataHooks::Reset();
     game::StartupSequence::Clear();
     wh::Input::Reset();
     wh::Clock::Reset();

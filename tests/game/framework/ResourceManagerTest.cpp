@@ -7,6 +7,7 @@
 
 #include "ResourceTestWorld.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioClipAsset.h"
 #include "game/framework/ResourceAssets.h"
 #include "game/framework/ResourceManager.h"
 
@@ -282,4 +283,16 @@ TEST(ResourceManager, ACallbackThatThrowsDoesNotCostTheOthersTheirAnswer) {
     w.Step(2);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(w.Log.Contains("a load callback failed: boom", wh::LogLevel::Error));
+}
+
+// The host registers the engine's clip kind before the game registers its
+// own kinds; the sound loader must read clips either way.
+TEST(ResourceManager, SoundClipsLoadWhenTheHostRegisteredTheClipKindFirst) {
+    ResourceTestWorld w;
+    wh::InstallAudioClipAssets();
+    game::RegisterResourceKinds(wh::AssetDatabase::Global());
+    WriteFixtureFile(w, "Sound/Click.wav");
+    auto clip = w.Resources().LoadAudioClip("Click");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NE(clip->Clip, nullptr);
 }
