@@ -9,13 +9,14 @@ WelfareSignData, WelfarePrayData and WelfareDropData as <RowClass>.tsv.
 Every reward an authored table names by drop id is made here, from the
 row that names it, so the two cannot drift apart.
 """
-import csv
 import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SOURCE = os.path.dirname(HERE)
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+sys.path.insert(0, os.path.join(HERE, "lib"))
+from designtables import read_table, round_to, write_table  # noqa: E402
 BALANCE = json.load(open(os.path.join(HERE, "balance.json"), encoding="utf-8"))
 MAX_RANK = BALANCE["MaxRank"]
 
@@ -27,33 +28,8 @@ GREEN_A, BLUE_A, PURPLE_A, MATERIALS, GREEN_B, BLUE_B, PURPLE_B, YELLOW_A, YELLO
     100, 200, 300, 400, 500, 600, 700, 800, 900)
 
 
-def read_table(name):
-    with open(os.path.join(SOURCE, name + ".tsv"), encoding="utf-8") as f:
-        lines = [line for line in f if line.strip() and not line.startswith("#")]
-    return list(csv.DictReader(lines, delimiter="\t", quoting=csv.QUOTE_NONE))
 
 
-def cell(value):
-    if isinstance(value, bool):
-        return "1" if value else "0"
-    if isinstance(value, float):
-        text = ("%.4f" % value).rstrip("0").rstrip(".")
-        return "0" if text in ("", "-0") else text
-    return str(value)
-
-
-def write_table(out, name, columns, rows):
-    with open(os.path.join(out, name + ".tsv"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\t".join(columns) + "\n")
-        for row in rows:
-            unknown = set(row) - set(columns)
-            if unknown:
-                raise SystemExit("%s: unknown columns %s" % (name, sorted(unknown)))
-            f.write("\t".join(cell(row.get(c, "")) for c in columns) + "\n")
-
-
-def round_to(value, step):
-    return int(step * round(value / step))
 
 
 def localized(row, name, zh, en):
