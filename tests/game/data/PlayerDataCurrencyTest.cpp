@@ -32,7 +32,7 @@ protected:
     /// Rank rows 1..`last`, each filled by `exp`.
     void Ranks(std::uint32_t last, std::int32_t exp) {
         for (std::uint32_t level = 1; level <= last; ++level)
-            AddRow<wh::RankDataConfig, wh::RankData>(tables.RankData, level).Exp = exp;
+            AddTableRow<wh::RankDataConfig, wh::RankData>(tables.RankData, level).Exp = exp;
     }
     static double StampAge(const PlayerData& p) {
         return wh::Clock::Now().SecondsSince(p.baseData->DTLastTime);
@@ -226,8 +226,8 @@ TEST_F(Currency, RankTipOnlyWhenSomeoneListensAndRewardsWait) {
 }
 
 TEST_F(Currency, GradeExperienceUsesTheRowsOfTheRankLevel) {
-    AddRow<wh::GradeDataConfig, wh::GradeData>(tables.GradeData, 1).Exp = 100;
-    AddRow<wh::GradeDataConfig, wh::GradeData>(tables.GradeData, 2).Exp = 1000;
+    AddTableRow<wh::GradeDataConfig, wh::GradeData>(tables.GradeData, 1).Exp = 100;
+    AddTableRow<wh::GradeDataConfig, wh::GradeData>(tables.GradeData, 2).Exp = 1000;
     PlayerData& p = Ready();
     std::vector<std::pair<std::uint32_t, std::uint32_t>> steps;
     p.eventUpdateGradeLevel += wh::Delegate<void(std::uint32_t, std::uint32_t)>::Lambda(

@@ -32,16 +32,16 @@ protected:
         Level(12, 1, wh::GroupSkillType::IncProfit, 500);
         Level(1, 1, wh::GroupSkillType::IncProfit, 40); // the built-in skill has level rows only
         Level(2, 1, wh::GroupSkillType::ArrowRain, 900);
-        AddRow<wh::ConstStringDataConfig, wh::ConstStringData>(tables.ConstStringData, 79).EN = "My army";
+        AddTableRow<wh::ConstStringDataConfig, wh::ConstStringData>(tables.ConstStringData, 79).EN = "My army";
     }
     void Skill(std::uint32_t id, wh::ESkillType type, std::int32_t unlockGrade) {
-        auto& row = AddRow<wh::GroupSkillDataConfig, wh::GroupSkillData>(tables.GroupSkillData, id);
+        auto& row = AddTableRow<wh::GroupSkillDataConfig, wh::GroupSkillData>(tables.GroupSkillData, id);
         row.mType = type;
         row.Type = static_cast<std::int32_t>(type);
         row.UnlockGrade = unlockGrade;
     }
     void Level(std::uint32_t id, std::int32_t level, wh::GroupSkillType type, float value) {
-        auto& row = AddRow<wh::GroupSkillUpgradeDataConfig, wh::GroupSkillUpgradeData>(
+        auto& row = AddTableRow<wh::GroupSkillUpgradeDataConfig, wh::GroupSkillUpgradeData>(
             tables.GroupSkillUpgradeData, id * 1000 + std::uint32_t(level));
         row.SkillType = type;
         row.GroupSkillType = static_cast<std::int32_t>(type);
@@ -160,7 +160,7 @@ TEST_F(Army, TheSameRecordIsRebuiltOnEveryRequest) {
     p.LevelUpSoldier(101);
     const std::uint32_t other = p.AddHero(15, 0)->UID;
     const auto piece = [&] {
-        AddRow<wh::EquipDataConfig, wh::EquipData>(tables.EquipData, 3).Slot = 4;
+        AddTableRow<wh::EquipDataConfig, wh::EquipData>(tables.EquipData, 3).Slot = 4;
         return p.AddEquip(3001);
     }();
     p.UseEquip(piece->UID, other);
@@ -185,10 +185,10 @@ TEST_F(Army, TheSameRecordIsRebuiltOnEveryRequest) {
 }
 
 TEST_F(Army, AssistSlotsLendTheirShareOfTheHerosAttributes) {
-    AddRow<wh::HeroHelpDataConfig, wh::HeroHelpData>(tables.HeroHelpData, 2000).HelpAdd =
+    AddTableRow<wh::HeroHelpDataConfig, wh::HeroHelpData>(tables.HeroHelpData, 2000).HelpAdd =
         1000; // slot 2, level 0
-    AddRow<wh::HeroHelpDataConfig, wh::HeroHelpData>(tables.HeroHelpData, 2001).HelpAdd = 5000;
-    auto& level = AddRow<wh::NPCLevelDataConfig, wh::NPCLevelData>(tables.NPCLevelData, 15001);
+    AddTableRow<wh::HeroHelpDataConfig, wh::HeroHelpData>(tables.HeroHelpData, 2001).HelpAdd = 5000;
+    auto& level = AddTableRow<wh::NPCLevelDataConfig, wh::NPCLevelData>(tables.NPCLevelData, 15001);
     level.Attack = 100;
     level.Defence = 50;
     level.HP = 1000;

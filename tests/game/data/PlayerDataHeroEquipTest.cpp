@@ -30,17 +30,17 @@ protected:
         Degree(1001, 10);
         Degree(1002, 20);
         Degree(2001, 50);
-        AddRow<wh::PropDataConfig, wh::PropData>(tables.PropData, 7).CanSale = 1;
-        AddRow<wh::EquipColorDataConfig, wh::EquipColorData>(tables.EquipColorData, 0); // no strengthen rows
+        AddTableRow<wh::PropDataConfig, wh::PropData>(tables.PropData, 7).CanSale = 1;
+        AddTableRow<wh::EquipColorDataConfig, wh::EquipColorData>(tables.EquipColorData, 0); // no strengthen rows
     }
     void Equip(std::uint32_t id, std::int32_t slot, std::int32_t equipType, std::int32_t wearLevel) {
-        auto& row = AddRow<wh::EquipDataConfig, wh::EquipData>(tables.EquipData, id);
+        auto& row = AddTableRow<wh::EquipDataConfig, wh::EquipData>(tables.EquipData, id);
         row.Slot = slot;
         row.EquipType = equipType;
         row.WearLevel = wearLevel;
     }
     void Degree(std::uint32_t id, float combat) {
-        AddRow<wh::EquipDegreeDataConfig, wh::EquipDegreeData>(tables.EquipDegreeData, id).Combat = combat;
+        AddTableRow<wh::EquipDegreeDataConfig, wh::EquipDegreeData>(tables.EquipDegreeData, id).Combat = combat;
     }
     PlayerData& Ready() {
         PlayerData& p = Loaded();

@@ -3,6 +3,8 @@
 // calls it makes into tasks, red points, analytics and screens recorded.
 #include <gtest/gtest.h>
 
+#include "support/DesignRows.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,15 +16,6 @@
 #include "game/framework/GameHooks.h"
 #include "game/framework/Scheduler.h"
 #include "tests/game/data/PlayerDataTestSupport.h"
-
-template <class Table, class Row> Row& AddRow(std::unique_ptr<Table>& table, std::uint32_t id) {
-    if (!table) table = std::make_unique<Table>();
-    auto row = std::make_shared<Row>();
-    row->ID = id;
-    Row& kept = *row;
-    table->AddData(row);
-    return kept;
-}
 
 class PlayerRulesFixture : public PlayerDataFixture {
 protected:
@@ -90,7 +83,7 @@ protected:
 
     wh::NPCData& Unit(std::uint32_t id, std::int32_t npcType, std::uint32_t preId = 0,
                       std::int32_t gradeLevel = 0) {
-        auto& row = AddRow<wh::NPCDataConfig, wh::NPCData>(tables.NPCData, id);
+        auto& row = AddTableRow<wh::NPCDataConfig, wh::NPCData>(tables.NPCData, id);
         row.NPCType = npcType;
         row.PreID = preId;
         row.GradeLevel = gradeLevel;

@@ -5,6 +5,8 @@
 // Step(), as Main does in the running game.
 #include <gtest/gtest.h>
 
+#include "support/DesignRows.h"
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -20,15 +22,6 @@
 #include "game/framework/MessageCenter.h"
 #include "game/framework/Scheduler.h"
 #include "game/framework/ServiceHooks.h"
-
-template <class Table, class Row> Row& AddTableRow(std::unique_ptr<Table>& table, std::uint32_t id) {
-    if (!table) table = std::make_unique<Table>();
-    auto row = std::make_shared<Row>();
-    row->ID = id;
-    Row& kept = *row;
-    table->AddData(row);
-    return kept;
-}
 
 /// Counts the messages of the ids it declares.
 class MessageLog : public game::IObserver {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/DesignRows.h"
+
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -16,15 +18,6 @@ using game::FHeroData;
 using game::PlayerData;
 
 namespace {
-
-template <class Table, class Row> Row& AddRow(std::unique_ptr<Table>& table, std::uint32_t id) {
-    if (!table) table = std::make_unique<Table>();
-    auto row = std::make_shared<Row>();
-    row->ID = id;
-    Row& kept = *row;
-    table->AddData(row);
-    return kept;
-}
 
 /// A small set of design rows and a player under a "Main" object.
 class TablesFixture : public ::testing::Test {
@@ -43,17 +36,17 @@ protected:
         player->equipData = std::make_shared<game::PlayerDataEquip>();
 
         // Colour 3 caps strengthening at 10, 20, 30, 40, 50, 60 by stars.
-        auto& color = AddRow<wh::EquipColorDataConfig, wh::EquipColorData>(tables.EquipColorData, 3);
+        auto& color = AddTableRow<wh::EquipColorDataConfig, wh::EquipColorData>(tables.EquipColorData, 3);
         color.MaxLevel = {10, 20, 30, 40, 50, 60};
         for (std::uint32_t level : {1u, 40u, 45u, 60u}) {
             auto& row =
-                AddRow<wh::EquipLevelDataConfig, wh::EquipLevelData>(tables.EquipLevelData, 7000 + level);
+                AddTableRow<wh::EquipLevelDataConfig, wh::EquipLevelData>(tables.EquipLevelData, 7000 + level);
             row.Combat = float(level);
         }
         tables.EquipLevelData->GetData(7001)->Attack = 5;
-        AddRow<wh::NPCDataConfig, wh::NPCData>(tables.NPCData, 1);
-        AddRow<wh::NPCDataConfig, wh::NPCData>(tables.NPCData, 1000);
-        AddRow<wh::ConstStringDataConfig, wh::ConstStringData>(tables.ConstStringData, 27).EN =
+        AddTableRow<wh::NPCDataConfig, wh::NPCData>(tables.NPCData, 1);
+        AddTableRow<wh::NPCDataConfig, wh::NPCData>(tables.NPCData, 1000);
+        AddTableRow<wh::ConstStringDataConfig, wh::ConstStringData>(tables.ConstStringData, 27).EN =
             "Not enough gold";
         tables.ConstStringData->GetData(27)->CNTraditional = "金幣不足";
     }
@@ -64,7 +57,7 @@ protected:
     }
 
     wh::EquipDegreeData& Degree(std::uint32_t id, std::uint32_t target, float combat) {
-        auto& d = AddRow<wh::EquipDegreeDataConfig, wh::EquipDegreeData>(tables.EquipDegreeData, id);
+        auto& d = AddTableRow<wh::EquipDegreeDataConfig, wh::EquipDegreeData>(tables.EquipDegreeData, id);
         d.TargetID = target;
         d.ColorType = 3;
         d.StarNum = 0;
@@ -150,18 +143,18 @@ TEST_F(TablesFixture, GameOverOnlyForAnEndedMatchOfTheCurrentKind) {
 
 TEST_F(TablesFixture, HeroAttributeAddsEquipmentAndStatSkills) {
     // Level row: attack 100, defence 40, HP 1000.
-    auto& levelRow = AddRow<wh::NPCLevelDataConfig, wh::NPCLevelData>(tables.NPCLevelData, 11003);
+    auto& levelRow = AddTableRow<wh::NPCLevelDataConfig, wh::NPCLevelData>(tables.NPCLevelData, 11003);
     levelRow.Attack = 100;
     levelRow.Defence = 40;
     levelRow.HP = 1000;
-    auto& hero = AddRow<wh::NPCDataConfig, wh::NPCData>(tables.NPCData, 11);
+    auto& hero = AddTableRow<wh::NPCDataConfig, wh::NPCData>(tables.NPCData, 11);
     hero.Skills = {501, 502};
     // Skill 501 (stat skill): level 1 -> buff 90 -> buff 91 (IncAtt 20, +100 per mille).
-    AddRow<wh::SkillDataConfig, wh::SkillData>(tables.SkillData, 501).Type = 2;
-    AddRow<wh::SkillDataConfig, wh::SkillData>(tables.SkillData, 502).Type = 0; // active: ignored
-    AddRow<wh::SkillLevelConfig, wh::SkillLevel>(tables.SkillLevelData, 501001).BuffID = 90;
-    AddRow<wh::BuffDataConfig, wh::BuffData>(tables.BuffData, 90).Value1 = 91;
-    auto& stat = AddRow<wh::BuffDataConfig, wh::BuffData>(tables.BuffData, 91);
+    AddTableRow<wh::SkillDataConfig, wh::SkillData>(tables.SkillData, 501).Type = 2;
+    AddTableRow<wh::SkillDataConfig, wh::SkillData>(tables.SkillData, 502).Type = 0; // active: ignored
+    AddTableRow<wh::SkillLevelConfig, wh::SkillLevel>(tables.SkillLevelData, 501001).BuffID = 90;
+    AddTableRow<wh::BuffDataConfig, wh::BuffData>(tables.BuffData, 90).Value1 = 91;
+    auto& stat = AddTableRow<wh::BuffDataConfig, wh::BuffData>(tables.BuffData, 91);
     stat.Type = 1;
     stat.Value1 = 20;
     stat.Value2 = 100;
@@ -187,10 +180,10 @@ TEST_F(TablesFixture, HeroAttributeAddsEquipmentAndStatSkills) {
 }
 
 TEST_F(TablesFixture, MissingRowsGiveNeutralValuesAndALog) {
-    auto& hero = AddRow<wh::NPCDataConfig, wh::NPCData>(tables.NPCData, 12);
+    auto& hero = AddTableRow<wh::NPCDataConfig, wh::NPCData>(tables.NPCData, 12);
     hero.Skills = {777}; // no skill row
-    AddRow<wh::SkillDataConfig, wh::SkillData>(tables.SkillData, 778).Type = 2;
-    AddRow<wh::SkillLevelConfig, wh::SkillLevel>(tables.SkillLevelData, 778001).SelfBuffID = 95; // no buff 95
+    AddTableRow<wh::SkillDataConfig, wh::SkillData>(tables.SkillData, 778).Type = 2;
+    AddTableRow<wh::SkillLevelConfig, wh::SkillLevel>(tables.SkillLevelData, 778001).SelfBuffID = 95; // no buff 95
     auto orphan = player->equipData->AddEquip(FEquipData(9001, 1, 0)); // no grade row
     FHeroData record(12, 1);
     record.AddEquip(orphan->UID, 1);
