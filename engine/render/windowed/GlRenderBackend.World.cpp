@@ -148,15 +148,19 @@ void GlRenderBackend::DrawSprite(SpriteRenderer& r, const glm::mat4& viewProject
     const float u0 = r.FlipX() ? 1.0f : 0.0f, u1 = 1.0f - u0, v0 = r.FlipY() ? 1.0f : 0.0f, v1 = 1.0f - v0;
     const UIVertex bl{{-h.x, -h.y, 0}, c, {u0, v0}}, tl{{-h.x, h.y, 0}, c, {u0, v1}};
     const UIVertex tr{{h.x, h.y, 0}, c, {u1, v1}}, br{{h.x, -h.y, 0}, c, {u1, v0}};
+    UseUnlitTexture(viewProjection * r.GetTransform().LocalToWorld(), Textures_.Picture(r.Sprite())->Id);
+    DrawStream({bl, tl, tr, tr, br, bl});
+}
+
+void GlRenderBackend::UseUnlitTexture(const glm::mat4& mvp, GLuint texture) {
     Unlit_.Use();
-    Unlit_.Set("uMVP", viewProjection * r.GetTransform().LocalToWorld());
+    Unlit_.Set("uMVP", mvp);
     Unlit_.Set("uColor", glm::vec4(1.0f));
     Unlit_.Set("uMode", GlProgram::TextureRgba);
     Unlit_.Set("uAlphaClip", 0.0f);
     Unlit_.Set("uTex", 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, Textures_.Picture(r.Sprite())->Id);
-    DrawStream({bl, tl, tr, tr, br, bl});
+    glBindTexture(GL_TEXTURE_2D, texture);
 }
 
 void GlRenderBackend::DrawLine(LineRenderer& r, const glm::mat4& viewProjection, const glm::vec3& eye) {
@@ -188,14 +192,7 @@ void GlRenderBackend::DrawLine(LineRenderer& r, const glm::mat4& viewProjection,
         tris.insert(tris.end(), {right[i], left[i], left[i + 1], left[i + 1], right[i + 1], right[i]});
     }
     const std::string texture = props.GetTexture(Material::MainTextureProperty);
-    Unlit_.Use();
-    Unlit_.Set("uMVP", viewProjection);
-    Unlit_.Set("uColor", glm::vec4(1.0f));
-    Unlit_.Set("uMode", GlProgram::TextureRgba);
-    Unlit_.Set("uAlphaClip", 0.0f);
-    Unlit_.Set("uTex", 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture.empty() ? Textures_.White().Id : Textures_.Picture(texture)->Id);
+    UseUnlitTexture(viewProjection, texture.empty() ? Textures_.White().Id : Textures_.Picture(texture)->Id);
     DrawStream(tris);
 }
 
@@ -221,14 +218,7 @@ void GlRenderBackend::DrawParticles(ParticleSystem& r, const glm::mat4& viewProj
         tris.insert(tris.end(), {bl, tl, tr, tr, br, bl});
     }
     const std::string texture = props.GetTexture(Material::MainTextureProperty);
-    Unlit_.Use();
-    Unlit_.Set("uMVP", viewProjection);
-    Unlit_.Set("uColor", glm::vec4(1.0f));
-    Unlit_.Set("uMode", GlProgram::TextureRgba);
-    Unlit_.Set("uAlphaClip", 0.0f);
-    Unlit_.Set("uTex", 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture.empty() ? ParticleTexture() : Textures_.Picture(texture)->Id);
+    UseUnlitTexture(viewProjection, texture.empty() ? ParticleTexture() : Textures_.Picture(texture)->Id);
     DrawStream(tris);
 }
 

@@ -83,6 +83,8 @@ private:
     void EnsureScreen();
     /// Uploads `vertices` (triangles) and draws them with the unlit program as set up.
     void DrawStream(const std::vector<UIVertex>& vertices);
+    /// The unlit program with vertex colours times one RGBA texture on unit 0.
+    void UseUnlitTexture(const glm::mat4& mvp, GLuint texture);
     GLuint ParticleTexture();
 
     // World renderers (GlRenderBackend.World.cpp).
