@@ -90,19 +90,19 @@ bool GlGlyphCache::Place(int w, int h, int& page, int& x, int& y) {
     glGenTextures(1, &p.Texture);
     glBindTexture(GL_TEXTURE_2D, p.Texture);
     std::vector<std::uint8_t> zero(std::size_t(PageSide) * PageSide, 0);
+    for (int sy = 0; sy < SolidSide; ++sy)
+        std::fill_n(&zero[std::size_t(sy) * PageSide], SolidSide, std::uint8_t(255));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, PageSide, PageSide, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The solid block takes the page's first corner; glyphs shelve after it.
+    p.ShelfX = SolidSide;
+    p.ShelfHeight = SolidSide;
     Pages_.push_back(p);
-    page = int(Pages_.size()) - 1;
-    x = 0;
-    y = 0;
-    Pages_.back().ShelfX = w;
-    Pages_.back().ShelfHeight = h;
-    return true;
+    return Place(w, h, page, x, y);
 }
 
 bool GlGlyphCache::Get(const std::string& path, int pixelSize, char32_t codepoint, GlGlyph& out) {

@@ -30,6 +30,11 @@ public:
     static constexpr int MaxPages = 8;        ///< beyond this the atlas restarts at the next frame
     static constexpr int MaxPixelSize = 256;  ///< larger text is drawn from this raster, scaled
     static constexpr int MaxFonts = 16;       ///< distinct font files kept open
+    /// Every page starts with a solid square (red 255) of this side in its
+    /// first corner, so untextured UI quads can share a draw with glyphs.
+    static constexpr int SolidSide = 4; ///< pixels
+    /// A page point inside the solid square whose bilinear sample is exactly full.
+    static glm::vec2 SolidUv() { return glm::vec2(float(SolidSide / 2) / float(PageSide)); }
 
     GlGlyphCache();
     ~GlGlyphCache();

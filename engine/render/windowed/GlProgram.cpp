@@ -15,29 +15,36 @@ const char* LitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uMVP;
-uniform mat3 uNormalMatrix;
-uniform vec4 uUvST;
+// Per instance: runs of meshes of one shape and texture draw in one call.
+layout(location = 3) in mat4 iMVP;
+layout(location = 7) in mat3 iNormalMatrix;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec4 iTint;
+layout(location = 12) in vec4 iUvST;
 out vec3 vNormal;
 out vec2 vUv;
+flat out vec4 vColor;
+flat out vec4 vTint;
 void main() {
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv * uUvST.xy + uUvST.zw;
-    gl_Position = uMVP * vec4(aPosition, 1.0);
+    vNormal = iNormalMatrix * aNormal;
+    vUv = aUv * iUvST.xy + iUvST.zw;
+    vColor = iColor;
+    vTint = iTint;
+    gl_Position = iMVP * vec4(aPosition, 1.0);
 }
 )";
 const char* LitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
-uniform vec4 uColor;
-uniform vec4 uTint;
+flat in vec4 vColor;
+flat in vec4 vTint;
 uniform vec3 uLightDir;
 uniform sampler2D uTex;
 out vec4 oColor;
 void main() {
     vec3 n = normalize(vNormal);
     float light = 0.45 + 0.55 * max(dot(n, -uLightDir), 0.0);
-    vec4 base = uColor * uTint * texture(uTex, vUv);
+    vec4 base = vColor * vTint * texture(uTex, vUv);
     oColor = vec4(base.rgb * light, base.a);
 }
 )";

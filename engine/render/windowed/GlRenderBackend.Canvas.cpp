@@ -96,6 +96,7 @@ void GlRenderBackend::DrawCanvas(const CanvasView& view) {
     Unlit_.Set("uTex", 0);
     glActiveTexture(GL_TEXTURE0);
     WalkCanvas(*view.Root, *canvas, 0);
+    FlushUi();
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -133,10 +134,7 @@ GLuint GlRenderBackend::GraphicTexture(Graphic& graphic) {
 }
 
 void GlRenderBackend::DrawGraphic(Graphic& graphic, Canvas&, const std::vector<UIVertex>& triangles) {
-    Unlit_.Set("uMode", GlProgram::TextureRgba);
-    Unlit_.Set("uAlphaClip", 0.0f);
-    glBindTexture(GL_TEXTURE_2D, GraphicTexture(graphic));
-    DrawStream(triangles);
+    QueueUi(GraphicTexture(graphic), GlProgram::TextureRgba, triangles);
     ++Current_.Graphics;
 }
 
@@ -181,13 +179,43 @@ void GlRenderBackend::DrawText(Text& text, Canvas& root, const std::vector<UIVer
         const UIVertex d{at(gx1, gTop), c, {g.Uv.z, g.Uv.y}}, e{at(gx1, gBottom), c, {g.Uv.z, g.Uv.w}};
         pages[g.Texture].insert(pages[g.Texture].end(), {a, b, d, d, e, a});
     }
-    Unlit_.Set("uMode", GlProgram::TextureAlpha);
-    Unlit_.Set("uAlphaClip", 0.0f);
-    for (const auto& [texture, vertices] : pages) {
-        glBindTexture(GL_TEXTURE_2D, texture);
-        DrawStream(vertices);
-    }
+    for (const auto& [texture, vertices] : pages)
+        QueueUi(texture, GlProgram::TextureAlpha, vertices);
     ++Current_.Graphics;
+}
+
+void GlRenderBackend::QueueUi(GLuint texture, int mode, const std::vector<UIVertex>& triangles) {
+    if (triangles.empty()) return;
+    // White RGBA and a glyph page's solid square in alpha mode give the same
+    // texel (1, 1, 1, 1): plain quads next to text join the text's draw.
+    const GLuint white = Textures_.White().Id;
+    const glm::vec2 solid = GlGlyphCache::SolidUv();
+    if (!UiBatch_.empty()) {
+        if (texture == white && mode == GlProgram::TextureRgba && UiBatchMode_ == GlProgram::TextureAlpha) {
+            const std::size_t from = UiBatch_.size();
+            UiBatch_.insert(UiBatch_.end(), triangles.begin(), triangles.end());
+            for (std::size_t i = from; i < UiBatch_.size(); ++i) UiBatch_[i].Uv = solid;
+            return;
+        }
+        if (mode == GlProgram::TextureAlpha && UiBatchMode_ == GlProgram::TextureRgba && UiBatchTexture_ == white) {
+            for (UIVertex& v : UiBatch_) v.Uv = solid;
+            UiBatchTexture_ = texture;
+            UiBatchMode_ = mode;
+        }
+        if (texture != UiBatchTexture_ || mode != UiBatchMode_) FlushUi();
+    }
+    UiBatchTexture_ = texture;
+    UiBatchMode_ = mode;
+    UiBatch_.insert(UiBatch_.end(), triangles.begin(), triangles.end());
+}
+
+void GlRenderBackend::FlushUi() {
+    if (UiBatch_.empty()) return;
+    Unlit_.Set("uMode", UiBatchMode_);
+    Unlit_.Set("uAlphaClip", 0.0f);
+    glBindTexture(GL_TEXTURE_2D, UiBatchTexture_);
+    DrawStream(UiBatch_);
+    UiBatch_.clear();
 }
 
 void GlRenderBackend::WalkCanvas(SceneObject& object, Canvas& root, int level) {
@@ -236,6 +264,7 @@ void GlRenderBackend::WalkCanvas(SceneObject& object, Canvas& root, int level) {
     }
     const bool masking = mask && !maskShape.empty();
     auto stencilPass = [&](GLenum op, int ref) {
+        FlushUi(); // what is queued draws under the stencil state it was queued in
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glStencilFunc(GL_EQUAL, ref, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, op);

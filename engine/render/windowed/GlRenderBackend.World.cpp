@@ -82,7 +82,18 @@ void GlRenderBackend::DrawRenderers(const CameraView& view) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE); // quads, planes and rings are seen from both sides
     glDisable(GL_STENCIL_TEST);
+    Lit_.Use();
+    Lit_.Set("uLightDir", LightDirection);
+    Lit_.Set("uTex", 0);
     for (const Draw& d : draws) {
+        // Meshes of one shape and texture in a row join one instanced draw;
+        // instances draw in order, so the picture is the same as one by one.
+        LitBatch next;
+        const bool mesh = d.Source && d.Source->Kind() == RendererKind::Mesh;
+        if (mesh) PrepareMesh(static_cast<MeshRenderer&>(*d.Source), viewProjection, next);
+        if (!next.Mesh || next.Mesh != Batch_.Mesh || next.Texture != Batch_.Texture ||
+            d.Transparent != Batch_.Transparent)
+            FlushMeshes();
         if (d.Transparent) {
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -91,13 +102,22 @@ void GlRenderBackend::DrawRenderers(const CameraView& view) {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
         }
+        if (mesh) {
+            if (next.Mesh) {
+                Batch_.Mesh = next.Mesh;
+                Batch_.Texture = next.Texture;
+                Batch_.Transparent = d.Transparent;
+                Batch_.Instances.push_back(next.Instances.front());
+            }
+            ++Current_.Renderers;
+            continue;
+        }
         if (!d.Source) {
             if (DrawTextMesh(*d.Text, viewProjection)) ++Current_.TextMeshes;
             continue;
         }
         switch (d.Source->Kind()) {
         case RendererKind::Mesh:
-            DrawMesh(static_cast<MeshRenderer&>(*d.Source), viewProjection);
             break;
         case RendererKind::Sprite:
             DrawSprite(static_cast<SpriteRenderer&>(*d.Source), viewProjection);
@@ -111,33 +131,62 @@ void GlRenderBackend::DrawRenderers(const CameraView& view) {
         }
         ++Current_.Renderers;
     }
+    FlushMeshes();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
 }
 
-void GlRenderBackend::DrawMesh(MeshRenderer& r, const glm::mat4& viewProjection) {
+void GlRenderBackend::PrepareMesh(MeshRenderer& r, const glm::mat4& viewProjection, LitBatch& out) {
     glm::vec3 scale(1.0f);
     const GlMesh* mesh = Meshes_.Get(r.Shape(), r.Size(), scale);
     if (!mesh) return;
     const MaterialProperties props = r.EffectiveProperties(0);
     const glm::mat4 model = glm::scale(r.GetTransform().LocalToWorld(), scale);
-    Lit_.Use();
-    Lit_.Set("uMVP", viewProjection * model);
-    Lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
-    Lit_.Set("uColor", PropertyColour(props, Material::ColorProperty));
-    Lit_.Set("uTint", PropertyColour(props, MeshRenderer::TintProperty));
-    Lit_.Set("uLightDir", LightDirection);
+    LitInstance inst;
+    inst.Mvp = viewProjection * model;
+    inst.NormalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    inst.Color = PropertyColour(props, Material::ColorProperty);
+    inst.Tint = PropertyColour(props, MeshRenderer::TintProperty);
     const std::string texture = props.GetTexture(Material::MainTextureProperty);
-    const glm::vec2 st = props.GetTextureScale(Material::MainTextureProperty);
-    const glm::vec2 offset = props.GetTextureOffset(Material::MainTextureProperty);
-    Lit_.Set("uUvST", glm::vec4(st, offset));
-    Lit_.Set("uTex", 0);
+    inst.UvST = glm::vec4(props.GetTextureScale(Material::MainTextureProperty),
+                          props.GetTextureOffset(Material::MainTextureProperty));
+    out.Mesh = mesh;
+    out.Texture = texture.empty() ? Textures_.White().Id : Textures_.Picture(texture)->Id;
+    out.Instances.push_back(inst);
+}
+
+void GlRenderBackend::FlushMeshes() {
+    if (!Batch_.Mesh || Batch_.Instances.empty()) {
+        Batch_ = {};
+        return;
+    }
+    Lit_.Use();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture.empty() ? Textures_.White().Id : Textures_.Picture(texture)->Id);
-    glBindVertexArray(mesh->Vao);
-    glDrawArrays(GL_TRIANGLES, 0, mesh->Vertices);
+    glBindTexture(GL_TEXTURE_2D, Batch_.Texture);
+    glBindVertexArray(Batch_.Mesh->Vao);
+    if (!InstanceVbo_) glGenBuffers(1, &InstanceVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, InstanceVbo_);
+    const std::size_t bytes = Batch_.Instances.size() * sizeof(LitInstance);
+    InstanceCapacity_ = std::max(bytes, InstanceCapacity_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(InstanceCapacity_), nullptr, GL_STREAM_DRAW); // orphan
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), Batch_.Instances.data());
+    // The per-instance columns live in the mesh's vertex array; they are
+    // pointed at the shared instance buffer before every draw.
+    const auto attribute = [](GLuint location, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(LitInstance), reinterpret_cast<void*>(offset));
+        glVertexAttribDivisor(location, 1);
+    };
+    for (GLuint c = 0; c < 4; ++c) attribute(3 + c, 4, offsetof(LitInstance, Mvp) + c * sizeof(glm::vec4));
+    for (GLuint c = 0; c < 3; ++c) attribute(7 + c, 3, offsetof(LitInstance, NormalMatrix) + c * sizeof(glm::vec3));
+    attribute(10, 4, offsetof(LitInstance, Color));
+    attribute(11, 4, offsetof(LitInstance, Tint));
+    attribute(12, 4, offsetof(LitInstance, UvST));
+    glDrawArraysInstanced(GL_TRIANGLES, 0, Batch_.Mesh->Vertices, GLsizei(Batch_.Instances.size()));
     ++Current_.DrawCalls;
+    Batch_.Mesh = nullptr;
+    Batch_.Instances.clear();
 }
 
 void GlRenderBackend::DrawSprite(SpriteRenderer& r, const glm::mat4& viewProjection) {

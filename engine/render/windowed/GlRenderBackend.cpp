@@ -49,6 +49,7 @@ GlRenderBackend::~GlRenderBackend() {
     GlTextureCache::Release(Screen_);
     GlTextureCache::Release(Scratch_);
     if (StreamVbo_) glDeleteBuffers(1, &StreamVbo_);
+    if (InstanceVbo_) glDeleteBuffers(1, &InstanceVbo_);
     if (StreamVao_) glDeleteVertexArrays(1, &StreamVao_);
     if (EmptyVao_) glDeleteVertexArrays(1, &EmptyVao_);
     if (ParticleTexture_) glDeleteTextures(1, &ParticleTexture_);

@@ -89,7 +89,24 @@ private:
 
     // World renderers (GlRenderBackend.World.cpp).
     void DrawRenderers(const CameraView& view);
-    void DrawMesh(MeshRenderer& r, const glm::mat4& viewProjection);
+    /// One mesh renderer's instance of the lit program.
+    struct LitInstance {
+        glm::mat4 Mvp;
+        glm::mat3 NormalMatrix;
+        glm::vec4 Color, Tint;
+        glm::vec4 UvST; ///< texture scale (xy) and offset (zw)
+    };
+    /// Consecutive meshes of one shape, texture and pass, drawn in one instanced call.
+    struct LitBatch {
+        const GlMesh* Mesh = nullptr;
+        GLuint Texture = 0;
+        bool Transparent = false;
+        std::vector<LitInstance> Instances;
+    };
+    /// `out` gets the renderer's mesh, texture and one instance; no mesh when it has no shape.
+    void PrepareMesh(MeshRenderer& r, const glm::mat4& viewProjection, LitBatch& out);
+    /// Draws the pending mesh batch, if any.
+    void FlushMeshes();
     void DrawSprite(SpriteRenderer& r, const glm::mat4& viewProjection);
     void DrawLine(LineRenderer& r, const glm::mat4& viewProjection, const glm::vec3& eye);
     void DrawParticles(ParticleSystem& r, const glm::mat4& viewProjection, const glm::mat4& view);
@@ -103,6 +120,11 @@ private:
     void DrawGraphic(Graphic& graphic, Canvas& root, const std::vector<UIVertex>& triangles);
     void DrawText(Text& text, Canvas& root, const std::vector<UIVertex>& triangles);
     GLuint GraphicTexture(Graphic& graphic);
+    /// Appends `triangles` to the pending UI draw; a change of texture or
+    /// mode draws what is pending first, so the order stays the tree order.
+    void QueueUi(GLuint texture, int mode, const std::vector<UIVertex>& triangles);
+    /// Draws the pending UI triangles, if any (before stencil changes and at the canvas's end).
+    void FlushUi();
 
     GlGlyphCache Glyphs_;
     GlTextureCache Textures_;
@@ -113,6 +135,12 @@ private:
     GLuint StreamVao_ = 0, StreamVbo_ = 0, EmptyVao_ = 0;
     std::size_t StreamCapacity_ = 0; ///< bytes
     GLuint ParticleTexture_ = 0;
+    GLuint InstanceVbo_ = 0;
+    std::size_t InstanceCapacity_ = 0; ///< bytes
+    LitBatch Batch_;
+    std::vector<UIVertex> UiBatch_; ///< screen-pixel triangles waiting for one draw
+    GLuint UiBatchTexture_ = 0;
+    int UiBatchMode_ = GlProgram::TextureRgba;
     glm::ivec2 Size_{1, 1};
     std::int64_t Frame_ = 0;
     Stats Current_, Last_;
