@@ -5,7 +5,8 @@ Usage: progression.py <output folder>
 
 Reads the authored tables beside it and writes RankData, GradeData,
 ReplenishData, HeroHelpData, EquipDegreeData, EquipLevelData, DropData,
-WelfareSignData, WelfarePrayData and WelfareDropData as <RowClass>.tsv.
+SpecialDropData, WelfareSignData, WelfarePrayData and WelfareDropData as
+<RowClass>.tsv.
 Every reward an authored table names by drop id is made here, from the
 row that names it, so the two cannot drift apart.
 """
@@ -28,13 +29,45 @@ GREEN_A, BLUE_A, PURPLE_A, MATERIALS, GREEN_B, BLUE_B, PURPLE_B, YELLOW_A, YELLO
     100, 200, 300, 400, 500, 600, 700, 800, 900)
 
 
-
-
-
-
 def localized(row, name, zh, en):
     row[name + "_CNTraditional"] = zh
     row[name + "_EN"] = en
+
+
+# --- random groups ----------------------------------------------------------
+# A group's first row names how many rows it has; a pick is weighted by PropRate.
+# Equipment degree ids are slot * 1000 + degree: slots 1-6 are the recruit's set,
+# 7-12 the knight's; degrees 1, 7, 12 and 17 are the first of each quality.
+EQUIPMENT_GROUPS = [
+    (GREEN_A, 1, 1, "隨機普通新兵裝備", "A random common recruit's piece"),
+    (BLUE_A, 1, 7, "隨機精良新兵裝備", "A random fine recruit's piece"),
+    (PURPLE_A, 1, 12, "隨機史詩新兵裝備", "A random epic recruit's piece"),
+    (GREEN_B, 7, 1, "隨機普通騎士裝備", "A random common knight's piece"),
+    (BLUE_B, 7, 7, "隨機精良騎士裝備", "A random fine knight's piece"),
+    (PURPLE_B, 7, 12, "隨機史詩騎士裝備", "A random epic knight's piece"),
+    (YELLOW_A, 1, 17, "隨機傳說新兵裝備", "A random legendary recruit's piece"),
+    (YELLOW_B, 7, 17, "隨機傳說騎士裝備", "A random legendary knight's piece"),
+]
+MATERIAL_WEIGHTS = [(2, 40), (4, 30), (5, 10), (6, 20)]  # item id, weight
+
+
+def random_groups():
+    def group(first_id, entries, zh, en):
+        rows = []
+        for k, (kind, prop, rate) in enumerate(entries):
+            row = {"ID": first_id + 1 + k, "AllCount": len(entries) if k == 0 else 0, "pType": kind,
+                   "PropID": prop, "PropRate": rate, "Icon": "icon_special"}
+            localized(row, "Des", zh, en)
+            rows.append(row)
+        return rows
+
+    groups = {}
+    for first_id, first_slot, degree, zh, en in EQUIPMENT_GROUPS:
+        slots = range(first_slot, first_slot + 6)
+        groups[first_id] = group(first_id, [(EQUIP, s * 1000 + degree, 20 if s == first_slot else 16) for s in slots],
+                                 zh, en)
+    groups[MATERIALS] = group(MATERIALS, [(PROP, item, w) for item, w in MATERIAL_WEIGHTS], "隨機材料", "A random material")
+    return [row for first_id in sorted(groups) for row in groups[first_id]]
 
 
 # --- ranks ------------------------------------------------------------------
@@ -291,6 +324,7 @@ COLUMNS = {
     "EquipDegreeData": "ID TargetID ColorType StarNum Prop1 Prop2 Prop1Num Prop2Num Attack AttackAdd Defense "
                        "DefenseAdd HP HPAdd Combat SalePrice LevelType",
     "EquipLevelData": "ID SpendType SpendNum Attack AttackAdd Defense DefenseAdd HP HPAdd Combat SalePrice",
+    "SpecialDropData": "ID AllCount pType PropID PropRate Icon Des_CNSimplified Des_CNTraditional Des_EN",
     "DropData": " ".join(["ID"] + ["PropType%d PropID%d PropNum%d PropRate%d" % (k, k, k, k) for k in range(1, 7)]),
     "WelfareSignData": "ID Name_CNSimplified Name_CNTraditional Name_EN Icon AwardID",
     "WelfarePrayData": "ID MinLevel MaxLevel PrayType PropType PropID PropNum PropRate",
@@ -317,7 +351,7 @@ def main():
         "RankData": rank_rows, "GradeData": grade_rows, "ReplenishData": refill_rows,
         "HeroHelpData": assist_slots(), "EquipDegreeData": degrees(equips), "EquipLevelData": strengthen_levels(),
         "DropData": drops.sorted_rows(), "WelfareSignData": sign_rows, "WelfarePrayData": prayers(equips),
-        "WelfareDropData": welfare_rows,
+        "WelfareDropData": welfare_rows, "SpecialDropData": random_groups(),
     }
     for name, rows in tables.items():
         write_table(out, name, COLUMNS[name].split(), rows)
