@@ -1,42 +1,12 @@
 #include "engine/assets/JsonText.h"
 
+#include "engine/formats/JsonSave.h"
+
 namespace wh {
 
-std::size_t JsonText::NestingDepth(std::string_view text) {
-    std::size_t depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        switch (c) {
-        case '"':
-            inString = true;
-            break;
-        case '[':
-        case '{':
-            if (++depth > deepest) deepest = depth;
-            break;
-        case ']':
-        case '}':
-            if (depth > 0) --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return deepest;
-}
-
 bool JsonText::Parse(std::string_view text, nlohmann::ordered_json& out, std::string& reason) {
-    if (NestingDepth(text) > MaxDepth) {
-        reason = "nesting deeper than " + std::to_string(MaxDepth);
+    if (const auto at = JsonSave::FindTooDeep(text, int(MaxDepth))) {
+        reason = "nesting deeper than " + std::to_string(MaxDepth) + " at byte " + std::to_string(*at);
         return false;
     }
     try {

@@ -15,10 +15,8 @@ public:
     static constexpr std::size_t MaxDepth =
         256; ///< nested arrays/objects (node nesting of templates is bounded lower)
 
-    /// False with `reason` set ("invalid JSON at byte 12: ...", "nesting deeper than 256").
+    /// False with `reason` set ("invalid JSON: ...", "nesting deeper than 256 at byte 12").
     static bool Parse(std::string_view text, nlohmann::ordered_json& out, std::string& reason);
-    /// Deepest nesting of arrays and objects, ignoring brackets inside strings.
-    static std::size_t NestingDepth(std::string_view text);
 };
 
 } // namespace wh

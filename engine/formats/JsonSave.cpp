@@ -72,9 +72,7 @@ std::string JsonSave::Print(const OrderedJson& json) {
     return json.dump(4, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
-std::optional<OrderedJson> JsonSave::Parse(std::string_view text, std::string* error, int maxDepth) {
-    // Bound the nesting before the parser sees it: parsing and freeing a deep
-    // document would otherwise cost stack in proportion to its depth.
+std::optional<std::size_t> JsonSave::FindTooDeep(std::string_view text, int maxDepth) {
     int depth = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -88,16 +86,20 @@ std::optional<OrderedJson> JsonSave::Parse(std::string_view text, std::string* e
         } else if (c == '"') {
             inString = true;
         } else if (c == '{' || c == '[') {
-            if (++depth > maxDepth) {
-                if (error) {
-                    *error = "JSON nests deeper than " + std::to_string(maxDepth) + " levels at byte " +
-                             std::to_string(i);
-                }
-                return std::nullopt;
-            }
+            if (++depth > maxDepth) return i;
         } else if (c == '}' || c == ']') {
             --depth;
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<OrderedJson> JsonSave::Parse(std::string_view text, std::string* error, int maxDepth) {
+    if (const auto at = FindTooDeep(text, maxDepth)) {
+        if (error) {
+            *error = "JSON nests deeper than " + std::to_string(maxDepth) + " levels at byte " + std::to_string(*at);
+        }
+        return std::nullopt;
     }
     try {
         return OrderedJson::parse(text.begin(), text.end());

@@ -518,6 +518,11 @@ public:
     /// Parses without throwing; nesting deeper than `maxDepth` is refused.
     static std::optional<OrderedJson> Parse(std::string_view text, std::string* error = nullptr,
                                             int maxDepth = 128);
+    /// The byte where arrays and objects first nest deeper than `maxDepth`
+    /// (brackets inside strings do not count), or nothing when they never do.
+    /// Run before parsing: parsing and freeing a deep document costs stack in
+    /// proportion to its depth.
+    static std::optional<std::size_t> FindTooDeep(std::string_view text, int maxDepth);
 
     template <class T>
     static std::optional<std::string> Serialize(const T& section, std::string* error = nullptr) {

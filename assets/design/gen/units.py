@@ -20,10 +20,6 @@ from designtables import read_table, round_to, write_table  # noqa: E402
 BALANCE = json.load(open(os.path.join(HERE, "balance.json"), encoding="utf-8"))
 
 
-
-
-
-
 # --- units ------------------------------------------------------------------
 
 # Level-1 stats: HP, attack, defence, move speed, attack distance.

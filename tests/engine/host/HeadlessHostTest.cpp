@@ -2,7 +2,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
+#include "engine/anim/AnimatorResolver.h"
 #include "engine/core/World.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/platform/Preferences.h"
@@ -16,10 +18,11 @@ struct QuitProbe : Behaviour {
     int Quits = 0;
     int RaiseAt = -1; ///< raise SIGTERM on this update
     int RequestAt = -1;
+    int RequestCode = 0; ///< exit status the quit request asks for
     void Update() override {
         ++Updates;
         if (Updates == RaiseAt) std::raise(SIGTERM);
-        if (Updates == RequestAt) GetObject().GetWorld().RequestQuit();
+        if (Updates == RequestAt) GetObject().GetWorld().RequestQuit(RequestCode);
     }
     void OnApplicationQuit() override {
         ++Quits;
@@ -81,9 +84,9 @@ TEST_F(HostFixture, SecondsLimitCountsVirtualTime) {
 
 TEST_F(HostFixture, TerminationSignalAndQuitRequestBothEndTheRunCleanly) {
     struct Case {
-        int RaiseAt, RequestAt, ExpectedUpdates;
+        int RaiseAt, RequestAt, RequestCode, ExpectedUpdates;
     };
-    for (const Case c : {Case{5, -1, 5}, Case{-1, 7, 7}}) {
+    for (const Case c : {Case{5, -1, 0, 5}, Case{-1, 7, 0, 7}, Case{-1, 3, 1, 3}}) {
         ClearQuitSignal();
         World world;
         HostConfig config = Config();
@@ -93,9 +96,28 @@ TEST_F(HostFixture, TerminationSignalAndQuitRequestBothEndTheRunCleanly) {
             probe = w.CreateObject("P").AddComponent<QuitProbe>();
             probe->RaiseAt = c.RaiseAt;
             probe->RequestAt = c.RequestAt;
+            probe->RequestCode = c.RequestCode;
         });
-        EXPECT_EQ(code, 0);
+        EXPECT_EQ(code, c.RequestCode); // the run ends with the status the game asked for
         EXPECT_EQ(probe->Updates, c.ExpectedUpdates);
         EXPECT_EQ(probe->Quits, 1);
     }
+}
+
+TEST_F(HostFixture, AnimatorControllersResolveFromJsonAssetsOnce) {
+    const auto assets = dir / "assets";
+    std::filesystem::create_directories(assets / "Animator");
+    std::ofstream(assets / "Animator" / "Unit.json")
+        << R"({"layers": [{"name": "Base", "defaultState": "Idle", "states": [{"name": "Idle", "length": 1}]}]})";
+    std::ofstream(assets / "Animator" / "Broken.json") << "{";
+    World world;
+    HostConfig config = Config();
+    config.AssetsDir = assets;
+    HeadlessHost::Prepare(world, config);
+    auto first = ResolveAnimatorController("Animator/Unit");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ResolveAnimatorController("Animator/Unit"), first); // parsed once, shared
+    EXPECT_EQ(ResolveAnimatorController("Animator/Broken"), nullptr);
+    EXPECT_EQ(ResolveAnimatorController("Animator/Missing"), nullptr);
+    HeadlessHost::Shutdown(world);
 }
