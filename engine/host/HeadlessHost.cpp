@@ -17,6 +17,7 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/fx/FxComponents.h"
+#include "engine/fx/MaterialAsset.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
@@ -83,6 +84,7 @@ void HeadlessHost::Prepare(World& world, const HostConfig& config) {
     Random::Global().Seed(seed);
     if (!config.AssetsDir.empty()) AssetDatabase::Global().SetRoot(config.AssetsDir);
     InstallAudioClipAssets();
+    InstallMaterialAssets();
     if (!config.DataDir.empty()) DataFolder::Set(config.DataDir);
     DataFolder::Ensure();
     Preferences::Open(DataFolder::Path());
