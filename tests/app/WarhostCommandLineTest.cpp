@@ -272,12 +272,12 @@ TEST(WarhostRun, HeadlessSaysWhatRunsWhereTheDataIsAndHowToStop) {
 TEST(WarhostRun, LogLevelsAddLines) {
     struct LevelCase {
         const char* Level;
-        const char* Shows;     ///< a fragment this level prints
-        const char* HidesMore; ///< a fragment of the next lower level; "" for none
+        std::vector<std::string> Shows; ///< fragments this level prints
+        const char* HidesMore;          ///< a fragment of the next lower level; "" for none
     } cases[] = {
-        {"error", "warhost: the game runs headless", "start-up 1/16"},
-        {"info", "start-up 1/16", "host: headless, seed 3"},
-        {"debug", "host: headless, seed 3", ""},
+        {"error", {"warhost: the game runs headless"}, "start-up 1/16"},
+        {"info", {"start-up 1/16", "PlayerData: save "}, "host: headless, seed 3"},
+        {"debug", {"host: headless, seed 3", "prefs.json: none yet, 0 keys"}, ""},
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.Level);
@@ -286,7 +286,8 @@ TEST(WarhostRun, LogLevelsAddLines) {
                                       "--data-dir", (scratch.Root() / "data").string()},
                                      "", scratch.Root());
         ASSERT_EQ(r.Status, 0) << r.Err;
-        EXPECT_NE(r.Err.find(c.Shows), std::string::npos) << r.Err;
+        for (const std::string& fragment : c.Shows)
+            EXPECT_NE(r.Err.find(fragment), std::string::npos) << fragment << " in\n" << r.Err;
         if (*c.HidesMore) {
             EXPECT_EQ(r.Err.find(c.HidesMore), std::string::npos) << r.Err;
         }
