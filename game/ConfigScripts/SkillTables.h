@@ -41,6 +41,9 @@ public:
 class BuffData : public ConfigDataBase {
     WH_CONFIG_ROW(BuffData)
     wh::BuffType mBuffType = wh::BuffType::None; ///< = Type
+    /// Name and Des in the current language (the cells name localized strings).
+    std::string NameText() const { return ConfigLanguage::Shown(Name); }
+    std::string DesText() const { return ConfigLanguage::Shown(Des); }
     void DeserializeMember() override;
 };
 
