@@ -147,6 +147,7 @@ std::vector<ConfigTableSchema> Build() {
     ShownTexts(at("PropData"), {"Name", "Des"});
     ShownTexts(at("ChapterData"), {"Name", "Des"});
     ShownTexts(at("CardData"), {"Name", "Word"});
+    ShownTexts(at("GroupSkillData"), {"Des3"});
     return all;
 }
 

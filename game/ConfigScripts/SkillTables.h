@@ -53,6 +53,8 @@ class GroupSkillData : public ConfigDataBase {
     WH_CONFIG_ROW(GroupSkillData)
     std::vector<std::int32_t> AIPlay; ///< from aiPlay
     ESkillType mType = ESkillType::Active; ///< = Type
+    /// The value line's format in the current language (the cell names a localized string).
+    std::string Des3Text() const { return ConfigLanguage::Shown(Des3); }
     void DeserializeMember() override;
 };
 
