@@ -36,9 +36,9 @@ public:
     /// Takes every valid entry of `document`; each bad one is reported by name in `problems`.
     void Apply(const nlohmann::ordered_json& document, std::string& problems);
 
-private:
-    friend class Singleton<ServiceKeys>;
     ServiceKeys() = default;
+
+private:
     void LoadFromAssets();
     bool Loaded_ = false;
 };
