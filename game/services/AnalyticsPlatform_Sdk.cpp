@@ -12,16 +12,16 @@ namespace game {
 namespace {
 
 constexpr std::array<const char*, 30> kAchievementEvents{
-    "achievement_10pairs",         "achievement_200pairs",         "achievement_500pairs",
-    "achievement_1000pairs",       "achievement_1000points",       "achievement_5000points",
-    "achievement_10000points",     "achievement_50000points",      "achievement_100000points",
-    "achievement_classicfirstwin", "achievement_dynamicfirstwin",  "achievement_survivalfirstwin",
-    "achievement_casualfirstwin",  "achievement_5victory",         "achievement_15victory",
-    "achievement_30victory",       "achievement_50victory",        "achievement_70victory",
-    "achievement_100victory",      "achievement_halfhtime",        "achievement_1htime",
-    "achievement_2htime",          "achievement_3htime",           "achievement_undosnoitems",
-    "achievement_hintsnoitems",    "achievement_bombsnoitems",     "achievement_5sum",
-    "achievement_10sum",           "achievement_15sum",            "achievement_20sum"};
+    "achievement_10pairs",         "achievement_200pairs",        "achievement_500pairs",
+    "achievement_1000pairs",       "achievement_1000points",      "achievement_5000points",
+    "achievement_10000points",     "achievement_50000points",     "achievement_100000points",
+    "achievement_classicfirstwin", "achievement_dynamicfirstwin", "achievement_survivalfirstwin",
+    "achievement_casualfirstwin",  "achievement_5victory",        "achievement_15victory",
+    "achievement_30victory",       "achievement_50victory",       "achievement_70victory",
+    "achievement_100victory",      "achievement_halfhtime",       "achievement_1htime",
+    "achievement_2htime",          "achievement_3htime",          "achievement_undosnoitems",
+    "achievement_hintsnoitems",    "achievement_bombsnoitems",    "achievement_5sum",
+    "achievement_10sum",           "achievement_15sum",           "achievement_20sum"};
 
 constexpr std::size_t kDropReportEvery = 1000; ///< after the first, every this many drops are logged
 
@@ -31,7 +31,7 @@ AnalyticsPlatform_Sdk::AnalyticsPlatform_Sdk(wh::AnalyticsSdk* sdk) : Sdk_(sdk) 
 
 void AnalyticsPlatform_Sdk::Initialize() {
     if (!Sdk_) {
-        wh::Log::Error("analytics: no analytics SDK on this device; events stay queued");
+        wh::Log::Warning("analytics: no analytics SDK on this device; events stay queued");
         return;
     }
     std::weak_ptr<AnalyticsPlatform_Sdk> weak = weak_from_this();

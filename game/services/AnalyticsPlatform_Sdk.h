@@ -50,13 +50,15 @@ public:
     void Initialize() override;
     void SendEvent(const std::string& eventid) override;
     void SendMapEvent(const std::string& eventid, const std::vector<std::string>& objs) override;
-    void SendMapEvent(const std::string& eventid, const StringParams* strdic, const IntParams* intdic) override;
+    void SendMapEvent(const std::string& eventid, const StringParams* strdic,
+                      const IntParams* intdic) override;
 
     /// Sets a user property now when ready, else queues it (replacing a queued value of the same name).
     void SetUsereProperty(const std::string& name, const std::string& property);
     /// The check succeeded: events go straight to the SDK.
     bool InitSuccess() const;
-    /// Straight to the SDK, bypassing the queue, only when InitSuccess; false (nothing sent or kept) otherwise.
+    /// Straight to the SDK, bypassing the queue, only when InitSuccess; false (nothing sent or kept)
+    /// otherwise.
     bool SendDirect(const std::string& eventid, const EventParams& params);
     /// An achievement's analytics event and attribution event (no caller in this game).
     void AchievementComplete(std::uint32_t id);

@@ -31,7 +31,7 @@ void AttributionManager::IniAttribution(const std::shared_ptr<AnalyticsPlatform_
         sdk = Sdk_;
     }
     if (!sdk) {
-        wh::Log::Error("attribution: no attribution SDK on this device; not started");
+        wh::Log::Warning("attribution: no attribution SDK on this device; not started");
         return;
     }
     wh::AttributionConfig config;

@@ -11,9 +11,9 @@
 // on close unsubscribe and report Close for a visible button.
 #include <string>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
-#include "engine/core/Behaviour.h"
 
 namespace game {
 

@@ -19,9 +19,10 @@ void GameADManagerSdk::Initialize() {
     wh::DeviceServices* device = wh::DeviceServices::Current();
     RewardId = ServiceKeys::Get().RewardedAdUnit;
     DeveloperBypass = ServiceKeys::Get().AdsDeveloperBypass;
-    if (DeveloperBypass) wh::Log::Warning("ads: developer bypass on: rewarded videos pay without being shown");
+    if (DeveloperBypass)
+        wh::Log::Warning("ads: developer bypass on: rewarded videos pay without being shown");
     if (!device) {
-        wh::Log::Error("ads: no ads SDK on this device; no rewarded videos");
+        wh::Log::Warning("ads: no ads SDK on this device; no rewarded videos");
         NoAd_ = true;
         return;
     }

@@ -29,10 +29,10 @@ namespace game {
 
 class GameADManagerSdk : public MonoSingleton<GameADManagerSdk> {
 public:
-    std::string RewardId;          ///< the rewarded ad unit (from the account settings)
-    std::string RewardType;        ///< placement of the ad being shown; "" between shows
-    bool RewardLoading = false;    ///< a load is under way
-    bool DeveloperBypass = false;  ///< from the account settings: videos pay at once without the SDK
+    std::string RewardId;         ///< the rewarded ad unit (from the account settings)
+    std::string RewardType;       ///< placement of the ad being shown; "" between shows
+    bool RewardLoading = false;   ///< a load is under way
+    bool DeveloperBypass = false; ///< from the account settings: videos pay at once without the SDK
 
     void Init() override;
     /// Starts the SDK; the first ad is requested once it reports ready.
@@ -46,7 +46,8 @@ public:
     /// Cancels a pending delayed reload and loads at once (nothing calls it).
     void ClearDelayRequestAndLoadRewardAD();
 
-    /// False once every automatic reload after failed loads was used, until a load succeeds; false without an SDK.
+    /// False once every automatic reload after failed loads was used, until a load succeeds; false without an
+    /// SDK.
     bool AdsAvailable() const { return Sdk_ != nullptr && !NoAd_; }
     /// Handles every report the SDK queued (Update does it once per frame).
     void DrainCallbacks();
@@ -83,10 +84,10 @@ private:
     std::shared_ptr<wh::RewardedAd> Ad_;
     std::optional<wh::AdRequest> Request_;
     std::shared_ptr<CallbackQueue> Queue_ = std::make_shared<CallbackQueue>();
-    int Generation_ = 0;     ///< of the current ad object; 0 before the first
+    int Generation_ = 0;      ///< of the current ad object; 0 before the first
     int ShownGeneration_ = 0; ///< the ad last shown
     std::string ShownPlacement_;
-    int EarnedFor_ = 0;      ///< the ad whose reward was earned and not yet paid (haveReward); 0 none
+    int EarnedFor_ = 0; ///< the ad whose reward was earned and not yet paid (haveReward); 0 none
     bool NoAd_ = false;
 };
 

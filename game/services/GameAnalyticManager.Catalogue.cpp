@@ -30,7 +30,8 @@ void GameAnalyticManager::Start() {
     // The version check of a first start wipes every preference after this
     // manager has run; the mark goes back, or the next start would count a
     // second first open.
-    if (FirstOpenSent_ && !wh::Preferences::HasKey(key_FirstOpenApp)) wh::Preferences::SetInt(key_FirstOpenApp, 1);
+    if (FirstOpenSent_ && !wh::Preferences::HasKey(key_FirstOpenApp))
+        wh::Preferences::SetInt(key_FirstOpenApp, 1);
 }
 
 void GameAnalyticManager::FirstOpenHomeUI() {
@@ -70,7 +71,8 @@ void GameAnalyticManager::SendPVPEnd(std::uint32_t rankLevel, std::uint32_t hero
 void GameAnalyticManager::PVPFinish(std::uint32_t rankLevel, std::uint32_t heroId,
                                     const GroupSkillLevels& groupSkills, float useTime, int ranking,
                                     bool isTimeOut) {
-    SendPVPEnd(rankLevel, heroId, groupSkills, useTime, ranking, isTimeOut ? PVPEndType::out_time : PVPEndType::nomal);
+    SendPVPEnd(rankLevel, heroId, groupSkills, useTime, ranking,
+               isTimeOut ? PVPEndType::out_time : PVPEndType::nomal);
 }
 
 void GameAnalyticManager::PVPFail(std::uint32_t rankLevel, std::uint32_t heroId,
@@ -92,11 +94,13 @@ void GameAnalyticManager::HeroLevelUp(std::uint32_t heroId, std::int32_t level) 
 }
 
 void GameAnalyticManager::GroupSkillLevelUp(std::uint32_t groupSkillId, std::int32_t level) {
-    IntEvent("GroupSkillLevelUp", "groupskill_id", static_cast<std::int32_t>(groupSkillId), "curret_level", level);
+    IntEvent("GroupSkillLevelUp", "groupskill_id", static_cast<std::int32_t>(groupSkillId), "curret_level",
+             level);
 }
 
 void GameAnalyticManager::HeroSkillLevelUp(std::uint32_t heroSkillId, std::int32_t level) {
-    IntEvent("HeroSkillLevelUp", "heroskill_id", static_cast<std::int32_t>(heroSkillId), "curret_level", level);
+    IntEvent("HeroSkillLevelUp", "heroskill_id", static_cast<std::int32_t>(heroSkillId), "curret_level",
+             level);
 }
 
 void GameAnalyticManager::GiftOpen() {

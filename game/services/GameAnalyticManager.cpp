@@ -43,7 +43,8 @@ void GameAnalyticManager::CustomEventMap(const std::string& eventid, const Strin
 }
 
 void GameAnalyticManager::SetIsPayUser(bool pay) {
-    if (AnalyticsPlatform_Sdk* sdk = SdkPlatform()) sdk->SetUsereProperty("isPayUser", pay ? "True" : "False");
+    if (AnalyticsPlatform_Sdk* sdk = SdkPlatform())
+        sdk->SetUsereProperty("isPayUser", pay ? "True" : "False");
 }
 
 std::string GameAnalyticManager::SkillIdString(const GroupSkillLevels& groupSkills) {
@@ -59,8 +60,8 @@ std::int32_t GameAnalyticManager::AddCount(const std::string& key) {
     return count;
 }
 
-void GameAnalyticManager::IntEvent(const char* eventid, const char* name1, std::int32_t value1, const char* name2,
-                                   std::int32_t value2) {
+void GameAnalyticManager::IntEvent(const char* eventid, const char* name1, std::int32_t value1,
+                                   const char* name2, std::int32_t value2) {
     _stringDics.clear();
     _intDics.clear();
     _intDics.emplace_back(name1, value1);

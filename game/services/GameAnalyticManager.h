@@ -40,7 +40,9 @@ public:
 
     void Initialize();
     /// Puts `platform` in use without starting it (tests, tools).
-    void UsePlatform(std::shared_ptr<IAnalyticsPlatform> platform) { AnalyticsPlatform = std::move(platform); }
+    void UsePlatform(std::shared_ptr<IAnalyticsPlatform> platform) {
+        AnalyticsPlatform = std::move(platform);
+    }
     /// The platform when it is the SDK one; null otherwise.
     AnalyticsPlatform_Sdk* SdkPlatform() const;
 
@@ -57,7 +59,8 @@ public:
     void PVPFinish(std::uint32_t rankLevel, std::uint32_t heroId, const GroupSkillLevels& groupSkills,
                    float useTime, int ranking, bool isTimeOut);
     /// The player restarts or quits an arena match: ranking 0, result "quit".
-    void PVPFail(std::uint32_t rankLevel, std::uint32_t heroId, const GroupSkillLevels& groupSkills, float useTime);
+    void PVPFail(std::uint32_t rankLevel, std::uint32_t heroId, const GroupSkillLevels& groupSkills,
+                 float useTime);
     void RankLevel(std::uint32_t level, std::uint32_t change);
     void SoldierLevelUp(std::uint32_t npcId, std::int32_t level);
     void HeroLevelUp(std::uint32_t heroId, std::int32_t level);

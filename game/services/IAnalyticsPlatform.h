@@ -26,7 +26,8 @@ public:
     virtual void Initialize() = 0;
     virtual void SendEvent(const std::string& eventid) = 0;
     virtual void SendMapEvent(const std::string& eventid, const std::vector<std::string>& objs) = 0;
-    virtual void SendMapEvent(const std::string& eventid, const StringParams* strdic, const IntParams* intdic) = 0;
+    virtual void SendMapEvent(const std::string& eventid, const StringParams* strdic,
+                              const IntParams* intdic) = 0;
 
     static EventParams BuildParams(const std::vector<std::string>& objs) {
         EventParams out;

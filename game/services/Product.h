@@ -14,8 +14,8 @@ enum class PurChaserIniState : std::int32_t { NoInit = 0, Initializing = 1, IniS
 enum class ProductType : std::int32_t { inapp = 0, subs = 1 };
 
 struct Product {
-    std::string skuid;       ///< the store's product id
-    std::string price;       ///< the price text as the store formats it, shown as is
+    std::string skuid; ///< the store's product id
+    std::string price; ///< the price text as the store formats it, shown as is
     ProductType productType = ProductType::inapp;
     std::string productName;
     bool ishas = false;      ///< owned

@@ -67,18 +67,23 @@ void Purchaser::Initialize() {
     google->OnSubChange = [] {
         if (Purchaser* purchaser = Purchaser::Existing()) purchaser->UpdateSubscription();
     };
-    google->IniSdk(lists.InApp, lists.Subs, lists.NonConsumable, [] {
-        if (Purchaser* purchaser = Purchaser::Existing()) purchaser->OnInitialized();
-    }, false, false);
+    google->IniSdk(
+        lists.InApp, lists.Subs, lists.NonConsumable,
+        [] {
+            if (Purchaser* purchaser = Purchaser::Existing()) purchaser->OnInitialized();
+        },
+        false, false);
 }
 
 bool Purchaser::IsInitialized() const {
-    const Purchaser_Google* google = purchaserPlatform == PlatformType::Google ? Purchaser_Google::Existing() : nullptr;
+    const Purchaser_Google* google =
+        purchaserPlatform == PlatformType::Google ? Purchaser_Google::Existing() : nullptr;
     return google && google->IsInitialized();
 }
 
 const Product* Purchaser::GetProductsByID(const std::string& productId) const {
-    Purchaser_Google* google = purchaserPlatform == PlatformType::Google ? Purchaser_Google::Existing() : nullptr;
+    Purchaser_Google* google =
+        purchaserPlatform == PlatformType::Google ? Purchaser_Google::Existing() : nullptr;
     return google ? google->GetProduct(productId) : nullptr;
 }
 
@@ -92,8 +97,9 @@ void Purchaser::BuyProductID(const std::string& storeid, BuyCallBack callBack) {
     const Product* product = google->GetProduct(storeid);
     if (!product) {
         google->QueryInventory();
-        wh::Log::Warning("BuyProductID: FAIL. Not purchasing product, either is not found or is not available "
-                         "for purchase");
+        wh::Log::Warning(
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available "
+            "for purchase");
         // The row hears at once; the player taps again once the store has reported the product.
         Purchaser_Google::Refuse(storeid, callBack);
         return;
@@ -107,7 +113,8 @@ void Purchaser::BuyProductID(const std::string& storeid, BuyCallBack callBack) {
 }
 
 std::vector<Product> Purchaser::GetAllProducts() const {
-    const Purchaser_Google* google = purchaserPlatform == PlatformType::Google ? Purchaser_Google::Existing() : nullptr;
+    const Purchaser_Google* google =
+        purchaserPlatform == PlatformType::Google ? Purchaser_Google::Existing() : nullptr;
     return google ? google->Products() : std::vector<Product>{};
 }
 

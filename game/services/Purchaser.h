@@ -21,14 +21,14 @@ public:
 
     /// The "IniSDK" lists: cash rows in table order by product kind.
     struct ProductLists {
-        std::vector<std::string> InApp;         ///< consumables and non-consumables
+        std::vector<std::string> InApp; ///< consumables and non-consumables
         std::vector<std::string> Subs;
         std::vector<std::string> NonConsumable; ///< also in InApp
     };
 
     PlatformType purchaserPlatform = PlatformType::None;
     std::vector<std::string> subsSkusArr;
-    std::function<void()> OnSubChange; ///< the game never sets it
+    std::function<void()> OnSubChange;                         ///< the game never sets it
     static inline wh::Event<std::string> OnPurchaseSuccessEvt; ///< never raised
     static inline wh::Event<> OnNoAdsStateEvt;                 ///< never raised
 

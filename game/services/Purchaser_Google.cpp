@@ -21,9 +21,10 @@ constexpr std::int64_t kMaxExpiryMs =
 
 const std::vector<std::string>& Purchaser_Google::MessageNames() {
     static const std::vector<std::string> names{
-        "onSetupSuccess",   "onSetupFail",     "onSetupError",     "onQuerySuccess",        "onQueryFail",
-        "onQueryError",     "onPurchaseSuccess", "onPurchaseFail", "onPurchaseError",       "onConsumeSuccess",
-        "onConsumeFail",    "onVerifyFinish",  "onVerifyError",    "onQuerySubValidFinish", "onQuerySubValidFail"};
+        "onSetupSuccess",  "onSetupFail",           "onSetupError",       "onQuerySuccess",
+        "onQueryFail",     "onQueryError",          "onPurchaseSuccess",  "onPurchaseFail",
+        "onPurchaseError", "onConsumeSuccess",      "onConsumeFail",      "onVerifyFinish",
+        "onVerifyError",   "onQuerySubValidFinish", "onQuerySubValidFail"};
     return names;
 }
 
@@ -190,7 +191,8 @@ void Purchaser_Google::onQuerySuccess(const std::string& msg) {
                 wh::Log::Error("未知类型" + fields[1].substr(0, 32));
             product.price = fields[2];
             product.productName = fields[3];
-            if (!GetProduct(product.skuid)) _allProducts.push_back(std::move(product)); // the first report wins
+            if (!GetProduct(product.skuid))
+                _allProducts.push_back(std::move(product)); // the first report wins
         } else {
             wh::Log::Error("错误的数据" + msg.substr(0, 200));
         }
@@ -251,7 +253,8 @@ void Purchaser_Google::onQuerySubValidFinish(const std::string& msg) {
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), ms);
     if (ec != std::errc() || end != value.data() + value.size()) return;
     if (ms < 0 || ms > kMaxExpiryMs) {
-        wh::Log::Error(std::string(kLog) + "subscription expiry out of range refused: " + value.substr(0, 32));
+        wh::Log::Error(std::string(kLog) +
+                       "subscription expiry out of range refused: " + value.substr(0, 32));
         return;
     }
     Product* product = GetProduct(fields[0]);

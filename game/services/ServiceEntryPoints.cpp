@@ -37,14 +37,16 @@ void ServiceEntryPoints::Register() {
 
     DataHooks& hooks = DataHooks::Get();
     hooks.AnalyticsRankLevel = [](std::uint32_t level, std::uint32_t change) {
-        if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->RankLevel(level, change);
+        if (GameAnalyticManager* analytics = GameAnalyticManager::Instance())
+            analytics->RankLevel(level, change);
     };
     hooks.AnalyticsGradeLevel = [](std::uint32_t level, std::int32_t change) {
         if (GameAnalyticManager* analytics = GameAnalyticManager::Instance())
             analytics->GradeLevel(level, static_cast<std::uint32_t>(change));
     };
     hooks.AnalyticsSoldierLevelUp = [](std::uint32_t npcId, std::int32_t level) {
-        if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->SoldierLevelUp(npcId, level);
+        if (GameAnalyticManager* analytics = GameAnalyticManager::Instance())
+            analytics->SoldierLevelUp(npcId, level);
     };
 }
 

@@ -38,12 +38,31 @@ enum class AwardAdType : std::int32_t {
     multipTask = 23,
     prayFree = 24,
 };
-inline constexpr std::array<std::string_view, 25> AwardAdTypeNames{
-    "chapter",       "main",          "arena",          "equipSlotLevel",     "groupSkilLvUp",
-    "heroUnlock",    "heroLvUp",      "territory",      "fastTerritory",      "offline",
-    "fastOffline",   "rankLvUp",      "heroSkillLvUp",  "soldierLvUp",        "supply",
-    "free",          "welfare",       "gift",           "helpSlotLevel",      "replenish",
-    "multipReplenish", "multipWelfareDaily", "multipWelfareSign", "multipTask", "prayFree"};
+inline constexpr std::array<std::string_view, 25> AwardAdTypeNames{"chapter",
+                                                                   "main",
+                                                                   "arena",
+                                                                   "equipSlotLevel",
+                                                                   "groupSkilLvUp",
+                                                                   "heroUnlock",
+                                                                   "heroLvUp",
+                                                                   "territory",
+                                                                   "fastTerritory",
+                                                                   "offline",
+                                                                   "fastOffline",
+                                                                   "rankLvUp",
+                                                                   "heroSkillLvUp",
+                                                                   "soldierLvUp",
+                                                                   "supply",
+                                                                   "free",
+                                                                   "welfare",
+                                                                   "gift",
+                                                                   "helpSlotLevel",
+                                                                   "replenish",
+                                                                   "multipReplenish",
+                                                                   "multipWelfareDaily",
+                                                                   "multipWelfareSign",
+                                                                   "multipTask",
+                                                                   "prayFree"};
 
 /// The placement name; "" for a value outside the enum.
 constexpr std::string_view NameOf(AwardAdType type) {
@@ -69,9 +88,12 @@ constexpr std::string_view NameOf(ADLoadState state) {
 enum class PVPEndType : std::int32_t { quit = 0, out_time = 1, nomal = 2 };
 constexpr std::string_view NameOf(PVPEndType type) {
     switch (type) {
-    case PVPEndType::quit: return "quit";
-    case PVPEndType::out_time: return "out_time";
-    case PVPEndType::nomal: return "nomal";
+    case PVPEndType::quit:
+        return "quit";
+    case PVPEndType::out_time:
+        return "out_time";
+    case PVPEndType::nomal:
+        return "nomal";
     }
     return "";
 }
@@ -80,9 +102,12 @@ constexpr std::string_view NameOf(PVPEndType type) {
 enum class WelfarePrayType : std::int32_t { free = 0, even10 = 1, one = 2 };
 constexpr std::string_view NameOf(WelfarePrayType type) {
     switch (type) {
-    case WelfarePrayType::free: return "free";
-    case WelfarePrayType::even10: return "even10";
-    case WelfarePrayType::one: return "one";
+    case WelfarePrayType::free:
+        return "free";
+    case WelfarePrayType::even10:
+        return "even10";
+    case WelfarePrayType::one:
+        return "one";
     }
     return "";
 }

@@ -12,7 +12,8 @@ namespace game {
 namespace {
 
 bool AllOf(const std::string& text, int (*test)(int)) {
-    return std::all_of(text.begin(), text.end(), [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
+    return std::all_of(text.begin(), text.end(),
+                       [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
 }
 
 int IsLowerAlnum(int c) {
@@ -75,14 +76,16 @@ void ServiceKeys::LoadFromAssets() {
 }
 
 void ServiceKeys::Apply(const nlohmann::ordered_json& document, std::string& problems) {
-    PurchaseAppKey = TakeText(document, "purchase_app_key", 32, [](int c) { return std::islower(c); }, problems);
+    PurchaseAppKey = TakeText(
+        document, "purchase_app_key", 32, [](int c) { return std::islower(c); }, problems);
     RewardedAdUnit = TakeText(document, "rewarded_ad_unit", 0, IsVisible, problems);
     AttributionAppToken = TakeText(document, "attribution_app_token", 12, IsLowerAlnum, problems);
     AttributionEventTokens.clear();
     if (auto it = document.find("attribution_event_tokens"); it != document.end() && it->is_object()) {
         for (const auto& [key, value] : it->items()) {
             std::uint32_t id = 0;
-            const bool numeric = !key.empty() && key.size() <= 9 && AllOf(key, [](int c) { return std::isdigit(c); });
+            const bool numeric =
+                !key.empty() && key.size() <= 9 && AllOf(key, [](int c) { return std::isdigit(c); });
             if (numeric) id = static_cast<std::uint32_t>(std::stoul(key));
             const bool good = numeric && value.is_string() && value.get<std::string>().size() == 6 &&
                               AllOf(value.get<std::string>(), IsLowerAlnum);

@@ -123,7 +123,10 @@ TEST_F(AnalyticsPlatformTest, ParameterArraysAndMapsBuildTheirParameters) {
         const char* expected;
     };
     const Case cases[] = {
-        {[&] { platform->SendMapEvent("odd", std::vector<std::string>{"a", "1", "lone"}); }, "odd a=1"},
+        {[&] {
+             platform->SendMapEvent("odd", std::vector<std::string>{"a", "1", "lone"});
+         },
+         "odd a=1"},
         {[&] { platform->SendMapEvent("none", std::vector<std::string>{}); }, "none"},
         {[&] { platform->SendMapEvent("both", &strings, &ints); }, "both b=2 a=1 z=#7 y=#-1"},
         {[&] { platform->SendMapEvent("ints", nullptr, &ints); }, "ints z=#7 y=#-1"},
@@ -174,14 +177,16 @@ TEST_F(AnalyticsPlatformTest, AttributionForwardsTheConversionOnlyOnceAnalyticsI
         Check(status);
         const bool ready = status == wh::DependencyStatus::Available;
         const std::vector<std::string> expected =
-            ready ? std::vector<std::string>{"install_conversion network=Meadow Ads campaign=spring adgroup=g1 "
-                                             "creative=c7",
-                                             "source_network=Meadow Ads", "source_campain=spring"}
-                  : std::vector<std::string>{};
+            ready
+                ? std::vector<std::string>{"install_conversion network=Meadow Ads campaign=spring adgroup=g1 "
+                                           "creative=c7",
+                                           "source_network=Meadow Ads", "source_campain=spring"}
+                : std::vector<std::string>{};
         EXPECT_EQ(Calls(), expected) << wh::DependencyStatusName(status);
         EXPECT_TRUE(log.Contains("Session tracked successfully!"));
         for (const auto& m : log.Messages())
-            EXPECT_EQ(m.Text.find("00000000000000000000000000000000"), std::string::npos) << "no device id logged";
+            EXPECT_EQ(m.Text.find("00000000000000000000000000000000"), std::string::npos)
+                << "no device id logged";
         TearDown();
     }
 }

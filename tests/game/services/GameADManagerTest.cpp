@@ -8,6 +8,8 @@
 
 #include "ServicesGame.h"
 #include "game/data/PlayerData.h"
+#include "game/framework/CommonFunction.h"
+#include "game/framework/GameHooks.h"
 #include "game/services/GameADManager.h"
 #include "game/services/GameADManagerSdk.h"
 
@@ -64,7 +66,8 @@ TEST(GameADManager, WatchedVideoPaysOnceOneFrameAfterTheCloseAndCountsTheTask) {
     const auto shows = game.Events("ads_RV_show"), completes = game.Events("ads_RV_complete");
     EXPECT_EQ(shows, std::vector<std::string>{"ads_RV_show location=supply"});
     EXPECT_EQ(completes, std::vector<std::string>{"ads_RV_complete location=supply"});
-    EXPECT_EQ(game.Events("ads_RVbutton_click"), std::vector<std::string>{"ads_RVbutton_click location=supply"});
+    EXPECT_EQ(game.Events("ads_RVbutton_click"),
+              std::vector<std::string>{"ads_RVbutton_click location=supply"});
 }
 
 TEST(GameADManager, OnlyTheScreenOfThePlacementGrants) {
@@ -73,7 +76,8 @@ TEST(GameADManager, OnlyTheScreenOfThePlacementGrants) {
     // Two screens over each other: the store and the refill offer.
     int storeGrants = 0, refillGrants = 0;
     auto store = wh::Delegate<void(std::string)>::Lambda([&](std::string p) { storeGrants += p == "free"; });
-    auto refill = wh::Delegate<void(std::string)>::Lambda([&](std::string p) { refillGrants += p == "replenish"; });
+    auto refill =
+        wh::Delegate<void(std::string)>::Lambda([&](std::string p) { refillGrants += p == "replenish"; });
     GameADManager::eventAwardVideoCallBack += store;
     GameADManager::eventAwardVideoCallBack += refill;
     GameADManager::instance()->PlayAwardVideo("replenish");
@@ -149,7 +153,7 @@ TEST(GameADManager, AnEarnedReportTooLateForItsAdNeverPaysTheNextOne) {
     ads.ScriptNextShow(wh::AdShowOutcome::ClosedEarly);
     const int first = sdk->Generation();
     GameADManager::instance()->PlayAwardVideo("gift");
-    game.Settle(); // closed, and the reward frame passed as failed
+    game.Settle();                          // closed, and the reward frame passed as failed
     sdk->RewardedOnUserEarnedReward(first); // its earned report handled only now
     game.Settle();
 
@@ -220,5 +224,18 @@ TEST(GameADManagerThreaded, CallbacksFromTheSdkThreadAreHandledOnTheMainLoop) {
     }
     EXPECT_EQ(reward.paid, (std::vector<std::string>{"chapter", "arena", "prayFree"}));
     const auto main = std::this_thread::get_id();
-    EXPECT_TRUE(std::all_of(reward.threads.begin(), reward.threads.end(), [&](auto id) { return id == main; }));
+    EXPECT_TRUE(
+        std::all_of(reward.threads.begin(), reward.threads.end(), [&](auto id) { return id == main; }));
+}
+
+TEST(GameADManager, TheRefillOfferOpensOnlyWhileAVideoIsReady) {
+    ServicesGame game(WithAds([](wh::AdsSettings& a) { a.LoadDelayMs = 0; }));
+    std::vector<std::string> shown;
+    game::GameHooks::Get().ShowUI = [&](const std::string& name, const wh::Args&) { shown.push_back(name); };
+    game::CommonFunction::ShowReplenishUI(wh::PropType::Gold);
+    EXPECT_TRUE(shown.empty()) << "no video loaded yet";
+    game.Settle();
+    game::CommonFunction::ShowReplenishUI(wh::PropType::Prop);
+    game::CommonFunction::ShowReplenishUI(wh::SpendTypeEnum::Gem);
+    EXPECT_EQ(shown, std::vector<std::string>{"ReplenishUI"}) << "currencies only";
 }

@@ -75,7 +75,7 @@ TEST(Purchaser, IniSdkGetsTheCashTableListsInTheirOrderAndTheConfiguredKey) {
     }
     const Purchaser::ProductLists lists = Purchaser::BuildProductLists();
     EXPECT_EQ(lists.InApp, (std::vector<std::string>{"com.warhost.pack.starter", "com.warhost.pack.hero",
-                                                      kGemChest, "noads", "coins"}));
+                                                     kGemChest, "noads", "coins"}));
     EXPECT_EQ(lists.Subs, std::vector<std::string>{"vip"});
     EXPECT_EQ(lists.NonConsumable, std::vector<std::string>{"noads"});
 }
@@ -85,11 +85,11 @@ TEST(Purchaser, ProductReportsAreParsedFieldByFieldAndTheFirstReportOfAnIdWins) 
     Purchaser_Google& google = *Purchaser_Google::Instance();
     struct Case {
         const char* msg;
-        const char* id;      ///< the product to look at
-        bool listed;         ///< it is in the list afterwards
-        const char* price;   ///< its price then
+        const char* id;    ///< the product to look at
+        bool listed;       ///< it is in the list afterwards
+        const char* price; ///< its price then
         game::ProductType type;
-        const char* logged;  ///< an error line, or ""
+        const char* logged; ///< an error line, or ""
     };
     using T = game::ProductType;
     const Case cases[] = {
@@ -126,8 +126,9 @@ TEST(Purchaser, SubscriptionExpiryIsTakenOnlyInsideTheDateRange) {
         const char* msg;
         bool taken;
     };
-    for (const Case c : {Case{"vip;-5", false}, Case{"vip;9223372036854775807", false}, Case{"vip;12x", false},
-                         Case{"", false}, Case{"vip", false}, Case{"vip;1700000000000", true}}) {
+    for (const Case c :
+         {Case{"vip;-5", false}, Case{"vip;9223372036854775807", false}, Case{"vip;12x", false},
+          Case{"", false}, Case{"vip", false}, Case{"vip;1700000000000", true}}) {
         google.onQuerySubValidFinish(c.msg);
         EXPECT_EQ(google.GetProduct("vip")->ishas, c.taken) << c.msg;
     }
@@ -162,8 +163,8 @@ TEST(Purchaser, BuyFlowsAnswerTheStoreRowEveryTime) {
     EXPECT_EQ(Gems(), gems + 1200);
 
     // Failures and cancels answer with a failure and the toast; nothing is granted.
-    for (wh::PurchaseOutcome outcome : {wh::PurchaseOutcome::Fail, wh::PurchaseOutcome::Error,
-                                        wh::PurchaseOutcome::Cancel}) {
+    for (wh::PurchaseOutcome outcome :
+         {wh::PurchaseOutcome::Fail, wh::PurchaseOutcome::Error, wh::PurchaseOutcome::Cancel}) {
         game.Devices->Purchase().ScriptNextPurchase(outcome);
         StoreRow row;
         purchaser.BuyProductID(kGemChest, row.Callback());
@@ -181,7 +182,8 @@ TEST(Purchaser, ASetUpThatFailsOrErrsRefusesLaterPurchasesWithAnAnswer) {
         ServicesGame game(s);
         game.Settle();
         EXPECT_EQ(Purchaser_Google::Existing()->State(), game::PurChaserIniState::IniFail) << int(setup);
-        EXPECT_TRUE(game.Game.LogContains("toast (no toast screen yet): The store is not available right now"));
+        EXPECT_TRUE(
+            game.Game.LogContains("toast (no toast screen yet): The store is not available right now"));
         StoreRow row;
         Purchaser::Instance()->BuyProductID(kGemChest, row.Callback());
         EXPECT_EQ(row.answers, std::vector<bool>{false});
@@ -200,7 +202,7 @@ TEST(Purchaser, BuyingBeforeTheSetUpAnsweredIsRefused) {
 TEST(Purchaser, AProductIsGrantedOnceHoweverOftenItsSuccessArrives) {
     struct Case {
         const char* name;
-        wh::PurchaseOutcome outcome;    ///< of a purchase the store row waits for
+        wh::PurchaseOutcome outcome;      ///< of a purchase the store row waits for
         std::vector<std::string> pending; ///< successes the store delivers at start, unasked
         std::vector<bool> answers;
     };

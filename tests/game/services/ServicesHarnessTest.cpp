@@ -24,13 +24,14 @@ TEST(ServicesHarness, ADayOfPurchasesVideosAndItsAnalytics) {
     // The store's cash row: the gem chest (cash row 3, store row 23).
     const double gems = player.GemNum();
     int answers = 0;
-    game::Purchaser::Instance()->BuyProductID("com.warhost.pack.gems", [&](bool success, const game::Product& p) {
-        ++answers;
-        ASSERT_TRUE(success);
-        auto& tables = wh::ConfigManager::Instance();
-        game::CommonFunction::ShowStoreBuySuccess(
-            *tables.StoreData->GetDataByCashID(tables.CashData->GetDataByStoreID(p.skuid)->ID));
-    });
+    game::Purchaser::Instance()->BuyProductID(
+        "com.warhost.pack.gems", [&](bool success, const game::Product& p) {
+            ++answers;
+            ASSERT_TRUE(success);
+            auto& tables = wh::ConfigManager::Instance();
+            game::CommonFunction::ShowStoreBuySuccess(
+                *tables.StoreData->GetDataByCashID(tables.CashData->GetDataByStoreID(p.skuid)->ID));
+        });
     game.Settle();
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(player.GemNum(), gems + 1200) << "granted once";
@@ -57,7 +58,7 @@ TEST(ServicesHarness, ADayOfPurchasesVideosAndItsAnalytics) {
         const auto line = nlohmann::json::parse(text);
         if (line.value("call", "") == "logEvent") names.insert(line.value("name", ""));
     }
-    for (const char* name : {"FirstOpenApp", "ads_RV_request", "ads_RV_loaded", "ads_RVbutton_click", "ads_RV_show",
-                             "ads_RV_complete", "TaskData", "Welfare", "install_conversion"})
+    for (const char* name : {"FirstOpenApp", "ads_RV_request", "ads_RV_loaded", "ads_RVbutton_click",
+                             "ads_RV_show", "ads_RV_complete", "TaskData", "Welfare", "install_conversion"})
         EXPECT_TRUE(names.count(name)) << name;
 }
