@@ -77,28 +77,31 @@ std::vector<glm::vec2> Arc(float cx, float cy, float r, float from, float to, in
 
 } // namespace
 
-std::vector<Vertex> GlMeshLibrary::Build(MeshShape shape, float proportion) {
+std::vector<Vertex> GlMeshLibrary::Build(MeshShape shape, float proportion, Detail detail) {
+    const bool tiny = detail == Detail::Tiny, coarse = detail == Detail::Coarse;
+    const int around = tiny ? 6 : coarse ? 8 : 16; ///< slices of round shapes
     switch (shape) {
     case MeshShape::Box:
     case MeshShape::Named:
         return Box();
     case MeshShape::Sphere: {
-        auto profile = Arc(0, 0, 0.5f, -Pi / 2, Pi / 2, 10);
+        auto profile = Arc(0, 0, 0.5f, -Pi / 2, Pi / 2, tiny ? 3 : coarse ? 5 : 10);
         profile.front().x = 0;
         profile.back().x = 0;
-        return Revolve(profile, 16);
+        return Revolve(profile, around);
     }
     case MeshShape::Cylinder:
-        return Revolve({{0, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {0, 0.5f}}, 16);
+        return Revolve({{0, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {0, 0.5f}}, around);
     case MeshShape::Capsule: {
         // proportion = height / diameter (>= 1): unit diameter, caps kept round.
         const float half = std::max(proportion, 1.0f) * 0.5f, body = half - 0.5f;
-        std::vector<glm::vec2> profile = Arc(0, -body, 0.5f, -Pi / 2, 0, 5);
-        const auto top = Arc(0, body, 0.5f, 0, Pi / 2, 5);
+        const int cap = tiny ? 2 : coarse ? 3 : 5;
+        std::vector<glm::vec2> profile = Arc(0, -body, 0.5f, -Pi / 2, 0, cap);
+        const auto top = Arc(0, body, 0.5f, 0, Pi / 2, cap);
         profile.insert(profile.end(), top.begin(), top.end());
         profile.front().x = 0;
         profile.back().x = 0;
-        return Revolve(profile, 16);
+        return Revolve(profile, around);
     }
     case MeshShape::Plane: {
         std::vector<Vertex> v;
@@ -131,8 +134,22 @@ std::vector<Vertex> GlMeshLibrary::Build(MeshShape shape, float proportion) {
     return {};
 }
 
-GlMesh GlMeshLibrary::Upload(const std::vector<Vertex>& vertices) {
+bool GlMeshLibrary::IsClosed(MeshShape shape) {
+    switch (shape) {
+    case MeshShape::Box:
+    case MeshShape::Named:
+    case MeshShape::Sphere:
+    case MeshShape::Cylinder:
+    case MeshShape::Capsule:
+        return true;
+    default:
+        return false;
+    }
+}
+
+GlMesh GlMeshLibrary::Upload(const std::vector<Vertex>& vertices, bool closed) {
     GlMesh m;
+    m.Closed = closed;
     glGenVertexArrays(1, &m.Vao);
     glGenBuffers(1, &m.Vbo);
     glBindVertexArray(m.Vao);
@@ -149,7 +166,7 @@ GlMesh GlMeshLibrary::Upload(const std::vector<Vertex>& vertices) {
     return m;
 }
 
-const GlMesh* GlMeshLibrary::Get(MeshShape shape, const glm::vec3& size, glm::vec3& scale) {
+const GlMesh* GlMeshLibrary::Get(MeshShape shape, const glm::vec3& size, glm::vec3& scale, Detail detail) {
     if (shape == MeshShape::None) return nullptr;
     int proportion = 100;
     scale = size;
@@ -166,19 +183,24 @@ const GlMesh* GlMeshLibrary::Get(MeshShape shape, const glm::vec3& size, glm::ve
     } else if (shape == MeshShape::Quad) {
         scale = {size.x, size.y, 1.0f};
     }
-    const std::pair<int, int> key(int(shape), proportion);
+    const bool round =
+        shape == MeshShape::Sphere || shape == MeshShape::Cylinder || shape == MeshShape::Capsule;
+    if (!round) detail = Detail::Fine; // flat shapes have one detail
+    const std::pair<int, int> key(int(shape) * 3 + int(detail), proportion);
     auto it = Meshes_.find(key);
     if (it != Meshes_.end()) return &it->second;
-    if (Meshes_.size() >= std::size_t(MaxCachedProportions)) {
-        // Proportions vary rarely; when they do a lot, start over rather than grow.
-        for (auto& [k, m] : Meshes_) {
-            glDeleteBuffers(1, &m.Vbo);
-            glDeleteVertexArrays(1, &m.Vao);
-        }
-        Meshes_.clear();
-    }
-    const GlMesh mesh = Upload(Build(shape, float(proportion) / 100.0f));
+    const GlMesh mesh = Upload(Build(shape, float(proportion) / 100.0f, detail), IsClosed(shape));
     return &Meshes_.emplace(key, mesh).first->second;
+}
+
+void GlMeshLibrary::Trim() {
+    // Proportions vary rarely; when they do a lot, start over rather than grow.
+    if (Meshes_.size() < std::size_t(MaxCachedProportions)) return;
+    for (auto& [k, m] : Meshes_) {
+        glDeleteBuffers(1, &m.Vbo);
+        glDeleteVertexArrays(1, &m.Vao);
+    }
+    Meshes_.clear();
 }
 
 GlMeshLibrary::~GlMeshLibrary() {
