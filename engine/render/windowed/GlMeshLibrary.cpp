@@ -1,6 +1,7 @@
 #include "engine/render/windowed/GlMeshLibrary.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace wh {
@@ -148,22 +149,43 @@ bool GlMeshLibrary::IsClosed(MeshShape shape) {
 }
 
 GlMesh GlMeshLibrary::Upload(const std::vector<Vertex>& vertices, bool closed) {
+    // Corners with the same position and texture coordinate are one vertex;
+    // the face normals are not needed on the GPU.
+    std::map<std::array<float, 5>, std::uint16_t> seen;
+    std::vector<Vertex> corners;
+    std::vector<std::uint16_t> indices;
+    indices.reserve(vertices.size());
+    for (const Vertex& v : vertices) {
+        const std::array<float, 5> key{v.Position.x, v.Position.y, v.Position.z, v.Uv.x, v.Uv.y};
+        auto [it, fresh] = seen.try_emplace(key, std::uint16_t(corners.size()));
+        if (fresh) corners.push_back(v);
+        indices.push_back(it->second);
+    }
     GlMesh m;
     m.Closed = closed;
     glGenVertexArrays(1, &m.Vao);
     glGenBuffers(1, &m.Vbo);
+    glGenBuffers(1, &m.Ebo);
     glBindVertexArray(m.Vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.Vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(Vertex)), corners.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.Ebo); // part of the vertex array's state
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, Position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, Normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, Uv)));
     glBindVertexArray(0);
-    m.Vertices = GLsizei(vertices.size());
+    m.Indices = GLsizei(indices.size());
+    m.Corners = GLsizei(corners.size());
     return m;
+}
+
+void GlMeshLibrary::Release(GlMesh& m) {
+    glDeleteBuffers(1, &m.Vbo);
+    glDeleteBuffers(1, &m.Ebo);
+    glDeleteVertexArrays(1, &m.Vao);
 }
 
 const GlMesh* GlMeshLibrary::Get(MeshShape shape, const glm::vec3& size, glm::vec3& scale, Detail detail) {
@@ -196,18 +218,12 @@ const GlMesh* GlMeshLibrary::Get(MeshShape shape, const glm::vec3& size, glm::ve
 void GlMeshLibrary::Trim() {
     // Proportions vary rarely; when they do a lot, start over rather than grow.
     if (Meshes_.size() < std::size_t(MaxCachedProportions)) return;
-    for (auto& [k, m] : Meshes_) {
-        glDeleteBuffers(1, &m.Vbo);
-        glDeleteVertexArrays(1, &m.Vao);
-    }
+    for (auto& [k, m] : Meshes_) Release(m);
     Meshes_.clear();
 }
 
 GlMeshLibrary::~GlMeshLibrary() {
-    for (auto& [k, m] : Meshes_) {
-        glDeleteBuffers(1, &m.Vbo);
-        glDeleteVertexArrays(1, &m.Vao);
-    }
+    for (auto& [k, m] : Meshes_) Release(m);
 }
 
 } // namespace wh

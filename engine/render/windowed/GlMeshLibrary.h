@@ -1,6 +1,7 @@
 #pragma once
-// The procedural shapes mesh renderers draw, built once each on the GPU with
-// one normal per face (flat shading). Shapes that scale cleanly (box,
+// The procedural shapes mesh renderers draw, built once each on the GPU,
+// indexed: faces share their corners (the lit shader finds each face's
+// normal itself, so shading stays flat). Shapes that scale cleanly (box,
 // sphere, cylinder, plane, quad) are built at unit size and scaled by the
 // model matrix; the capsule and the ring depend on their proportions and are
 // cached per rounded proportion. A named model mesh has no geometry files
@@ -23,9 +24,11 @@ namespace wh {
 struct GlMesh {
     GLuint Vao = 0;
     GLuint Vbo = 0;
-    GLsizei Vertices = 0; ///< drawn as GL_TRIANGLES
-    bool Closed =
-        false; ///< a solid seen only from outside (counter-clockwise faces), so back faces may be culled
+    GLuint Ebo = 0;
+    GLsizei Indices = 0; ///< drawn as indexed GL_TRIANGLES (unsigned short)
+    GLsizei Corners = 0; ///< distinct corners in the vertex buffer
+    /// A solid seen only from outside (counter-clockwise faces): back faces may be culled.
+    bool Closed = false;
 };
 
 class GlMeshLibrary {
@@ -68,6 +71,7 @@ public:
 
 private:
     GlMesh Upload(const std::vector<Vertex>& vertices, bool closed);
+    static void Release(GlMesh& mesh);
     std::map<std::pair<int, int>, GlMesh> Meshes_; ///< (shape * 3 + detail, proportion in 1/100ths)
 };
 

@@ -109,6 +109,7 @@ void GlRenderBackend::DrawRenderers(const CameraView& view) {
     glDisable(GL_STENCIL_TEST);
     Lit_.Use();
     Lit_.Set("uLightDir", LightDirection);
+    Lit_.Set("uEye", eye);
     Lit_.Set("uTex", 0);
 
     // Opaque meshes first, grouped by shape and texture: the depth test makes
@@ -221,7 +222,7 @@ void GlRenderBackend::PrepareMesh(MeshRenderer& r, const glm::mat4& viewProjecti
     const glm::mat4 model = glm::scale(world, scale);
     LitInstance inst;
     inst.Mvp = viewProjection * model;
-    inst.NormalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    inst.Model = model;
     inst.Color = ShadedColour(props);
     inst.Tint = PropertyColour(props, MeshRenderer::TintProperty);
     const std::string texture = props.GetTexture(Material::MainTextureProperty);
@@ -257,16 +258,17 @@ void GlRenderBackend::FlushMeshes() {
         glVertexAttribDivisor(location, 1);
     };
     for (GLuint c = 0; c < 4; ++c) attribute(3 + c, 4, offsetof(LitInstance, Mvp) + c * sizeof(glm::vec4));
-    for (GLuint c = 0; c < 3; ++c) attribute(7 + c, 3, offsetof(LitInstance, NormalMatrix) + c * sizeof(glm::vec3));
-    attribute(10, 4, offsetof(LitInstance, Color));
-    attribute(11, 4, offsetof(LitInstance, Tint));
-    attribute(12, 4, offsetof(LitInstance, UvST));
+    for (GLuint c = 0; c < 4; ++c) attribute(7 + c, 4, offsetof(LitInstance, Model) + c * sizeof(glm::vec4));
+    attribute(11, 4, offsetof(LitInstance, Color));
+    attribute(12, 4, offsetof(LitInstance, Tint));
+    attribute(13, 4, offsetof(LitInstance, UvST));
     if (Batch_.Cull) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         glFrontFace(GL_CCW);
     }
-    glDrawArraysInstanced(GL_TRIANGLES, 0, Batch_.Mesh->Vertices, GLsizei(Batch_.Instances.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, Batch_.Mesh->Indices, GL_UNSIGNED_SHORT, nullptr,
+                            GLsizei(Batch_.Instances.size()));
     if (Batch_.Cull) glDisable(GL_CULL_FACE);
     ++Current_.DrawCalls;
     Batch_.Mesh = nullptr;

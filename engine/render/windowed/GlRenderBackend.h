@@ -103,7 +103,7 @@ private:
     /// One mesh renderer's instance of the lit program.
     struct LitInstance {
         glm::mat4 Mvp;
-        glm::mat3 NormalMatrix;
+        glm::mat4 Model;
         glm::vec4 Color, Tint;
         glm::vec4 UvST; ///< texture scale (xy) and offset (zw)
     };
