@@ -43,8 +43,8 @@ public:
     enum class Detail : std::uint8_t { Fine, Coarse, Tiny };
     /// Below this many pixels across, a round shape draws coarse; below the
     /// second, as a few facets (a head far away is a handful of pixels).
-    static constexpr float CoarseBelowPixels = 48.0f;
-    static constexpr float TinyBelowPixels = 20.0f;
+    static constexpr float CoarseBelowPixels = 64.0f;
+    static constexpr float TinyBelowPixels = 32.0f;
     static Detail DetailFor(float pixelsAcross) {
         return pixelsAcross < TinyBelowPixels     ? Detail::Tiny
                : pixelsAcross < CoarseBelowPixels ? Detail::Coarse

@@ -55,8 +55,8 @@ TEST(GlMeshLibrary, CoarserDetailsHaveFewerVerticesForRoundShapesOnly) {
     struct Case {
         float Pixels;
         Detail Want;
-    } cases[] = {{500, Detail::Fine},  {48, Detail::Fine},    {47.9f, Detail::Coarse},
-                 {20, Detail::Coarse}, {19.9f, Detail::Tiny}, {0, Detail::Tiny}};
+    } cases[] = {{500, Detail::Fine},  {64, Detail::Fine},    {63.9f, Detail::Coarse},
+                 {32, Detail::Coarse}, {31.9f, Detail::Tiny}, {0, Detail::Tiny}};
     for (const Case& k : cases)
         EXPECT_EQ(GlMeshLibrary::DetailFor(k.Pixels), k.Want) << k.Pixels;
 }
