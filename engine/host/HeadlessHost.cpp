@@ -13,6 +13,7 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/fx/FxComponents.h"
+#include "engine/fx/MaterialAsset.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
@@ -76,6 +77,7 @@ void HeadlessHost::Prepare(World& world, const HostConfig& config) {
     }
     if (!config.AssetsDir.empty()) AssetDatabase::Global().SetRoot(config.AssetsDir);
     InstallAudioClipAssets();
+    InstallMaterialAssets();
     if (!config.DataDir.empty()) DataFolder::Set(config.DataDir);
     DataFolder::Ensure();
     Preferences::Open(DataFolder::Path());

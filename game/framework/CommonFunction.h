@@ -15,6 +15,8 @@
 //   hero attributes, weighted picks, equipment merges, distances.
 //   Flows (CommonFunction.Flow.cpp): reward fly-ins, refill offers, store
 //   purchase completion, entering a PVE level, kill messages, the app store.
+//   Pictures and materials (CommonFunction.Material.cpp): quality frames and
+//   the grey locked-look material.
 //
 // Other concerns (ids and table lookups, combat formulas and weighted picks,
 // reward and flow helpers, target search, ...) add their declarations here
@@ -39,6 +41,7 @@
 #include "game/ConfigScripts/AttributeData.h"
 #include "game/ConfigScripts/ConfigEnums.h"
 #include "game/ConfigScripts/DropPropData.h"
+#include "game/framework/ColorType.h"
 #include "game/framework/RandomObject.h"
 
 namespace wh {
@@ -47,6 +50,7 @@ class NPCLevelData;
 class EquipData;
 class EquipDegreeData;
 class EquipLevelData;
+class Material;
 class SkillData;
 class StoreData;
 class LevelData;
@@ -54,6 +58,7 @@ class LevelData;
 
 namespace game {
 
+class SpriteAsset;
 class FHeroData;
 class FEquipData;
 
@@ -296,6 +301,19 @@ public:
     /// intent, else the store's web page through the URL opener.
     static void OpenAPPinMarket(const std::string& appid);
     static constexpr const char* MarketWebHost = "https://play.google.com"; ///< the deployment's store host
+
+    // ------------------------------------------------------------------
+    // Pictures and materials (CommonFunction.Material.cpp)
+
+    /// The quality-frame sprite "color_{type}" from "Image/" through the
+    /// resource manager; null (logged) when the picture is missing.
+    static std::shared_ptr<SpriteAsset> GetColorSprite(int type);
+    static std::shared_ptr<SpriteAsset> GetColorSprite(wh::ColorType type) { return GetColorSprite(int(type)); }
+    /// The grey material "Material/Mat_Gray" of the locked look, loaded on
+    /// first use through the resource manager and kept for the rest of the
+    /// run (a failed load is tried again at the next use); shared, so never
+    /// change it in place.
+    static std::shared_ptr<wh::Material> MAT_GRAY();
 
 private:
     static wh::SceneObject* SpawnEffect(const std::string& name, wh::Transform* Parent, const glm::vec3& Position,
