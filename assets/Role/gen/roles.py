@@ -7,8 +7,9 @@ Reads the authored unit and skill tables (assets/design/NPCData.tsv and
 SkillData.tsv) and writes, for every unit model the units name:
   Role/<Model>.json             the model template: unit, character, mover, animator,
                                 body parts, "HP", "Head" and "Hint" parts
-  Animator/Role/<Model>.json    its controller: Freeze (default), Ground, Dead,
-                                Dizziness, Cheer and one state per skill with its
+  Animator/Role/<Model>.json    its controller: Freeze (default), Ground (stand,
+                                walk and run blended by "Speed"), Dead, Dizziness,
+                                Cheer and one state per skill with its clip and its
                                 timed records (hit boxes, effects, sounds, summons)
 and under Effect/ every effect the records and the units name.
 Change the looks and timings here, not in the written files.
@@ -87,21 +88,31 @@ def mesh(name, shape, size, position, colour):
                             "materials": [material(name, colour)]}]}
 
 
+def rig(uid):
+    """Base local positions of the parts the clips move, and the body's height."""
+    (w, h, d), _, weapon = LOOKS[uid]
+    rider_y = 0.9 if weapon == "lance" else 0.0
+    body_h = h - 0.45 - rider_y
+    _, _, wpos = WEAPONS[weapon]
+    return {"Body": [0, rider_y + body_h / 2, 0], "HeadMesh": [0, rider_y + body_h + 0.2, 0],
+            "Weapon": [wpos[0], wpos[1] + rider_y * 0.5, wpos[2]], "body_h": body_h, "rider_y": rider_y}
+
+
 def model(npc):
     uid = int(npc["ID"])
     hero = int(npc["NPCType"]) == 100
     (w, h, d), colour, weapon = LOOKS[uid]
     children = []
     mounted = weapon == "lance"
-    rider_y = 0.9 if mounted else 0.0
+    parts = rig(uid)
+    rider_y, body_h = parts["rider_y"], parts["body_h"]
     if mounted:
         children.append(mesh("Horse", "Box", [w, 0.9, d], [0, 0.55, 0], (0.45, 0.32, 0.22)))
-    body_h = h - 0.45 - rider_y if mounted else h - 0.45
-    children.append(mesh("Body", "Capsule", [w * 0.85, body_h, min(d, 0.55)], [0, rider_y + body_h / 2, 0], colour))
-    head_y = rider_y + body_h + 0.2
-    children.append(mesh("HeadMesh", "Sphere", [0.42, 0.42, 0.42], [0, head_y, 0], (0.93, 0.78, 0.65)))
+    children.append(mesh("Body", "Capsule", [w * 0.85, body_h, min(d, 0.55)], parts["Body"], colour))
+    head_y = parts["HeadMesh"][1]
+    children.append(mesh("HeadMesh", "Sphere", [0.42, 0.42, 0.42], parts["HeadMesh"], (0.93, 0.78, 0.65)))
     wshape, wsize, wpos = WEAPONS[weapon]
-    children.append(mesh("Weapon", wshape, wsize, [wpos[0], wpos[1] + rider_y * 0.5, wpos[2]], (0.8, 0.8, 0.85)))
+    children.append(mesh("Weapon", wshape, wsize, parts["Weapon"], (0.8, 0.8, 0.85)))
     if hero:
         children.append(mesh("Cape", "Box", [w * 0.9, body_h * 0.8, 0.05], [0, rider_y + body_h * 0.55, -0.3],
                              colour))
@@ -126,6 +137,86 @@ def model(npc):
         ],
         "children": children,
     }
+
+
+# --- clips ------------------------------------------------------------------
+
+def curve(path, prop, keys, interpolation="smooth"):
+    return {"path": path, "property": prop, "interpolation": interpolation,
+            "keys": [[round(k[0], 3)] + r3(k[1:]) for k in keys]}
+
+
+def offset(base, dx=0.0, dy=0.0, dz=0.0):
+    return [base[0] + dx, base[1] + dy, base[2] + dz]
+
+
+def bob(parts, length, height, periods, lean=0.0):
+    """A body and head bobbing `periods` times over the loop, leaning forward by `lean` degrees."""
+    keys_b, keys_h, keys_r = [], [], []
+    steps = 4 * periods
+    for i in range(steps + 1):
+        t = length * i / steps
+        up = height * (1 if i % 4 == 1 else -1 if i % 4 == 3 else 0)
+        keys_b.append([t] + offset(parts["Body"], dy=up))
+        keys_h.append([t] + offset(parts["HeadMesh"], dy=up, dz=0.02 * lean / 8.0))
+        keys_r.append([t, lean, 0, 0])
+    return [curve("Body", "position", keys_b), curve("HeadMesh", "position", keys_h),
+            curve("Body", "rotation", keys_r)]
+
+
+def ground_blend(parts):
+    return {"parameter": "Speed", "motions": [
+        {"threshold": 0, "curves": bob(parts, 1.0, 0.015, 1)},
+        {"threshold": 1, "curves": bob(parts, 1.0, 0.04, 2, lean=4)},
+        {"threshold": 2, "curves": bob(parts, 1.0, 0.07, 3, lean=10)},
+    ]}
+
+
+def swing(parts, length, ranged, special):
+    w = parts["Weapon"]
+    if ranged:
+        # Raise the bow, draw, loose.
+        return [curve("Weapon", "rotation", [[0, 0, 0, 0], [0.35 * length, -80, 0, 0], [0.55 * length, -85, 0, 0],
+                                            [0.7 * length, -60, 0, 0], [length, 0, 0, 0]]),
+                curve("Weapon", "position", [[0] + w, [0.4 * length] + offset(w, dy=0.35, dz=0.1),
+                                            [0.6 * length] + offset(w, dy=0.35, dz=0.1), [length] + w])]
+    keys = [[0, 0, 0, 0], [0.35 * length, -80, 0, 0], [0.5 * length, 45, 0, 0], [0.7 * length, 20, 0, 0],
+            [length, 0, 0, 0]]
+    out = [curve("Weapon", "rotation", keys)]
+    if special:
+        out.append(curve("Body", "rotation", [[0, 0, 0, 0], [0.3 * length, 0, -40, 0], [0.55 * length, 0, 60, 0],
+                                             [length, 0, 0, 0]]))
+    else:
+        out.append(curve("Body", "rotation", [[0, 0, 0, 0], [0.35 * length, -6, 0, 0], [0.5 * length, 10, 0, 0],
+                                             [length, 0, 0, 0]]))
+    return out
+
+
+def fall(parts, length):
+    b, hd = parts["Body"], parts["HeadMesh"]
+    low = parts["rider_y"] + 0.15
+    return [curve("Body", "scale", [[0, 1, 1, 1], [0.5 * length, 1.1, 0.35, 1.1], [length, 1.1, 0.35, 1.1]]),
+            curve("Body", "position", [[0] + b, [0.5 * length, b[0], low + parts["body_h"] * 0.175, b[2]],
+                                       [length, b[0], low + parts["body_h"] * 0.175, b[2]]]),
+            curve("HeadMesh", "position", [[0] + hd, [0.5 * length, hd[0], low + 0.2, hd[2] - 0.35],
+                                           [length, hd[0], low + 0.2, hd[2] - 0.35]]),
+            curve("Weapon", "rotation", [[0, 0, 0, 0], [0.5 * length, 0, 0, 85], [length, 0, 0, 85]])]
+
+
+def reel(parts, length):
+    return [curve("HeadMesh", "rotation", [[0, 0, 0, 0], [0.25 * length, 0, 0, 18], [0.75 * length, 0, 0, -18],
+                                           [length, 0, 0, 0]]),
+            curve("Body", "rotation", [[0, 0, 0, 0], [0.25 * length, 0, 0, 6], [0.75 * length, 0, 0, -6],
+                                       [length, 0, 0, 0]])]
+
+
+def cheer(parts, length):
+    b, hd, w = parts["Body"], parts["HeadMesh"], parts["Weapon"]
+    return [curve("Body", "position", [[0] + b, [0.3 * length] + offset(b, dy=0.3), [0.6 * length] + b, [length] + b]),
+            curve("HeadMesh", "position", [[0] + hd, [0.3 * length] + offset(hd, dy=0.3), [0.6 * length] + hd,
+                                           [length] + hd]),
+            curve("Weapon", "rotation", [[0, 0, 0, 0], [0.3 * length, -150, 0, 0], [0.6 * length, -150, 0, 0],
+                                         [length, 0, 0, 0]])]
 
 
 # --- controllers ------------------------------------------------------------
@@ -187,8 +278,10 @@ def skill_state(uid, skill):
                                     "HitCount": 0, "HitEffectID": HIT_HEAVY, "HitSoundName": "heavy_hit",
                                     "TriggerBuff": True})
         records["SoundDatas"].append({"SoundName": "skill", "SoundTime": 0.3})
+    special = not general and kind != 2
+    clip = swing(rig(uid), length, ranged, special) if kind != 2 else cheer(rig(uid), length)
     return {
-        "name": "Skill_%d" % sid, "length": length, "loop": False, "tag": "Action",
+        "name": "Skill_%d" % sid, "length": length, "loop": False, "tag": "Action", "curves": clip,
         "behaviours": [{"type": "PlayEvent", "fields": records}],
         "transitions": [{"to": "Ground", "exitTime": 1.0, "duration": 0.1}],
     }
@@ -201,18 +294,18 @@ def controller(npc, skills_by_id):
         {"name": "Freeze", "length": 1.0, "loop": True, "transitions": [
             {"to": "Ground", "conditions": [{"parameter": "Freeze", "mode": "ifNot"},
                                             {"parameter": "OnGround", "mode": "if"}]}]},
-        {"name": "Ground", "length": 1.0, "loop": True, "transitions":
+        {"name": "Ground", "length": 1.0, "loop": True, "blend": ground_blend(rig(uid)), "transitions":
             [{"to": "Skill_%d" % sid, "conditions": [{"parameter": "Action", "mode": "equals", "threshold": sid}]}
              for sid in skill_ids] +
             [{"to": "Cheer", "duration": 0.1, "conditions": [{"parameter": "Cheer", "mode": "if"}]}]},
     ]
     states += [skill_state(uid, skills_by_id[sid]) for sid in skill_ids]
     states += [
-        {"name": "Cheer", "length": 1.2, "loop": True, "transitions": [
+        {"name": "Cheer", "length": 1.2, "loop": True, "curves": cheer(rig(uid), 1.2), "transitions": [
             {"to": "Ground", "duration": 0.1, "conditions": [{"parameter": "Cheer", "mode": "ifNot"}]}]},
-        {"name": "Dizziness", "length": 1.0, "loop": True, "transitions": [
+        {"name": "Dizziness", "length": 1.0, "loop": True, "curves": reel(rig(uid), 1.0), "transitions": [
             {"to": "Ground", "conditions": [{"parameter": "Dizziness", "mode": "ifNot"}]}]},
-        {"name": "Dead", "length": 1.2, "loop": False},
+        {"name": "Dead", "length": 1.2, "loop": False, "curves": fall(rig(uid), 1.2)},
     ]
     return {
         "parameters": [
