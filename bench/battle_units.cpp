@@ -26,6 +26,7 @@
 #include "game/battle/BattleEventData.h"
 #include "game/battle/BattleRegistration.h"
 #include "game/battle/PlayerGroup.h"
+#include "game/battle/PlayerMove.h"
 #include "game/battle/PlayerUnit.h"
 #include "game/battle/UnitCharacter.h"
 #include "game/battle/UnitManager.h"
@@ -97,6 +98,8 @@ struct Field {
             unit->BattleData->FillHP();
             unit->ChangeBattleState(EBattleState::CanFight);
             unit->Activate();
+            // Fighting in place: the crowd is measured on its own (bench_nav_crowd).
+            unit->Character->GetPlayerMove()->EnableNavMeshAgent(false);
             Units.push_back(unit);
             Attacks.push_back(int(kind) * 100 + 1);
         }

@@ -69,7 +69,7 @@ void NPCUnit::Damage(int damage, int attackLayer, PlayerGroup* attackerGroup, Un
     PlayerGroup* group = selfGroup.Get();
     const bool isChief = group && group->IsChief(*this);
     const bool isProtected =
-        InPVP() && isChief && group->UnitCount() >= 2 && attackLayer != wh::GlobalConst::LAYER_FOG;
+        InPVP() && isChief && group->HasAtLeast(2) && attackLayer != wh::GlobalConst::LAYER_FOG;
     if (!isProtected) {
         BattleUnitData& d = *BattleData;
         d.NowHP = std::min(std::max(0, d.NowHP - damage), d.MaxHP());

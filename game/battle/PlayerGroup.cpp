@@ -59,6 +59,13 @@ int PlayerGroup::UnitCount() const {
     return n;
 }
 
+bool PlayerGroup::HasAtLeast(int n) const {
+    int found = 0;
+    for (const UnitHandle& h : Units_)
+        if (h.Get() && ++found >= n) return true;
+    return found >= n;
+}
+
 void PlayerGroup::UpdateCombat() {
     float sum = 0;
     for (const UnitHandle& h : Units_)

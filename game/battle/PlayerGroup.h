@@ -43,6 +43,8 @@ public:
     bool IsDie() const { return _isDie; }
     /// Living units, the chief included.
     int UnitCount() const;
+    /// Whether at least `n` units live (stops counting there: hit walks ask it for every unit).
+    bool HasAtLeast(int n) const;
     /// The units in joining order (the chief first); entries of earlier lives read as none.
     const std::vector<UnitHandle>& Units() const { return Units_; }
     /// Sums the units' combat values and clears the flag.

@@ -12,9 +12,13 @@
 namespace game {
 
 float Unit::Orientation() const {
-    float y = GetTransform().EulerAngles().y;
-    y = std::fmod(y, 360.0f);
+    // The Euler Y angle of the rotation (Z, then X, then Y) is the heading of
+    // its forward vector; hit tests ask for it per unit, so it is read from
+    // the quaternion directly rather than through a full Euler conversion.
+    const glm::quat q = GetTransform().Rotation();
+    float y = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) / DegToRad;
     if (y < 0) y += 360.0f;
+    if (y >= 360.0f) y -= 360.0f;
     return y * DegToRad;
 }
 

@@ -28,6 +28,23 @@ void UnitCharacter::Awake() {
     ResolveParts();
 }
 
+void UnitCharacter::OnEnable() {
+    // Activation sets the animator back to its defaults.
+    WrittenAction_ = 0;
+    WrittenDead_ = false;
+}
+
+void UnitCharacter::WriteParameters() {
+    if (_isDead != WrittenDead_) {
+        Animator_->SetBool(GlobalConst::ANIM_PARAM_DEAD, _isDead);
+        WrittenDead_ = _isDead;
+    }
+    if (_ActionID != WrittenAction_) {
+        Animator_->SetInteger(GlobalConst::ANIM_PARAM_ACTION, _ActionID);
+        WrittenAction_ = _ActionID;
+    }
+}
+
 void UnitCharacter::LoadFields(wh::FieldReader& fields) {
     _size = fields.Vec3("size", _size);
     PartNames_.clear();
@@ -210,6 +227,8 @@ void UnitCharacter::FixedUpdate() {
     }
 
     if (switched) {
+        // A finished action state clears "Action" itself on its way out.
+        WrittenAction_ = -1;
         if (mActionChanged) mActionChanged(_ActionID);
         _ActionID = 0;
     }
@@ -218,8 +237,7 @@ void UnitCharacter::FixedUpdate() {
         _ActionID = _ActionList.front();
         _ActionList.erase(_ActionList.begin());
     }
-    Animator_->SetBool(GlobalConst::ANIM_PARAM_DEAD, _isDead);
-    Animator_->SetInteger(GlobalConst::ANIM_PARAM_ACTION, _ActionID);
+    WriteParameters();
     ProcessMove();
 }
 

@@ -91,6 +91,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void FixedUpdate() override;
     void LoadFields(wh::FieldReader& fields) override;
     void CopyFieldsFrom(const wh::Component& source) override;
@@ -98,6 +99,9 @@ protected:
 private:
     void ResolveParts();
     void ProcessMove();
+    /// Writes the two parameters the step sets only when they change (by-name
+    /// writes are not free, and every unit makes them every fixed step).
+    void WriteParameters();
 
     bool _cheer = false, _isDead = false, _freeze = false, _cantHurt = false, _isMove = false, _dizziness = false;
     int _ActionID = 0;
@@ -114,6 +118,8 @@ private:
     glm::vec4 Tint_{1.0f};
     std::vector<std::string> PartNames_;
     std::string HintName_;
+    int WrittenAction_ = 0;     ///< "Action" as last written; activation resets the animator's
+    bool WrittenDead_ = false;  ///< "Dead" as last written
 };
 
 } // namespace game

@@ -1,4 +1,5 @@
 // UnitManager: the effects, hit tests and summons the attack states ask for.
+#include <cmath>
 #include <string>
 
 #include "engine/assets/TemplateAsset.h"
@@ -106,6 +107,9 @@ bool UnitManager::PlayHit(const HitData& hit, Unit* attacker, const wh::SkillLev
     if (hit.TriggerBuff && !attacker->Summoner() && skill) attacker->AddBuff(attacker, skill->CastSelfBuffID);
     const bool pvp = InPVP();
     const int layer = attackerGroup->mGroupLayer;
+    // Nothing farther than the two rectangles' half-diagonals can touch the
+    // box: such units are passed over before the exact test.
+    const float boxReach = 0.5f * std::sqrt(hit.Size.x * hit.Size.x + hit.Size.z * hit.Size.z);
 
     // A kill may create units (kill credit) or recycle them: walk a snapshot.
     std::vector<UnitHandle>& units = Snapshot();
@@ -119,11 +123,13 @@ bool UnitManager::PlayHit(const HitData& hit, Unit* attacker, const wh::SkillLev
         if (!group || unit->UnitCamp == EUnitCamp::Neutral || group == attackerGroup || unit->IsDead() ||
             group->mGroupLayer == layer)
             continue;
-        if (pvp && group->UnitCount() >= 2)
-            if (auto* npc = dynamic_cast<NPCUnit*>(unit); npc && group->IsChief(*npc)) continue;
-        if (!MathUtility::RectangleHitDefineCollision(centre, yaw, hit.Size, unit->GetTransform().Position(),
-                                                      unit->Orientation(), unit->Size()))
-            continue;
+        if (pvp && group->Chief() && static_cast<Unit*>(group->Chief()) == unit && group->HasAtLeast(2)) continue;
+        const glm::vec3 at = unit->GetTransform().Position();
+        const glm::vec3 bounds = unit->Size();
+        const float reach = boxReach + 0.5f * std::sqrt(bounds.x * bounds.x + bounds.z * bounds.z);
+        const float dx = at.x - centre.x, dz = at.z - centre.z;
+        if (dx * dx + dz * dz > reach * reach * 1.0001f) continue;
+        if (!MathUtility::RectangleHitDefineCollision(centre, yaw, hit.Size, at, unit->Orientation(), bounds)) continue;
         ++count;
         if (hit.HitCount > 0 && count > hit.HitCount) break;
         unit->Hurt(hit, attacker, skill);
