@@ -6,6 +6,7 @@
 #include "BattleTestWorld.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavAgent.h"
+#include "game/battle/BattleEventData.h"
 #include "game/battle/PlayerMove.h"
 #include "game/framework/GamePools.h"
 #include "game/framework/PoolMember.h"
@@ -187,4 +188,94 @@ TEST(UnitLifecycle, MissingContentIsLoggedAndSkipped) {
     const wh::NPCData* soldier = wh::ConfigManager::Instance().NPCData->GetData(101);
     EXPECT_EQ(UnitManager::Instance().AddPlayer(false, *soldier, &w.Roles->GetTransform()), nullptr);
     EXPECT_TRUE(UnitManager::Instance().mUnits().empty());
+}
+
+TEST(UnitLifecycle, ManualSkillsQueueOnlyWhenTheUnitCanAct) {
+    struct Case {
+        const char* What;
+        bool Dizzy, Frozen, Dead, Ready;
+        bool Queued;
+    };
+    const Case cases[] = {
+        {"ready", false, false, false, true, true},
+        {"stunned", true, false, false, true, false},
+        {"frozen", false, true, false, true, false},
+        {"dead", false, false, true, true, false},
+        {"cooling down", false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        BattleTestWorld w;
+        int told = 0;
+        BattleHooks::Get().OnUseHeroSkill = [&](const wh::SkillData& skill, NPCUnit&) {
+            EXPECT_EQ(skill.ID, 1102u);
+            ++told;
+        };
+        NPCUnit* chief = c.Frozen ? UnitManager::Instance().AddPlayer(false, *wh::ConfigManager::Instance().NPCData->GetData(11),
+                                                                      &w.Roles->GetTransform())
+                                  : w.Spawn(11, &w.Group(0), {0, 0, 0}, 0, 1, true);
+        ASSERT_TRUE(chief) << c.What;
+        if (c.Frozen) {
+            chief->Born();
+            chief->Init(1, {}, nullptr);
+        }
+        w.StepSeconds(c.Ready ? 20.0 : 0.05);
+        if (!c.Ready) chief->BattleData->SetCD(1102);
+        if (c.Dizzy) chief->Dizziness(true);
+        if (c.Dead) chief->Damage(1000000, 3, nullptr, nullptr);
+        int answers = 0;
+        bool result = !c.Queued;
+        chief->UseSkill(1102, [&](bool queued) {
+            ++answers;
+            result = queued;
+        });
+        EXPECT_EQ(answers, 1) << c.What;
+        EXPECT_EQ(result, c.Queued) << c.What;
+        EXPECT_EQ(told, c.Queued ? 1 : 0) << c.What;
+        if (c.Queued) {
+            EXPECT_EQ(chief->Character->ActionQueue(), std::vector<int>{1102});
+            EXPECT_FALSE(chief->BattleData->CheckCD(1102)) << "its cooldown started";
+        }
+    }
+    // Without a character nothing happens and nobody is called back.
+    BattleTestWorld w;
+    auto* bare = w.World.CreateObject("Bare").AddComponent<NPCUnit>();
+    int answers = 0;
+    bare->UseSkill(1102, [&](bool) { ++answers; });
+    EXPECT_EQ(answers, 0);
+}
+
+TEST(UnitLifecycle, LeavingAMatchReturnsEveryUnitAndForgetsTheLocalChief) {
+    BattleTestWorld w;
+    UnitManager& units = UnitManager::Instance();
+    PlayerUnit* local = units.AddPlayer(true, *wh::ConfigManager::Instance().NPCData->GetData(12), &w.Roles->GetTransform());
+    ASSERT_TRUE(local);
+    EXPECT_EQ(units.LocalPlayer(), local);
+    NPCUnit* a = w.Spawn(101, &w.Group(1), {2, 0, 0});
+    NPCUnit* b = w.Spawn(104, &w.Group(2), {4, 0, 0});
+    ASSERT_TRUE(a && b);
+    const std::vector<UnitHandle> handles = {UnitHandle(local), UnitHandle(a), UnitHandle(b)};
+    EXPECT_EQ(units.mUnits().size(), 3u);
+    units.ClearAllUnit();
+    EXPECT_TRUE(units.mUnits().empty());
+    EXPECT_EQ(units.LocalPlayer(), nullptr);
+    for (const UnitHandle& h : handles) EXPECT_FALSE(h.Get());
+    w.Step();
+    // The next match starts from empty pools: new models, fresh lives.
+    NPCUnit* again = w.Spawn(101, &w.Group(1), {2, 0, 0});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(units.mUnits().size(), 1u);
+    EXPECT_EQ(again->BattleData->NowHP, again->BattleData->MaxHP());
+}
+
+TEST(UnitLifecycle, AMissingEffectIsLoggedWithItsNameAndTheHitGoesOn) {
+    BattleTestWorld w;
+    NPCUnit* unit = w.Spawn(101, &w.Group(1), {0, 0, 0});
+    ASSERT_TRUE(unit);
+    UnitManager::Instance().PlayEffect(99999, unit, nullptr);
+    EXPECT_TRUE(w.Log.Contains("E99999 == null", wh::LogLevel::Error));
+    EffectData record;
+    record.EffectID = 88888;
+    UnitManager::Instance().PlayEffect(record, unit);
+    EXPECT_TRUE(w.Log.Contains("E88888 == null", wh::LogLevel::Error));
+    EXPECT_TRUE(unit->_effectObjects.empty());
 }
