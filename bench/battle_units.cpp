@@ -48,19 +48,21 @@ void PrepareOnce() {
         wh::HeadlessHost::RegisterEngineComponents();
         if (!wh::ComponentRegistry::Contains("DespawnGameObject"))
             wh::ComponentRegistry::Register<DespawnGameObject>("DespawnGameObject");
-        if (!wh::ComponentRegistry::Contains("PoolMember")) wh::ComponentRegistry::Register<PoolMember>("PoolMember");
+        if (!wh::ComponentRegistry::Contains("PoolMember"))
+            wh::ComponentRegistry::Register<PoolMember>("PoolMember");
         RegisterBattleComponents();
         wh::AssetDatabase::Global().SetRoot(WARHOST_BENCH_ASSETS);
         wh::ConfigLoadTool::SetAssetRoot(WARHOST_BENCH_ASSETS);
         wh::ConfigManager::Instance().LoadConfig();
-        wh::SetAnimatorControllerResolver([](const std::string& path) -> std::shared_ptr<const wh::AnimatorController> {
-            static std::map<std::string, std::shared_ptr<const wh::AnimatorController>> cache;
-            if (auto it = cache.find(path); it != cache.end()) return it->second;
-            auto json = wh::AssetDatabase::Global().Load<wh::JsonAsset>(path);
-            auto controller = json ? wh::LoadController(nlohmann::json(json->Json), path) : nullptr;
-            cache[path] = controller;
-            return controller;
-        });
+        wh::SetAnimatorControllerResolver(
+            [](const std::string& path) -> std::shared_ptr<const wh::AnimatorController> {
+                static std::map<std::string, std::shared_ptr<const wh::AnimatorController>> cache;
+                if (auto it = cache.find(path); it != cache.end()) return it->second;
+                auto json = wh::AssetDatabase::Global().Load<wh::JsonAsset>(path);
+                auto controller = json ? wh::LoadController(nlohmann::json(json->Json), path) : nullptr;
+                cache[path] = controller;
+                return controller;
+            });
         GameHooks::Get().GameType = [] { return int(EGameType::PVP); };
         return true;
     }();
@@ -103,7 +105,8 @@ struct Field {
             Units.push_back(unit);
             Attacks.push_back(int(kind) * 100 + 1);
         }
-        for (int i = 0; i < 10; ++i) Step(); // everyone out of Freeze and standing in Ground
+        for (int i = 0; i < 10; ++i)
+            Step(); // everyone out of Freeze and standing in Ground
     }
     ~Field() { UnitManager::Instance().ClearAllUnit(); }
 
@@ -111,7 +114,8 @@ struct Field {
     void Order() {
         for (std::size_t i = 0; i < Units.size(); ++i) {
             NPCUnit* u = Units[i];
-            if (u->CanControl() && u->BattleData->CheckCD(Attacks[i]) && u->Character->Action(Attacks[i], true))
+            if (u->CanControl() && u->BattleData->CheckCD(Attacks[i]) &&
+                u->Character->Action(Attacks[i], true))
                 u->Action(Attacks[i]);
         }
     }
@@ -129,7 +133,8 @@ struct Field {
 
 void BM_BattleUnitsStep(benchmark::State& state) {
     Field field(int(state.range(0)));
-    for (auto _ : state) field.Step();
+    for (auto _ : state)
+        field.Step();
     state.SetItemsProcessed(state.iterations() * std::int64_t(field.Units.size()));
     state.counters["units"] = double(field.Units.size());
 }
@@ -143,7 +148,8 @@ void BM_AreaHit(benchmark::State& state) {
     hit.Size = {1.4f, 2.0f, 2.3f};
     hit.Offset = {0, 0, 1.15f};
     hit.HitCount = 1;
-    for (auto _ : state) benchmark::DoNotOptimize(UnitManager::Instance().PlayHit(hit, attacker, skill));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(UnitManager::Instance().PlayHit(hit, attacker, skill));
     state.SetItemsProcessed(state.iterations() * std::int64_t(UnitManager::Instance().mUnits().size()));
 }
 BENCHMARK(BM_AreaHit)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -16,42 +16,54 @@ public:
 
     void Float(const char* key, float& out) {
         if (const json* v = Field(key)) {
-            if (v->is_number()) out = v->get<float>();
-            else Fail(key, "a number");
+            if (v->is_number())
+                out = v->get<float>();
+            else
+                Fail(key, "a number");
         }
     }
     void Int(const char* key, int& out) {
         if (const json* v = Field(key)) {
-            if (v->is_number_integer()) out = v->get<int>();
-            else Fail(key, "an integer");
+            if (v->is_number_integer())
+                out = v->get<int>();
+            else
+                Fail(key, "an integer");
         }
     }
     void Bool(const char* key, bool& out) {
         if (const json* v = Field(key)) {
-            if (v->is_boolean()) out = v->get<bool>();
-            else if (v->is_number_integer()) out = v->get<int>() != 0;
-            else Fail(key, "true or false");
+            if (v->is_boolean())
+                out = v->get<bool>();
+            else if (v->is_number_integer())
+                out = v->get<int>() != 0;
+            else
+                Fail(key, "true or false");
         }
     }
     void String(const char* key, std::string& out) {
         if (const json* v = Field(key)) {
-            if (v->is_string() && v->get_ref<const std::string&>().size() <= MaxText) out = v->get<std::string>();
-            else Fail(key, "a short text");
+            if (v->is_string() && v->get_ref<const std::string&>().size() <= MaxText)
+                out = v->get<std::string>();
+            else
+                Fail(key, "a short text");
         }
     }
     void Vec3(const char* key, glm::vec3& out) {
         if (const json* v = Field(key)) {
-            if (v->is_array() && v->size() == 3 && (*v)[0].is_number() && (*v)[1].is_number() && (*v)[2].is_number())
+            if (v->is_array() && v->size() == 3 && (*v)[0].is_number() && (*v)[1].is_number() &&
+                (*v)[2].is_number())
                 out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
-            else Fail(key, "three numbers");
+            else
+                Fail(key, "three numbers");
         }
     }
-    template <class E>
-    void Enum(const char* key, E& out, int last) {
+    template <class E> void Enum(const char* key, E& out, int last) {
         int value = int(out);
         Int(key, value);
-        if (value < 0 || value > last) Fail(key, "a known kind");
-        else out = E(value);
+        if (value < 0 || value > last)
+            Fail(key, "a known kind");
+        else
+            out = E(value);
     }
 
 private:
@@ -173,8 +185,10 @@ bool PlayEventRecords::Load(const nlohmann::json& fields, std::string& error) {
         error = "expected an object of record lists";
         return false;
     }
-    return ReadList(fields, "EffectDatas", EffectDatas, error) && ReadList(fields, "HitDatas", HitDatas, error) &&
-           ReadList(fields, "SoundDatas", SoundDatas, error) && ReadList(fields, "EventDatas", EventDatas, error) &&
+    return ReadList(fields, "EffectDatas", EffectDatas, error) &&
+           ReadList(fields, "HitDatas", HitDatas, error) &&
+           ReadList(fields, "SoundDatas", SoundDatas, error) &&
+           ReadList(fields, "EventDatas", EventDatas, error) &&
            ReadList(fields, "SummonDatas", SummonDatas, error);
 }
 

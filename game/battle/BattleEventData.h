@@ -15,11 +15,11 @@
 namespace game {
 
 struct EffectData {
-    int EffectID = 0;    ///< E-series effect number; 0 = none
+    int EffectID = 0; ///< E-series effect number; 0 = none
     float EffectTime = 0;
     bool Played = false;
     EEffectFollowType Type = EEffectFollowType::Local;
-    std::string Part;    ///< model part name, for Type Part
+    std::string Part; ///< model part name, for Type Part
     glm::vec3 Offset{0.0f};
     glm::vec3 Angle{0.0f}; ///< degrees
 };
@@ -33,15 +33,15 @@ struct SoundData {
 struct HitData {
     float HitTime = 0;
     bool Hited = false;
-    glm::vec3 Size{1.0f};    ///< box width x, height y, depth z
-    glm::vec3 Offset{0.0f};  ///< box centre in the attacker's frame
+    glm::vec3 Size{1.0f};   ///< box width x, height y, depth z
+    glm::vec3 Offset{0.0f}; ///< box centre in the attacker's frame
     float Value = 1;
-    int HitEffectID = 0;     ///< effect on each unit hit; 0 = none
+    int HitEffectID = 0; ///< effect on each unit hit; 0 = none
     std::string HitSoundName;
     glm::vec3 HitForce{0.0f};
     float HitTimescale = 1;
     bool HurtTarget = false;
-    int HitCount = 0;        ///< most units one test may hit; <= 0: no limit
+    int HitCount = 0; ///< most units one test may hit; <= 0: no limit
     bool TriggerBuff = false;
 };
 
@@ -57,18 +57,18 @@ struct EventData {
 
 struct SummonData {
     ESummonType Type = ESummonType::SkillUnit;
-    int ID = 0;              ///< the skill object's effect number; 0 = none
+    int ID = 0; ///< the skill object's effect number; 0 = none
     float SummonTime = 0;
     bool Summoned = false;
     ReferenceTrigger EffectRefOffset = ReferenceTrigger::Attacker;
     ReferenceTrigger EffectRefAngle = ReferenceTrigger::Attacker;
     glm::vec3 Offset{0.0f};
-    glm::vec3 Angle{0.0f};   ///< degrees
-    glm::vec3 Speed{0.0f};   ///< units per second
-    float LifeTime = 0;      ///< seconds
+    glm::vec3 Angle{0.0f}; ///< degrees
+    glm::vec3 Speed{0.0f}; ///< units per second
+    float LifeTime = 0;    ///< seconds
     bool AutoSearchTarget = false;
-    float Gap = 0.5f;        ///< seconds between hits
-    int Touch = 0;           ///< hits before the object stops; <= 0: no limit
+    float Gap = 0.5f; ///< seconds between hits
+    int Touch = 0;    ///< hits before the object stops; <= 0: no limit
     EAIMotionType MotionType = EAIMotionType::Line;
     ESummonStopType StopType = ESummonStopType::Touch;
     glm::vec3 Size{1.0f};

@@ -16,6 +16,8 @@ void BattleHooks::ReportOnce(const std::string& text) {
     if (reported.insert(text).second) wh::Log::Warning(text);
 }
 
-void BattleHooks::Reset() { Get() = BattleHooks{}; }
+void BattleHooks::Reset() {
+    Get() = BattleHooks{};
+}
 
 } // namespace game

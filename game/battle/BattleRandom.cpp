@@ -12,9 +12,13 @@ wh::Random& CosmeticStream() {
 }
 } // namespace
 
-wh::Random& BattleRandom::Sim() { return wh::Random::Global(); }
+wh::Random& BattleRandom::Sim() {
+    return wh::Random::Global();
+}
 
-wh::Random& BattleRandom::Cosmetic() { return CosmeticStream(); }
+wh::Random& BattleRandom::Cosmetic() {
+    return CosmeticStream();
+}
 
 void BattleRandom::Seed(std::uint64_t seed) {
     wh::Random::Global().Seed(seed);

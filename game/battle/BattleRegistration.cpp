@@ -28,7 +28,8 @@ void RegisterBattleComponents() {
     RegisterOnce<HP>("HP");
     RegisterOnce<HPItem>("HPItem");
     RegisterOnce<HPProItem>("HPProItem");
-    if (!wh::StateBehaviour::Contains(PlayEvent::TypeName)) wh::StateBehaviour::Register<PlayEvent>(PlayEvent::TypeName);
+    if (!wh::StateBehaviour::Contains(PlayEvent::TypeName))
+        wh::StateBehaviour::Register<PlayEvent>(PlayEvent::TypeName);
 }
 
 } // namespace game

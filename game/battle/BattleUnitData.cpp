@@ -13,10 +13,14 @@ namespace game {
 
 namespace {
 
-float Now() { return wh::Time::GameTime(); }
+float Now() {
+    return wh::Time::GameTime();
+}
 
 /// Truncation toward zero of a single-precision value, as the formulas ask.
-int Trunc(float v) { return static_cast<int>(v); }
+int Trunc(float v) {
+    return static_cast<int>(v);
+}
 
 const wh::SkillData* SkillRow(int id) {
     const auto& table = wh::ConfigManager::Instance().SkillData;
@@ -135,9 +139,13 @@ void BattleUnitData::FixAtt() {
     NowAttack = Trunc((_add_per_Attack + 1.0f) * float(BaseAttack + _add_real_Attack));
 }
 
-void BattleUnitData::FixDef() { NowDefence = Trunc((_add_real_Def + float(BaseDefence)) * (_add_per_Def + 1.0f)); }
+void BattleUnitData::FixDef() {
+    NowDefence = Trunc((_add_real_Def + float(BaseDefence)) * (_add_per_Def + 1.0f));
+}
 
-void BattleUnitData::FixMaxHp() { _maxHP = Trunc((_add_per_HP + 1.0f) * float(BaseMaxHP + _add_real_HP)); }
+void BattleUnitData::FixMaxHp() {
+    _maxHP = Trunc((_add_per_HP + 1.0f) * float(BaseMaxHP + _add_real_HP));
+}
 
 bool BattleUnitData::CheckCD(int id) const {
     if (id <= 0) return false;

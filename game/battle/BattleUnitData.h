@@ -36,7 +36,7 @@ public:
     std::uint32_t NPCID = 0;
     int Level = 0;
     int BaseMaxHP = 0, BaseAttack = 0, BaseDefence = 0;
-    float Distance = 0;  ///< world units of attack reach
+    float Distance = 0; ///< world units of attack reach
     int NowAttack = 0, NowDefence = 0;
     float _add_per_Attack = 0; ///< fraction: 0.15 = +15 %
     int _add_real_Attack = 0;
@@ -46,9 +46,9 @@ public:
     int _add_real_HP = 0;
     std::vector<const wh::EquipDegreeData*> Equips;
     std::vector<const wh::EquipLevelData*> EquipLevelDatas;
-    bool HasEquips = false; ///< equipment was set before (the lists exist)
-    TimeMap AttackCD;       ///< skill id -> game time it is ready again
-    TimeMap CDTime;         ///< skill id -> cooldown length last started; kept across Init
+    bool HasEquips = false;    ///< equipment was set before (the lists exist)
+    TimeMap AttackCD;          ///< skill id -> game time it is ready again
+    TimeMap CDTime;            ///< skill id -> cooldown length last started; kept across Init
     SkillLevelMap SkillLevels; ///< learned skills, in the kind's skill order
     SkillDataMap SkillDatas;   ///< every skill of the kind
     const wh::NPCData* _npcData = nullptr;

@@ -11,13 +11,16 @@ namespace game {
 void TintEffect(wh::SceneObject& effect, const glm::vec4& color) {
     for (wh::ParticleSystem* ps : effect.GetComponentsInChildren<wh::ParticleSystem>(true))
         ps->Main.StartColor = wh::MinMaxColor::Constant(color);
-    for (wh::MeshRenderer* mesh : effect.GetComponentsInChildren<wh::MeshRenderer>(true)) mesh->SetTint(color);
+    for (wh::MeshRenderer* mesh : effect.GetComponentsInChildren<wh::MeshRenderer>(true))
+        mesh->SetTint(color);
 }
 
 void DespawnEffect(wh::SceneObject& effect) {
     GamePools* pools = GamePools::Instance();
-    if (pools && effect.GetComponent<PoolMember>()) pools->Despawn(effect);
-    else effect.GetWorld().Destroy(effect);
+    if (pools && effect.GetComponent<PoolMember>())
+        pools->Despawn(effect);
+    else
+        effect.GetWorld().Destroy(effect);
 }
 
 } // namespace game

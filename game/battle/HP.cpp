@@ -78,7 +78,8 @@ void HP::ShowHP(const glm::vec3& position, float change, bool isSelf, bool isGro
 }
 
 void HP::Show(const glm::vec3& position, float change, bool isSelf, bool isGroup) {
-    while (!allHpItem.empty() && !allHpItem.front().Get()) allHpItem.pop_front();
+    while (!allHpItem.empty() && !allHpItem.front().Get())
+        allHpItem.pop_front();
     if (allHpItem.empty()) return;
     HPItem* item = allHpItem.front().Get();
     allHpItem.pop_front();
@@ -88,7 +89,9 @@ void HP::Show(const glm::vec3& position, float change, bool isSelf, bool isGroup
     item->SetValue(change, isSelf, isGroup, [this](HPItem& done) { AddHPItem(done); });
 }
 
-void HP::AddHPItem(HPItem& item) { allHpItem.emplace_back(&item); }
+void HP::AddHPItem(HPItem& item) {
+    allHpItem.emplace_back(&item);
+}
 
 HPProItem* HP::AddHPPro(NPCUnit& hero) {
     wh::Transform* part = hero.Character ? hero.Character->FindPart(wh::GlobalConst::HPPOS_NAME) : nullptr;
@@ -112,13 +115,16 @@ void HP::Remove(HPProItem* bar) {
     if (!bar) return;
     std::erase_if(CurAllHPPro, [bar](const wh::Ref<HPProItem>& r) { return r.Get() == bar; });
     wh::SceneObject& o = bar->GetObject();
-    if (GamePools* pools = GamePools::Instance(); pools && !Gobj_HPProItem.empty()) pools->Despawn(o);
-    else o.GetWorld().Destroy(o);
+    if (GamePools* pools = GamePools::Instance(); pools && !Gobj_HPProItem.empty())
+        pools->Despawn(o);
+    else
+        o.GetWorld().Destroy(o);
 }
 
 void HP::ClearAllHPPro() {
     const std::vector<wh::Ref<HPProItem>> bars = CurAllHPPro;
-    for (const auto& bar : bars) Remove(bar.Get());
+    for (const auto& bar : bars)
+        Remove(bar.Get());
     CurAllHPPro.clear();
 }
 

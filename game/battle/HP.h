@@ -30,8 +30,8 @@ class HP : public MonoSingleton<HP> {
 public:
     static constexpr int PoolSize = 20; ///< numbers visible at once
 
-    std::string Gobj_HPProItem; ///< template path of a bar; empty: built in code
-    std::string Gobj_HPItem;    ///< template path of a number; empty: built in code
+    std::string Gobj_HPProItem;      ///< template path of a bar; empty: built in code
+    std::string Gobj_HPItem;         ///< template path of a number; empty: built in code
     wh::Ref<wh::Transform> uiRoot;   ///< parent of the numbers (this object when unset)
     wh::Ref<wh::Transform> HPParent; ///< parent of the bars (this object when unset)
 

@@ -11,7 +11,8 @@ namespace game {
 
 namespace {
 // Rise directions of the four animations (world units over the show time).
-constexpr glm::vec3 Rises[HPItem::AnimationCount] = {{0, 1.2f, 0}, {0.5f, 1.0f, 0}, {-0.5f, 1.0f, 0}, {0, 0.8f, 0}};
+constexpr glm::vec3 Rises[HPItem::AnimationCount] = {
+    {0, 1.2f, 0}, {0.5f, 1.0f, 0}, {-0.5f, 1.0f, 0}, {0, 0.8f, 0}};
 } // namespace
 
 void HPItem::SetValue(float change, bool isSelf, bool isGroup, std::function<void(HPItem&)> done) {

@@ -34,7 +34,7 @@ private:
     std::function<void(HPItem&)> Done_;
     std::string Text_;
     glm::vec3 Start_{0.0f};
-    float Left_ = 0;  ///< seconds still to show
+    float Left_ = 0; ///< seconds still to show
     float Total_ = 0;
     int Animation_ = 0;
     bool Gain_ = false, Self_ = false, Group_ = false;

@@ -23,7 +23,9 @@ void HPProItem::AddBuff(BuffBase& buff) {
     if (std::find(Buffs_.begin(), Buffs_.end(), &buff) == Buffs_.end()) Buffs_.push_back(&buff);
 }
 
-void HPProItem::RemoveBuff(BuffBase& buff) { std::erase(Buffs_, &buff); }
+void HPProItem::RemoveBuff(BuffBase& buff) {
+    std::erase(Buffs_, &buff);
+}
 
 void HPProItem::Apply() {
     wh::Transform* fill = GetTransform().Find("Fill");

@@ -14,8 +14,7 @@
 
 namespace game {
 
-template <class T>
-class LifeHandle {
+template <class T> class LifeHandle {
 public:
     LifeHandle() = default;
     LifeHandle(std::nullptr_t) {}

@@ -54,7 +54,8 @@ glm::vec2 MathUtility::Rotate(const glm::vec2& xz, float yaw) {
 }
 
 bool MathUtility::RectangleHitDefineCollision(const glm::vec3& centre, float yaw, const glm::vec3& size,
-                                              const glm::vec3& position, float unitYaw, const glm::vec3& bounds) {
+                                              const glm::vec3& position, float unitYaw,
+                                              const glm::vec3& bounds) {
     if (centre.y - size.y / 2.0f > position.y + bounds.y || position.y - bounds.y / 2.0f > centre.y + size.y)
         return false;
     const glm::vec2 h = HalfExtents(yaw, size.x, size.z);
@@ -70,17 +71,18 @@ bool MathUtility::RectangleHitDefineCollision(const glm::vec3& centre, float yaw
     return !Separates(box, unit) && !Separates(unit, box);
 }
 
-bool MathUtility::CylinderHitDefineCollision(const glm::vec3& centre, float /*yaw*/, float radius, float height,
-                                             const glm::vec3& position, float unitYaw, const glm::vec3& bounds) {
+bool MathUtility::CylinderHitDefineCollision(const glm::vec3& centre, float /*yaw*/, float radius,
+                                             float height, const glm::vec3& position, float unitYaw,
+                                             const glm::vec3& bounds) {
     if (HeightMisses(centre, height, position, bounds.y)) return false;
     glm::vec2 d{centre.x - position.x, centre.z - position.z};
     if (d.x != 0.0f || d.y != 0.0f) d = Rotate(d, -unitYaw);
     return std::fabs(d.x) <= bounds.z + radius && std::fabs(d.y) <= bounds.x + radius;
 }
 
-bool MathUtility::RingHitDefineCollision(const glm::vec3& centre, float /*yaw*/, float innerRadius, float height,
-                                         float outerRadius, const glm::vec3& position, float /*unitYaw*/,
-                                         const glm::vec3& bounds) {
+bool MathUtility::RingHitDefineCollision(const glm::vec3& centre, float /*yaw*/, float innerRadius,
+                                         float height, float outerRadius, const glm::vec3& position,
+                                         float /*unitYaw*/, const glm::vec3& bounds) {
     if (HeightMisses(centre, height, position, bounds.y)) return false;
     const float m = std::min(bounds.x, bounds.z);
     const float d = glm::distance(position, centre);
@@ -88,9 +90,9 @@ bool MathUtility::RingHitDefineCollision(const glm::vec3& centre, float /*yaw*/,
     return d - m <= outerRadius;
 }
 
-bool MathUtility::FanDefineCollision(const glm::vec3& centre, float yaw, float radius, float height, float startAngle,
-                                     float endAngle, const glm::vec3& position, float /*unitYaw*/,
-                                     const glm::vec3& bounds) {
+bool MathUtility::FanDefineCollision(const glm::vec3& centre, float yaw, float radius, float height,
+                                     float startAngle, float endAngle, const glm::vec3& position,
+                                     float /*unitYaw*/, const glm::vec3& bounds) {
     if (HeightMisses(centre, height, position, bounds.y)) return false;
     // Into the fan's frame: forward along its facing, side to its right.
     const glm::vec2 off{position.x - centre.x, position.z - centre.z};

@@ -20,7 +20,8 @@ public:
     /// edge of either rectangle has all four corners of the other on or
     /// outside it, so outlines that only touch miss.
     static bool RectangleHitDefineCollision(const glm::vec3& centre, float yaw, const glm::vec3& size,
-                                            const glm::vec3& position, float unitYaw, const glm::vec3& bounds);
+                                            const glm::vec3& position, float unitYaw,
+                                            const glm::vec3& bounds);
     /// Upright cylinder against the unit's full bounds in its own frame.
     static bool CylinderHitDefineCollision(const glm::vec3& centre, float yaw, float radius, float height,
                                            const glm::vec3& position, float unitYaw, const glm::vec3& bounds);
@@ -29,8 +30,9 @@ public:
                                        float outerRadius, const glm::vec3& position, float unitYaw,
                                        const glm::vec3& bounds);
     /// Fan sector of `radius` from `startAngle` to `endAngle` (degrees from the facing, towards the right).
-    static bool FanDefineCollision(const glm::vec3& centre, float yaw, float radius, float height, float startAngle,
-                                   float endAngle, const glm::vec3& position, float unitYaw, const glm::vec3& bounds);
+    static bool FanDefineCollision(const glm::vec3& centre, float yaw, float radius, float height,
+                                   float startAngle, float endAngle, const glm::vec3& position, float unitYaw,
+                                   const glm::vec3& bounds);
     /// Planar distance from `p` to the segment a-b.
     static float PointToLineSegmentDistance(const glm::vec2& p, const glm::vec2& a, const glm::vec2& b);
     static float Distance(float x1, float y1, float x2, float y2);

@@ -57,8 +57,9 @@ void NPCUnit::Hurt(const HitData& hit, Unit* attacker, const wh::SkillLevel* ski
     }
     PlayerGroup* attackerGroup = credited->selfGroup.Get();
     if (skill->SkillAttackValue > 0 || skill->SkillAttack > 0) {
-        const int damage = CommonFunction::GetDamage(BattleData->NowDefence, attacker->BattleData->NowAttack,
-                                                     float(skill->SkillAttackValue) / 1000.0f, skill->SkillAttack);
+        const int damage =
+            CommonFunction::GetDamage(BattleData->NowDefence, attacker->BattleData->NowAttack,
+                                      float(skill->SkillAttackValue) / 1000.0f, skill->SkillAttack);
         const int layer = attackerGroup ? attackerGroup->mGroupLayer : wh::GlobalConst::LAYER_NO;
         Damage(damage, layer, attackerGroup, attacker);
     }
@@ -74,8 +75,8 @@ void NPCUnit::Damage(int damage, int attackLayer, PlayerGroup* attackerGroup, Un
         BattleUnitData& d = *BattleData;
         d.NowHP = std::min(std::max(0, d.NowHP - damage), d.MaxHP());
         const bool self = group && group->IsLocalPlayer();
-        const bool isGroup = attackLayer != wh::GlobalConst::LAYER_FOG && attackLayer != wh::GlobalConst::LAYER_NO &&
-                             attacker == nullptr;
+        const bool isGroup = attackLayer != wh::GlobalConst::LAYER_FOG &&
+                             attackLayer != wh::GlobalConst::LAYER_NO && attacker == nullptr;
         HP::ShowHP(HPPosition(), float(-damage), self, isGroup);
         if (HPProItem* bar = HpPro.Get()) bar->SetHP(d.NowHP, float(d.NowHP) / float(std::max(1, d.MaxHP())));
         if (group) group->NeedUpdateCombat = true;
@@ -101,7 +102,8 @@ void NPCUnit::Dead() {
         const wh::Transform& self = GetTransform();
         const glm::vec3 hintAt = hint ? hint->Position() : self.Position();
         const glm::quat hintRot = hint ? hint->Rotation() : self.Rotation();
-        if (wh::SceneObject* fx = CommonFunction::GetEffect(10001, nullptr, hintAt, hintRot)) TintEffect(*fx, tint);
+        if (wh::SceneObject* fx = CommonFunction::GetEffect(10001, nullptr, hintAt, hintRot))
+            TintEffect(*fx, tint);
         if (wh::SceneObject* fx = CommonFunction::GetEffect(10002, nullptr, self.Position(), self.Rotation()))
             TintEffect(*fx, tint);
         Character->Dead();
@@ -115,8 +117,10 @@ void NPCUnit::Dead() {
             if (HPProItem* bar = HpPro.Get()) HP::DesHPPro(bar);
             HpPro.Reset();
             PlayerGroup* killer = _attackerGroup.Get();
-            if (const auto& credit = BattleHooks::Get().GroupAKillGroupB) credit(killer, *group);
-            else BattleHooks::ReportOnce("no battle registry: the defeat of a group is not credited");
+            if (const auto& credit = BattleHooks::Get().GroupAKillGroupB)
+                credit(killer, *group);
+            else
+                BattleHooks::ReportOnce("no battle registry: the defeat of a group is not credited");
             if (const auto& bubble = BattleHooks::Get().OnKillGroup) bubble(killer, *group);
         }
     }

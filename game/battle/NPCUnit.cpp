@@ -22,13 +22,27 @@
 
 namespace game {
 
-std::uint32_t NPCUnit::NPCID() const { return nPCData ? nPCData->ID : 0; }
-int NPCUnit::NPCType() const { return nPCData ? nPCData->NPCType : 0; }
-bool NPCUnit::IsDead() const { return Character && Character->IsDead(); }
-bool NPCUnit::IsFreeze() const { return Character && Character->IsFreeze(); }
-bool NPCUnit::IsDizziness() const { return Character && Character->IsDizziness(); }
-bool NPCUnit::CanControl() const { return Character && Character->CanControl(); }
-glm::vec3 NPCUnit::Size() const { return Character ? Character->Size() : Unit::Size(); }
+std::uint32_t NPCUnit::NPCID() const {
+    return nPCData ? nPCData->ID : 0;
+}
+int NPCUnit::NPCType() const {
+    return nPCData ? nPCData->NPCType : 0;
+}
+bool NPCUnit::IsDead() const {
+    return Character && Character->IsDead();
+}
+bool NPCUnit::IsFreeze() const {
+    return Character && Character->IsFreeze();
+}
+bool NPCUnit::IsDizziness() const {
+    return Character && Character->IsDizziness();
+}
+bool NPCUnit::CanControl() const {
+    return Character && Character->CanControl();
+}
+glm::vec3 NPCUnit::Size() const {
+    return Character ? Character->Size() : Unit::Size();
+}
 
 void NPCUnit::Awake() {
     Character = GetObject().GetComponent<UnitCharacter>();
@@ -76,18 +90,23 @@ void NPCUnit::SetEquipData(const std::array<wh::SlotData, 6>& equips) {
     const auto& tables = wh::ConfigManager::Instance();
     for (const wh::SlotData& slot : equips) {
         if (slot.DegreeID == 0) continue;
-        const wh::EquipDegreeData* degree = tables.EquipDegreeData ? tables.EquipDegreeData->GetData(slot.DegreeID) : nullptr;
+        const wh::EquipDegreeData* degree =
+            tables.EquipDegreeData ? tables.EquipDegreeData->GetData(slot.DegreeID) : nullptr;
         if (!degree) continue;
         degrees.push_back(degree);
-        const wh::EquipLevelData* lv =
-            CommonFunction::GetEquipLevelData(degree->LevelType, std::int32_t(slot.Level), degree->ColorType, degree->StarNum);
-        if (lv) levels.push_back(lv);
-        else wh::Log::Error("配置错误");
+        const wh::EquipLevelData* lv = CommonFunction::GetEquipLevelData(
+            degree->LevelType, std::int32_t(slot.Level), degree->ColorType, degree->StarNum);
+        if (lv)
+            levels.push_back(lv);
+        else
+            wh::Log::Error("配置错误");
     }
     BattleData->SetEquipData(degrees, levels);
 }
 
-void NPCUnit::SetAIControler(wh::Behaviour* ai) { AIControler = wh::Ref<wh::Behaviour>(ai); }
+void NPCUnit::SetAIControler(wh::Behaviour* ai) {
+    AIControler = wh::Ref<wh::Behaviour>(ai);
+}
 
 void NPCUnit::SetHpPro(HPProItem* bar) {
     HpPro = wh::Ref<HPProItem>(bar);
@@ -133,7 +152,8 @@ void NPCUnit::OnPause(bool pause) {
 
 bool NPCUnit::CheckAddBuff(Unit* attacker, int buffId) const {
     for (const auto& buff : Buffs)
-        if (buff && buff->mAttacker.Get() == attacker && buff->mBuffData && int(buff->mBuffData->ID) == buffId)
+        if (buff && buff->mAttacker.Get() == attacker && buff->mBuffData &&
+            int(buff->mBuffData->ID) == buffId)
             return false;
     return true;
 }
@@ -205,7 +225,8 @@ void NPCUnit::Born() {
         headTransform = head ? head : GetTransform().Find("Head");
     }
     const glm::vec3 at = headTransform ? headTransform->Position() : t.Position();
-    FreezeEffect = wh::Ref<wh::SceneObject>(CommonFunction::GetPEffect(10002, &GetTransform(), at, t.Rotation()));
+    FreezeEffect =
+        wh::Ref<wh::SceneObject>(CommonFunction::GetPEffect(10002, &GetTransform(), at, t.Rotation()));
 }
 
 void NPCUnit::Activate() {
@@ -226,14 +247,18 @@ void NPCUnit::ChangeSpeed(float delta) {
     if (Character) Character->ChangeSpeed(delta);
 }
 
-void NPCUnit::ChangeGroup(PlayerGroup* target) { targetGroup = GroupHandle(target); }
+void NPCUnit::ChangeGroup(PlayerGroup* target) {
+    targetGroup = GroupHandle(target);
+}
 
 void NPCUnit::ChangeBattleState(EBattleState state) {
     _battleState = state;
     // The unit AI reads _battleState itself when it is built.
 }
 
-void NPCUnit::Action(int skillId) { BattleData->SetCD(skillId); }
+void NPCUnit::Action(int skillId) {
+    BattleData->SetCD(skillId);
+}
 
 void NPCUnit::DistroyUnit() {
     Unit::DistroyUnit();
@@ -242,7 +267,8 @@ void NPCUnit::DistroyUnit() {
 
 glm::vec3 NPCUnit::HPPosition() const {
     if (Character)
-        if (const wh::Transform* part = Character->FindPart(wh::GlobalConst::HPPOS_NAME)) return part->Position();
+        if (const wh::Transform* part = Character->FindPart(wh::GlobalConst::HPPOS_NAME))
+            return part->Position();
     return GetTransform().Position();
 }
 

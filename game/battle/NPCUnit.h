@@ -71,7 +71,8 @@ public:
     /// Builds the attributes for `level` with the learned skill levels and
     /// the assist hero's attributes (may be null). False, logged, when the
     /// unit's level row is missing: the unit then keeps its old attributes.
-    bool Init(int level, const wh::OrderedMap<std::uint32_t, std::int32_t>& skills, const wh::AttributeData* help);
+    bool Init(int level, const wh::OrderedMap<std::uint32_t, std::int32_t>& skills,
+              const wh::AttributeData* help);
     /// The chief's equipment from the army's slots.
     void SetEquipData(const std::array<wh::SlotData, 6>& equips);
     void SetAIControler(wh::Behaviour* ai);

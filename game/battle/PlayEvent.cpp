@@ -9,19 +9,28 @@
 
 namespace game {
 
-bool PlayEvent::Load(const nlohmann::json& fields, std::string& error) { return Records.Load(fields, error); }
+bool PlayEvent::Load(const nlohmann::json& fields, std::string& error) {
+    return Records.Load(fields, error);
+}
 
 void PlayEvent::OnStateEnter(wh::Animator& animator, const wh::AnimatorStateInfo&, int) {
     if (_actionID == 0) _actionID = animator.GetInteger(wh::GlobalConst::ANIM_PARAM_ACTION);
     _unit = UnitHandle(animator.GetObject().GetComponent<Unit>());
-    for (auto& e : Records.EffectDatas) e.Played = false;
-    for (auto& h : Records.HitDatas) h.Hited = false;
-    for (auto& s : Records.SoundDatas) s.Played = false;
-    for (auto& e : Records.EventDatas) e.Played = false;
-    for (auto& s : Records.SummonDatas) s.Summoned = false;
+    for (auto& e : Records.EffectDatas)
+        e.Played = false;
+    for (auto& h : Records.HitDatas)
+        h.Hited = false;
+    for (auto& s : Records.SoundDatas)
+        s.Played = false;
+    for (auto& e : Records.EventDatas)
+        e.Played = false;
+    for (auto& s : Records.SummonDatas)
+        s.Summoned = false;
 }
 
-void PlayEvent::OnStateUpdate(wh::Animator&, const wh::AnimatorStateInfo& state, int) { Fire(state.NormalizedTime); }
+void PlayEvent::OnStateUpdate(wh::Animator&, const wh::AnimatorStateInfo& state, int) {
+    Fire(state.NormalizedTime);
+}
 
 void PlayEvent::OnStateExit(wh::Animator& animator, const wh::AnimatorStateInfo&, int) {
     Flush();
@@ -74,19 +83,22 @@ void PlayEvent::FireEffect(EffectData& e) {
 void PlayEvent::FireHit(HitData& h) {
     h.Hited = true;
     Unit* unit = _unit.Get();
-    const wh::SkillLevel* skill = unit && unit->BattleData ? unit->BattleData->GetSkillLevelByID(_actionID) : nullptr;
+    const wh::SkillLevel* skill =
+        unit && unit->BattleData ? unit->BattleData->GetSkillLevelByID(_actionID) : nullptr;
     if (skill) UnitManager::Instance().PlayHit(h, unit, skill);
 }
 
 void PlayEvent::FireSound(SoundData& s) {
     s.Played = true;
-    if (const auto& play = GameHooks::Get().PlayerSound; play && !s.SoundName.empty()) play(s.SoundName, 1.0f, 1.0f);
+    if (const auto& play = GameHooks::Get().PlayerSound; play && !s.SoundName.empty())
+        play(s.SoundName, 1.0f, 1.0f);
 }
 
 void PlayEvent::FireSummon(SummonData& s) {
     s.Summoned = true;
     Unit* unit = _unit.Get();
-    const wh::SkillLevel* skill = unit && unit->BattleData ? unit->BattleData->GetSkillLevelByID(_actionID) : nullptr;
+    const wh::SkillLevel* skill =
+        unit && unit->BattleData ? unit->BattleData->GetSkillLevelByID(_actionID) : nullptr;
     if (skill) UnitManager::Instance().PlaySummon(s, unit, skill);
 }
 

@@ -28,7 +28,9 @@ void PlayerGroup::SetChief(PlayerUnit& chief) {
     NeedUpdateCombat = true;
 }
 
-PlayerUnit* PlayerGroup::Chief() const { return static_cast<PlayerUnit*>(Chief_.Get()); }
+PlayerUnit* PlayerGroup::Chief() const {
+    return static_cast<PlayerUnit*>(Chief_.Get());
+}
 
 bool PlayerGroup::IsChief(const NPCUnit& unit) const {
     return Chief_.Get() == static_cast<const Unit*>(&unit);
@@ -74,7 +76,9 @@ void PlayerGroup::UpdateCombat() {
     NeedUpdateCombat = false;
 }
 
-glm::vec4 PlayerGroup::GroupColor() const { return mGroupData ? mGroupData->GroupColor : glm::vec4(1.0f); }
+glm::vec4 PlayerGroup::GroupColor() const {
+    return mGroupData ? mGroupData->GroupColor : glm::vec4(1.0f);
+}
 
 bool PlayerGroup::IsLocalPlayer() const {
     if (const auto& hook = BattleHooks::Get().IsLocalPlayer) return hook(*this);

@@ -42,7 +42,8 @@ void PlayerMove::EnableNavMeshAgent(bool on) {
     navMeshAgent->SetStoppingDistance(EnableStopDistance);
 }
 
-void PlayerMove::UpdateTargetPath(const glm::vec3& position, const glm::quat& /*rotation*/, float stopDistance) {
+void PlayerMove::UpdateTargetPath(const glm::vec3& position, const glm::quat& /*rotation*/,
+                                  float stopDistance) {
     if (!navMeshAgent || !navMeshAgent->Enabled()) return;
     navMeshAgent->SetDestination(NavPoint::Nearest(position));
     navMeshAgent->SetStoppingDistance(std::max(0.0f, stopDistance));
@@ -60,7 +61,8 @@ void PlayerMove::EnableMove(bool move) {
 
 void PlayerMove::FixedUpdate() {
     wh::NavAgent* agent = navMeshAgent;
-    if (!_unitCharacter || !agent || !agent->IsActiveAndEnabled() || !agent->IsOnNavMesh() || agent->IsStopped())
+    if (!_unitCharacter || !agent || !agent->IsActiveAndEnabled() || !agent->IsOnNavMesh() ||
+        agent->IsStopped())
         return;
     const float r = agent->RemainingDistance();
     if (!agent->PathPending() && r <= agent->StoppingDistance()) {

@@ -22,7 +22,9 @@ float Unit::Orientation() const {
     return y * DegToRad;
 }
 
-void Unit::ChangeGroup(PlayerGroup* target) { targetGroup = GroupHandle(target); }
+void Unit::ChangeGroup(PlayerGroup* target) {
+    targetGroup = GroupHandle(target);
+}
 
 void Unit::Action(int skillId) {
     if (BattleData) BattleData->SetCD(skillId);
@@ -48,6 +50,8 @@ float Unit::Combat() const {
     return sum;
 }
 
-void Unit::AddEffectObj(wh::SceneObject& effect) { _effectObjects.emplace_back(&effect); }
+void Unit::AddEffectObj(wh::SceneObject& effect) {
+    _effectObjects.emplace_back(&effect);
+}
 
 } // namespace game

@@ -39,7 +39,7 @@ public:
     GroupHandle selfGroup;   ///< none while unabsorbed or after death
     GroupHandle targetGroup; ///< the enemy group the unit fights
     EBattleState _battleState = EBattleState::None;
-    std::vector<std::shared_ptr<BuffBase>> Buffs; ///< oldest first
+    std::vector<std::shared_ptr<BuffBase>> Buffs;         ///< oldest first
     std::vector<wh::Ref<wh::SceneObject>> _effectObjects; ///< destroyed when the unit is recycled
     UnitHandle mAttTarget;
     glm::vec3 ModelSize{1.0f}; ///< the model's local scale when created
@@ -67,7 +67,8 @@ public:
     virtual void RemoveBuff(BuffBase*) {}
     /// Negative damage heals. `attackLayer` is the attacking side's layer,
     /// LAYER_NO without a side or LAYER_FOG for the safe zone.
-    virtual void Damage(int /*damage*/, int /*attackLayer*/, PlayerGroup* /*attackerGroup*/, Unit* /*attacker*/) {}
+    virtual void Damage(int /*damage*/, int /*attackLayer*/, PlayerGroup* /*attackerGroup*/,
+                        Unit* /*attacker*/) {}
     virtual void SetInvincible(bool) {}
     virtual void SetTarget(Unit* target) { mAttTarget = UnitHandle(target); }
     /// Starts the cooldown of the skill.

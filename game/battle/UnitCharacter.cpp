@@ -49,11 +49,14 @@ void UnitCharacter::LoadFields(wh::FieldReader& fields) {
     _size = fields.Vec3("size", _size);
     PartNames_.clear();
     if (const auto it = fields.Fields().find("parts"); it != fields.Fields().end()) {
-        if (!it->is_array()) fields.Error("'parts' must be a list of child names");
+        if (!it->is_array())
+            fields.Error("'parts' must be a list of child names");
         else
             for (const auto& name : *it)
-                if (name.is_string()) PartNames_.push_back(name.get<std::string>());
-                else fields.Error("'parts' must be a list of child names");
+                if (name.is_string())
+                    PartNames_.push_back(name.get<std::string>());
+                else
+                    fields.Error("'parts' must be a list of child names");
     }
     HintName_ = fields.String("hintPart", HintName_);
 }
@@ -153,7 +156,9 @@ void UnitCharacter::InitBaseSpeed(float speed) {
     }
 }
 
-void UnitCharacter::AutoMoveState() { SetMoveState(_speed < _baseSpeed ? EMoveState::Walk : EMoveState::Run); }
+void UnitCharacter::AutoMoveState() {
+    SetMoveState(_speed < _baseSpeed ? EMoveState::Walk : EMoveState::Run);
+}
 
 void UnitCharacter::SetMoveState(EMoveState state) {
     if (state == _moveState) return;

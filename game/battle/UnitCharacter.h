@@ -33,11 +33,11 @@ class UnitCharacter : public wh::Behaviour {
 public:
     static constexpr float FormationStopDistance = 0.1f; ///< world units
 
-    bool mIsHurting = false;  ///< never set by the battle; would hold movement like an action
+    bool mIsHurting = false; ///< never set by the battle; would hold movement like an action
     bool mIsActioning = false;
     bool mCanControl = false;
-    std::function<void()> mDeadFinish;          ///< the death state played once
-    std::function<void(int)> mActionChanged;    ///< the state changed; gets the finished action id
+    std::function<void()> mDeadFinish;       ///< the death state played once
+    std::function<void(int)> mActionChanged; ///< the state changed; gets the finished action id
     std::vector<wh::Transform*> mPartsList;
     wh::Transform* mHintPart = nullptr;
 
@@ -103,7 +103,8 @@ private:
     /// writes are not free, and every unit makes them every fixed step).
     void WriteParameters();
 
-    bool _cheer = false, _isDead = false, _freeze = false, _cantHurt = false, _isMove = false, _dizziness = false;
+    bool _cheer = false, _isDead = false, _freeze = false, _cantHurt = false, _isMove = false,
+         _dizziness = false;
     int _ActionID = 0;
     bool onlyshow = false;
     wh::Animator* Animator_ = nullptr;
@@ -118,8 +119,8 @@ private:
     glm::vec4 Tint_{1.0f};
     std::vector<std::string> PartNames_;
     std::string HintName_;
-    int WrittenAction_ = 0;     ///< "Action" as last written; activation resets the animator's
-    bool WrittenDead_ = false;  ///< "Dead" as last written
+    int WrittenAction_ = 0;    ///< "Action" as last written; activation resets the animator's
+    bool WrittenDead_ = false; ///< "Dead" as last written
 };
 
 } // namespace game

@@ -34,9 +34,8 @@ void PlaySound(const std::string& name) {
 /// The developer's view of an attack box; off in every build flow.
 void ShowDebugBox(const glm::vec3& centre, const glm::quat& rotation, const glm::vec3& size) {
     if (!wh::GlobalConst::DEBUG_BOUNDING_BOX_ISOPEN) return;
-    wh::SceneObject* box = CommonFunction::CreateSoldier(std::string("Debug/") +
-                                                             wh::GlobalConst::RESOURCE_DEBUG_NAME_ATTACKBOX,
-                                                         nullptr);
+    wh::SceneObject* box = CommonFunction::CreateSoldier(
+        std::string("Debug/") + wh::GlobalConst::RESOURCE_DEBUG_NAME_ATTACKBOX, nullptr);
     if (!box) return;
     box->GetTransform().SetPosition(centre);
     box->GetTransform().SetRotation(rotation);
@@ -123,13 +122,15 @@ bool UnitManager::PlayHit(const HitData& hit, Unit* attacker, const wh::SkillLev
         if (!group || unit->UnitCamp == EUnitCamp::Neutral || group == attackerGroup || unit->IsDead() ||
             group->mGroupLayer == layer)
             continue;
-        if (pvp && group->Chief() && static_cast<Unit*>(group->Chief()) == unit && group->HasAtLeast(2)) continue;
+        if (pvp && group->Chief() && static_cast<Unit*>(group->Chief()) == unit && group->HasAtLeast(2))
+            continue;
         const glm::vec3 at = unit->GetTransform().Position();
         const glm::vec3 bounds = unit->Size();
         const float reach = boxReach + 0.5f * std::sqrt(bounds.x * bounds.x + bounds.z * bounds.z);
         const float dx = at.x - centre.x, dz = at.z - centre.z;
         if (dx * dx + dz * dz > reach * reach * 1.0001f) continue;
-        if (!MathUtility::RectangleHitDefineCollision(centre, yaw, hit.Size, at, unit->Orientation(), bounds)) continue;
+        if (!MathUtility::RectangleHitDefineCollision(centre, yaw, hit.Size, at, unit->Orientation(), bounds))
+            continue;
         ++count;
         if (hit.HitCount > 0 && count > hit.HitCount) break;
         unit->Hurt(hit, attacker, skill);

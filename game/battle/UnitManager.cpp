@@ -16,10 +16,11 @@
 
 namespace game {
 
-PlayerUnit* UnitManager::LocalPlayer() const { return static_cast<PlayerUnit*>(_localPlayerUnit.Get()); }
+PlayerUnit* UnitManager::LocalPlayer() const {
+    return static_cast<PlayerUnit*>(_localPlayerUnit.Get());
+}
 
-template <class T>
-T* UnitManager::Create(const std::string& model, wh::Transform* parent) {
+template <class T> T* UnitManager::Create(const std::string& model, wh::Transform* parent) {
     const std::string path = "Role/" + model;
     wh::SceneObject* object = CommonFunction::CreateSoldier(path, parent);
     if (!object) {
@@ -79,8 +80,10 @@ void UnitManager::RecycleUnit(Unit& unit) {
     // Handles to this life read as none from now on, also before the model is reused.
     unit.NewLife();
     wh::SceneObject& object = unit.GetObject();
-    if (GamePools* pools = GamePools::Instance(); pools && object.GetComponent<PoolMember>()) pools->Despawn(object);
-    else object.GetWorld().Destroy(object);
+    if (GamePools* pools = GamePools::Instance(); pools && object.GetComponent<PoolMember>())
+        pools->Despawn(object);
+    else
+        object.GetWorld().Destroy(object);
 }
 
 void UnitManager::ClearAllUnit() {

@@ -74,8 +74,7 @@ public:
     static glm::vec3 HitCentre(const HitData& hit, const Unit& attacker);
 
 private:
-    template <class T>
-    T* Create(const std::string& model, wh::Transform* parent);
+    template <class T> T* Create(const std::string& model, wh::Transform* parent);
     std::vector<UnitHandle>& Snapshot();
 
     std::vector<UnitHandle> _units;

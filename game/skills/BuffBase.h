@@ -16,9 +16,9 @@ class BuffBase {
 public:
     virtual ~BuffBase() = default;
 
-    UnitHandle mAttacker;                     ///< the giver, or none
-    UnitHandle mOwner;                        ///< the unit the buff is on
-    const wh::BuffData* mBuffData = nullptr;  ///< its row; ID is what a repeat is compared by
+    UnitHandle mAttacker;                    ///< the giver, or none
+    UnitHandle mOwner;                       ///< the unit the buff is on
+    const wh::BuffData* mBuffData = nullptr; ///< its row; ID is what a repeat is compared by
 
     /// Each frame while the owner is neither dead nor frozen.
     virtual void OnUpdate() {}

@@ -36,7 +36,9 @@ std::shared_ptr<BuffBase> BuffFactory::CreateBuff(std::uint32_t buffID, Unit* at
     return it->second(*row, attacker, owner);
 }
 
-void BuffFactory::Register(wh::BuffType type, Maker maker) { Makers()[type] = std::move(maker); }
+void BuffFactory::Register(wh::BuffType type, Maker maker) {
+    Makers()[type] = std::move(maker);
+}
 
 void BuffFactory::Reset() {
     Makers().clear();

@@ -22,7 +22,8 @@ class BuffFactory {
 public:
     /// Makes the buff of one kind for `row`, bound to `owner`, crediting `attacker`
     /// (may be null), with its first effect applied; null when it cannot.
-    using Maker = std::function<std::shared_ptr<BuffBase>(const wh::BuffData& row, Unit* attacker, Unit& owner)>;
+    using Maker =
+        std::function<std::shared_ptr<BuffBase>(const wh::BuffData& row, Unit* attacker, Unit& owner)>;
 
     /// The buff of row `buffID`; null when the row is missing or its kind has no maker.
     static std::shared_ptr<BuffBase> CreateBuff(std::uint32_t buffID, Unit* attacker, Unit& owner);

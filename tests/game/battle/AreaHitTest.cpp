@@ -35,8 +35,10 @@ struct HitWorld : BattleTestWorld {
         auto* u = o.AddComponent<ProbeUnit>();
         u->UnitCamp = EUnitCamp::NPC;
         if (group) {
-            if (chief) group->SetChief(*u);
-            else group->AddSoldier(*u);
+            if (chief)
+                group->SetChief(*u);
+            else
+                group->AddSoldier(*u);
         }
         UnitManager::Instance().Register(*u);
         return u;
@@ -59,7 +61,8 @@ TEST(AreaHit, HitCountCutsTheWalkInRegistryOrder) {
         int HitCount;
         std::vector<std::string> Hurt;
     };
-    const Case cases[] = {{2, {"B", "C"}}, {0, {"B", "C", "A"}}, {-1, {"B", "C", "A"}}, {1, {"B"}}, {5, {"B", "C", "A"}}};
+    const Case cases[] = {
+        {2, {"B", "C"}}, {0, {"B", "C", "A"}}, {-1, {"B", "C", "A"}}, {1, {"B"}}, {5, {"B", "C", "A"}}};
     for (const Case& c : cases) {
         HitWorld w;
         PlayerGroup& mine = w.Group(1);

@@ -19,7 +19,8 @@ namespace {
 std::vector<const wh::NPCData*> Kinds() {
     test::LoadShippedTables();
     std::vector<const wh::NPCData*> out;
-    for (const wh::NPCData* row : wh::ConfigManager::Instance().NPCData->GetDataList()) out.push_back(row);
+    for (const wh::NPCData* row : wh::ConfigManager::Instance().NPCData->GetDataList())
+        out.push_back(row);
     return out;
 }
 
@@ -69,11 +70,13 @@ TEST(BattleContent, EveryUnitKindHasAModelWithItsPartsAndAController) {
         EXPECT_GT(c->Size().x, 0.0f) << path;
         EXPECT_GT(c->Size().y, 0.0f) << path;
         EXPECT_GT(c->Size().z, 0.0f) << path;
-        const wh::AnimatorController* controller = c->GetAnimator() ? c->GetAnimator()->Controller() : nullptr;
+        const wh::AnimatorController* controller =
+            c->GetAnimator() ? c->GetAnimator()->Controller() : nullptr;
         ASSERT_TRUE(controller) << path;
         const wh::AnimatorLayerDef& layer = controller->Layers()[0];
         EXPECT_EQ(layer.States[std::size_t(layer.DefaultState)].Name, "Freeze") << path;
-        for (const char* state : {"Ground", "Dead", "Dizziness", "Cheer"}) EXPECT_GE(layer.FindState(state), 0) << path << state;
+        for (const char* state : {"Ground", "Dead", "Dizziness", "Cheer"})
+            EXPECT_GE(layer.FindState(state), 0) << path << state;
         EXPECT_FALSE(layer.States[std::size_t(layer.FindState("Dead"))].Loop) << path << ": death must end";
         for (std::uint32_t skill : kind->Skills) {
             const int at = layer.FindState("Skill_" + std::to_string(skill));
@@ -84,9 +87,12 @@ TEST(BattleContent, EveryUnitKindHasAModelWithItsPartsAndAController) {
             std::string error;
             ASSERT_TRUE(records.Load(behaviours[0].Fields, error)) << path << ": " << error;
             std::vector<int> effects;
-            for (const auto& e : records.EffectDatas) effects.push_back(e.EffectID);
-            for (const auto& h : records.HitDatas) effects.push_back(h.HitEffectID);
-            for (const auto& s : records.SummonDatas) effects.push_back(s.ID);
+            for (const auto& e : records.EffectDatas)
+                effects.push_back(e.EffectID);
+            for (const auto& h : records.HitDatas)
+                effects.push_back(h.HitEffectID);
+            for (const auto& s : records.SummonDatas)
+                effects.push_back(s.ID);
             for (int id : effects) {
                 if (id != 0) {
                     EXPECT_TRUE(EffectExists(CommonFunction::EffectName(id))) << path << " names E" << id;

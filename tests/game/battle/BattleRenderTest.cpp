@@ -40,7 +40,8 @@ struct VirtualDisplay {
     bool StartXvfbOn(int n) {
         const std::string name = ":" + std::to_string(n);
         const std::filesystem::path socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        if (std::filesystem::exists(socket) || std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+        if (std::filesystem::exists(socket) ||
+            std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
             return false;
         Xvfb = fork();
         if (Xvfb == 0) {
@@ -76,7 +77,8 @@ struct VirtualDisplay {
         // Parallel test processes pick different displays; a taken one makes Xvfb exit, so try the next.
         for (int attempt = 0; !Window && attempt < 8; ++attempt)
             if (StartXvfbOn(300 + int((getpid() + attempt * 89) % 600))) Window = wh::GlWindow::Open(o, Why);
-        if (!Window && Why.empty()) Why = "no display, and Xvfb could not be started (install the xvfb package)";
+        if (!Window && Why.empty())
+            Why = "no display, and Xvfb could not be started (install the xvfb package)";
     }
     ~VirtualDisplay() {
         Window.reset();
@@ -87,8 +89,12 @@ struct VirtualDisplay {
     }
 };
 
-bool Reddish(glm::u8vec4 p) { return int(p.x) > int(p.z) + 40 && int(p.x) > int(p.y) + 25; }
-bool Bluish(glm::u8vec4 p) { return int(p.z) > int(p.x) + 40 && int(p.z) > int(p.y) + 10; }
+bool Reddish(glm::u8vec4 p) {
+    return int(p.x) > int(p.z) + 40 && int(p.x) > int(p.y) + 25;
+}
+bool Bluish(glm::u8vec4 p) {
+    return int(p.z) > int(p.x) + 40 && int(p.z) > int(p.y) + 10;
+}
 
 } // namespace
 
@@ -148,7 +154,8 @@ TEST(BattleRender, EveryUnitKindDrawsInBothArmyTintsOnFlatGround) {
         ASSERT_EQ(frame.Width(), W);
         if (const char* keep = std::getenv("WARHOST_KEEP_RENDER")) {
             const auto png = frame.EncodePng();
-            std::ofstream(keep, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+            std::ofstream(keep, std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
         }
 
         for (const Placed& p : placed) {
@@ -159,9 +166,10 @@ TEST(BattleRender, EveryUnitKindDrawsInBothArmyTintsOnFlatGround) {
                 << p.Unit->GetObject().Name() << " off the screen at " << px << "," << py;
             int hits = 0;
             for (int dy = -2; dy <= 2; ++dy)
-                for (int dx = -2; dx <= 2; ++dx) hits += (p.Red ? Reddish : Bluish)(frame.At(px + dx, py + dy)) ? 1 : 0;
-            EXPECT_GE(hits, 10) << p.Unit->GetObject().Name() << (p.Red ? " red" : " blue") << " at " << px << ","
-                                << py;
+                for (int dx = -2; dx <= 2; ++dx)
+                    hits += (p.Red ? Reddish : Bluish)(frame.At(px + dx, py + dy)) ? 1 : 0;
+            EXPECT_GE(hits, 10) << p.Unit->GetObject().Name() << (p.Red ? " red" : " blue") << " at " << px
+                                << "," << py;
         }
         // Between the rows lies the ground.
         const glm::vec3 g = camera->WorldToScreenPoint({0, 0, 0});

@@ -57,7 +57,8 @@ inline void RegisterBattleTestComponents() {
         wh::HeadlessHost::RegisterEngineComponents();
         if (!wh::ComponentRegistry::Contains("DespawnGameObject"))
             wh::ComponentRegistry::Register<DespawnGameObject>("DespawnGameObject");
-        if (!wh::ComponentRegistry::Contains("PoolMember")) wh::ComponentRegistry::Register<PoolMember>("PoolMember");
+        if (!wh::ComponentRegistry::Contains("PoolMember"))
+            wh::ComponentRegistry::Register<PoolMember>("PoolMember");
         RegisterBattleComponents();
         return true;
     }();
@@ -71,16 +72,17 @@ public:
         LoadShippedTables();
         PreviousRoot_ = wh::AssetDatabase::Global().Root();
         wh::AssetDatabase::Global().SetRoot(root);
-        wh::SetAnimatorControllerResolver([](const std::string& path) -> std::shared_ptr<const wh::AnimatorController> {
-            static std::map<std::string, std::shared_ptr<const wh::AnimatorController>> cache;
-            const std::string key = wh::AssetDatabase::Global().Root().string() + "|" + path;
-            if (auto it = cache.find(key); it != cache.end()) return it->second;
-            auto json = wh::AssetDatabase::Global().Load<wh::JsonAsset>(path);
-            if (!json) return nullptr;
-            auto controller = wh::LoadController(nlohmann::json(json->Json), path);
-            if (controller) cache[key] = controller;
-            return controller;
-        });
+        wh::SetAnimatorControllerResolver(
+            [](const std::string& path) -> std::shared_ptr<const wh::AnimatorController> {
+                static std::map<std::string, std::shared_ptr<const wh::AnimatorController>> cache;
+                const std::string key = wh::AssetDatabase::Global().Root().string() + "|" + path;
+                if (auto it = cache.find(key); it != cache.end()) return it->second;
+                auto json = wh::AssetDatabase::Global().Load<wh::JsonAsset>(path);
+                if (!json) return nullptr;
+                auto controller = wh::LoadController(nlohmann::json(json->Json), path);
+                if (controller) cache[key] = controller;
+                return controller;
+            });
         wh::Random::Global().Seed(7);
         MainObject = &World.CreateObject("Main");
         World.DontDestroyOnLoad(*MainObject);
@@ -109,7 +111,8 @@ public:
     }
 
     PlayerGroup& Group(int layer) {
-        wh::SceneObject& o = World.CreateObject("Player_" + std::to_string(layer) + "_" + std::to_string(Groups_++));
+        wh::SceneObject& o =
+            World.CreateObject("Player_" + std::to_string(layer) + "_" + std::to_string(Groups_++));
         auto* g = o.AddComponent<PlayerGroup>();
         g->mGroupLayer = layer;
         return *g;
@@ -135,8 +138,10 @@ public:
         unit->EnableNavMeshAgent();
         unit->Init(level, {}, nullptr);
         if (group) {
-            if (auto* p = dynamic_cast<PlayerUnit*>(unit); p && chief) group->SetChief(*p);
-            else group->AddSoldier(*unit);
+            if (auto* p = dynamic_cast<PlayerUnit*>(unit); p && chief)
+                group->SetChief(*p);
+            else
+                group->AddSoldier(*unit);
             unit->BattleData->FixAtt();
             unit->BattleData->FixDef();
             unit->BattleData->FixMaxHp();
@@ -148,10 +153,12 @@ public:
     }
 
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) World.Step(1.0 / 60.0);
+        for (int i = 0; i < frames; ++i)
+            World.Step(1.0 / 60.0);
     }
     void StepSeconds(double seconds) {
-        for (double t = 0; t + 1e-9 < seconds; t += 1.0 / 60.0) World.Step(1.0 / 60.0);
+        for (double t = 0; t + 1e-9 < seconds; t += 1.0 / 60.0)
+            World.Step(1.0 / 60.0);
     }
 
     wh::LogCapture Log{wh::LogLevel::Debug};

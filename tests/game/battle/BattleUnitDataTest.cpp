@@ -15,14 +15,14 @@ using game::test::BattleTestWorld;
 TEST(BattleUnitData, EffectiveValuesTruncateInSinglePrecision) {
     struct Case {
         int Base;
-        int Real;       // flat bonus (defence: as a float)
-        float Per;      // fraction
+        int Real;  // flat bonus (defence: as a float)
+        float Per; // fraction
         int Attack, Defence, MaxHP;
     };
     // 1.05f * 100 is 104.99999 in single precision: truncation gives 104, not 105.
     const Case cases[] = {
-        {100, 0, 0.05f, 104, 104, 104}, {100, 15, 0.1f, 126, 126, 126}, {100, 0, 0.17f, 116, 116, 116},
-        {99, 1, -0.2f, 80, 80, 80},     {0, 0, 0.3f, 0, 0, 0},          {20, -30, 0.0f, -10, -10, -10},
+        {100, 0, 0.05f, 104, 104, 104},     {100, 15, 0.1f, 126, 126, 126}, {100, 0, 0.17f, 116, 116, 116},
+        {99, 1, -0.2f, 80, 80, 80},         {0, 0, 0.3f, 0, 0, 0},          {20, -30, 0.0f, -10, -10, -10},
         {1000, 0, 0.32f, 1319, 1319, 1319},
     };
     for (const Case& c : cases) {
@@ -134,7 +134,8 @@ TEST(BattleUnitData, SkillsUnlockByLevelAndCooldownsFollowTheRules) {
     ASSERT_TRUE(high.GetSkillLevelByID(10101) && high.GetSkillLevelByID(10102));
     EXPECT_EQ(high.GetSkillLevelByID(10101)->Level, 3);
     EXPECT_EQ(high.GetSkillLevelByID(10102)->Level, 1) << "an unlisted skill is learned at level 1";
-    EXPECT_FLOAT_EQ(high.SkillCombat, high.GetSkillLevelByID(10101)->Combat + high.GetSkillLevelByID(10102)->Combat);
+    EXPECT_FLOAT_EQ(high.SkillCombat,
+                    high.GetSkillLevelByID(10101)->Combat + high.GetSkillLevelByID(10102)->Combat);
 
     const wh::SkillLevel* attack = high.GetSkillLevelByID(10101);
     ASSERT_GT(attack->CDTime, 0.0f);

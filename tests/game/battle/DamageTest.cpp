@@ -49,7 +49,8 @@ TEST(UnitDamage, ArenaChiefsAreProtectedWhileTheirArmyHasSoldiersExceptFromTheZo
     };
     const Case cases[] = {
         {"arena chief with a soldier, hit by an army", EGameType::PVP, true, true, 3, false},
-        {"arena chief with a soldier, hit without a side", EGameType::PVP, true, true, GlobalConst::LAYER_NO, false},
+        {"arena chief with a soldier, hit without a side", EGameType::PVP, true, true, GlobalConst::LAYER_NO,
+         false},
         {"arena chief with a soldier, in the zone", EGameType::PVP, true, true, GlobalConst::LAYER_FOG, true},
         {"arena chief alone", EGameType::PVP, true, false, 3, true},
         {"chief of a level battle", EGameType::Level, true, true, 3, true},
@@ -114,11 +115,14 @@ TEST(UnitDamage, OnlyKillsByARealSideCutThatSidesCooldowns) {
         int Layer;
         bool Cut;
     };
-    const Case cases[] = {{3, true}, {0, true}, {GlobalConst::LAYER_NO, false}, {GlobalConst::LAYER_FOG, false}};
+    const Case cases[] = {
+        {3, true}, {0, true}, {GlobalConst::LAYER_NO, false}, {GlobalConst::LAYER_FOG, false}};
     for (const Case& c : cases) {
         BattleTestWorld w;
         std::vector<std::pair<int, float>> cuts;
-        BattleHooks::Get().ReduceSkillCD = [&](int layer, float seconds) { cuts.emplace_back(layer, seconds); };
+        BattleHooks::Get().ReduceSkillCD = [&](int layer, float seconds) {
+            cuts.emplace_back(layer, seconds);
+        };
         NPCUnit* victim = w.Spawn(103, &w.Group(5), {0, 0, 0});
         ASSERT_TRUE(victim);
         victim->Damage(100000, c.Layer, nullptr, nullptr);
@@ -162,8 +166,9 @@ TEST(UnitDamage, AHitCarriesTheSkillsDamageAndItsBuffsOnlyOncePerGiver) {
     hit.TriggerBuff = true;
     const int before = target->BattleData->NowHP;
     target->Hurt(hit, attacker, pierce);
-    const int expected = CommonFunction::GetDamage(target->BattleData->NowDefence, attacker->BattleData->NowAttack,
-                                                   float(pierce->SkillAttackValue) / 1000.0f, pierce->SkillAttack);
+    const int expected =
+        CommonFunction::GetDamage(target->BattleData->NowDefence, attacker->BattleData->NowAttack,
+                                  float(pierce->SkillAttackValue) / 1000.0f, pierce->SkillAttack);
     EXPECT_EQ(target->BattleData->NowHP, before - expected);
     ASSERT_EQ(target->Buffs.size(), 1u);
     EXPECT_EQ(int(target->Buffs[0]->mBuffData->ID), pierce->BuffID);
@@ -200,7 +205,8 @@ TEST(UnitDamage, AChiefsCombatCountsItsSharesASoldiersDoesNot) {
     const BattleUnitData& s = *soldier->BattleData;
     ASSERT_GT(c.SkillCombat, 0.0f);
     ASSERT_GT(s.SkillCombat, 0.0f);
-    EXPECT_FLOAT_EQ(soldier->Combat(), float(CommonFunction::CombatNPC(s.NowAttack, s.NowDefence, s.NowHP, 10)));
+    EXPECT_FLOAT_EQ(soldier->Combat(),
+                    float(CommonFunction::CombatNPC(s.NowAttack, s.NowDefence, s.NowHP, 10)));
     EXPECT_FLOAT_EQ(chief->Combat(),
                     c.EquipCombat + c.SkillCombat + c.HelpCombat +
                         float(CommonFunction::CombatNPC(c.NowAttack, c.NowDefence, c.NowHP, 10)));

@@ -27,10 +27,12 @@ TEST(HPNumbers, TwentyAtOnceThenTheNextWaitsForOneToFinish) {
     HP* hp = HP::Existing();
     ASSERT_TRUE(hp);
     EXPECT_EQ(hp->FreeNumbers(), std::size_t(HP::PoolSize - 1));
-    for (int i = 1; i < HP::PoolSize; ++i) HP::ShowHP({0, 0, 0}, float(-i), false, false);
+    for (int i = 1; i < HP::PoolSize; ++i)
+        HP::ShowHP({0, 0, 0}, float(-i), false, false);
     EXPECT_EQ(hp->FreeNumbers(), 0u);
     HP::ShowHP({0, 0, 0}, -21, false, false);
-    EXPECT_EQ(Showing(w.World).size(), std::size_t(HP::PoolSize)) << "the twenty-first change shows no number";
+    EXPECT_EQ(Showing(w.World).size(), std::size_t(HP::PoolSize))
+        << "the twenty-first change shows no number";
     w.StepSeconds(HPItem::ShowTime + 0.1);
     EXPECT_EQ(hp->FreeNumbers(), std::size_t(HP::PoolSize)) << "each number came back";
     HP::ShowHP({0, 0, 0}, -22, false, false);
@@ -46,8 +48,8 @@ TEST(HPNumbers, GainsLossesAndGroupLosses) {
         float Shows;
     };
     const Case cases[] = {
-        {50, false, false, "+50", true, false, 1.0f},  {-50, true, false, "-50", false, false, 1.0f},
-        {0, false, false, "0", false, false, 1.0f},    {-40, false, true, "-40", false, true, 2.0f},
+        {50, false, false, "+50", true, false, 1.0f}, {-50, true, false, "-50", false, false, 1.0f},
+        {0, false, false, "0", false, false, 1.0f},   {-40, false, true, "-40", false, true, 2.0f},
         {30, false, true, "+30", true, false, 1.0f}, // a gain is never shown as a group loss
     };
     for (const Case& c : cases) {
@@ -75,7 +77,8 @@ TEST(HPNumbers, TheirAnimationsDoNotDrawFromTheMatchStream) {
     BattleTestWorld w;
     wh::Random::Global().Seed(99);
     const std::uint32_t expected = wh::Random(99).NextUInt();
-    for (int i = 0; i < 5; ++i) HP::ShowHP({0, 0, 0}, -5, false, false);
+    for (int i = 0; i < 5; ++i)
+        HP::ShowHP({0, 0, 0}, -5, false, false);
     EXPECT_EQ(wh::Random::Global().NextUInt(), expected);
 }
 

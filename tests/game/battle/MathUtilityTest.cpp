@@ -50,15 +50,17 @@ TEST(MathUtility, BoxTestSeparatesOnTheEdgesOfBothRectangles) {
         {"turned unit beside an edge", {1.6f, 0, 0}, 45, unit, true},
     };
     for (const ShapeCase& c : cases)
-        EXPECT_EQ(MathUtility::RectangleHitDefineCollision({0, 0, 0}, 0, {2, 2, 2}, c.Position, c.UnitYawDeg * Deg,
-                                                           c.Bounds),
+        EXPECT_EQ(MathUtility::RectangleHitDefineCollision({0, 0, 0}, 0, {2, 2, 2}, c.Position,
+                                                           c.UnitYawDeg * Deg, c.Bounds),
                   c.Touch)
             << c.What;
 
     // A box turned 90 degrees lies along world x.
     const glm::vec3 small{0.2f, 2, 0.2f};
-    EXPECT_TRUE(MathUtility::RectangleHitDefineCollision({0, 0, 0}, 90 * Deg, {1, 2, 4}, {1.8f, 0, 0}, 0, small));
-    EXPECT_FALSE(MathUtility::RectangleHitDefineCollision({0, 0, 0}, 90 * Deg, {1, 2, 4}, {0, 0, 1.8f}, 0, small));
+    EXPECT_TRUE(
+        MathUtility::RectangleHitDefineCollision({0, 0, 0}, 90 * Deg, {1, 2, 4}, {1.8f, 0, 0}, 0, small));
+    EXPECT_FALSE(
+        MathUtility::RectangleHitDefineCollision({0, 0, 0}, 90 * Deg, {1, 2, 4}, {0, 0, 1.8f}, 0, small));
     EXPECT_TRUE(MathUtility::RectangleHitDefineCollision({0, 0, 0}, 0, {1, 2, 4}, {0, 0, 1.8f}, 0, small));
 }
 
@@ -75,8 +77,8 @@ TEST(MathUtility, CylinderUsesTheUnitsFullBoundsInItsOwnFrame) {
         {"on the centre", {0, 0, 0}, 0, b, true},
     };
     for (const ShapeCase& c : cases)
-        EXPECT_EQ(MathUtility::CylinderHitDefineCollision({0, 0, 0}, 0, 1.0f, 2.0f, c.Position, c.UnitYawDeg * Deg,
-                                                          c.Bounds),
+        EXPECT_EQ(MathUtility::CylinderHitDefineCollision({0, 0, 0}, 0, 1.0f, 2.0f, c.Position,
+                                                          c.UnitYawDeg * Deg, c.Bounds),
                   c.Touch)
             << c.What;
 }
@@ -91,8 +93,9 @@ TEST(MathUtility, RingMissesUnitsWhollyInsideTheHole) {
         {"above", {3, 2.1f, 0}, 0, b, false},
     };
     for (const ShapeCase& c : cases)
-        EXPECT_EQ(MathUtility::RingHitDefineCollision({0, 0, 0}, 0, 2.0f, 2.0f, 4.0f, c.Position, 0, c.Bounds),
-                  c.Touch)
+        EXPECT_EQ(
+            MathUtility::RingHitDefineCollision({0, 0, 0}, 0, 2.0f, 2.0f, 4.0f, c.Position, 0, c.Bounds),
+            c.Touch)
             << c.What;
     // With no hole the ring is a disc of the outer radius plus the extent.
     EXPECT_TRUE(MathUtility::RingHitDefineCollision({0, 0, 0}, 0, 0.0f, 2.0f, 4.0f, {0, 0, 0}, 0, b));
@@ -119,8 +122,9 @@ TEST(MathUtility, FanTouchesAheadWithinReachAndBehindOnlyWithinTheExtent) {
         {"turned fan: +z is to its left", 90, {0, 0, 5.9f}, false},
     };
     for (const FanCase& c : cases)
-        EXPECT_EQ(MathUtility::FanDefineCollision({0, 0, 0}, c.YawDeg * Deg, 5.0f, 2.0f, -45, 45, c.Position, 0, b),
-                  c.Touch)
+        EXPECT_EQ(
+            MathUtility::FanDefineCollision({0, 0, 0}, c.YawDeg * Deg, 5.0f, 2.0f, -45, 45, c.Position, 0, b),
+            c.Touch)
             << c.What;
 }
 

@@ -32,7 +32,9 @@ public:
     bool Dead = false;
     bool IsDead() const override { return Dead; }
     void ActionEvent(const EventData&) override { Journal().push_back("event:" + GetObject().Name()); }
-    void Hurt(const HitData&, Unit*, const wh::SkillLevel*) override { Journal().push_back("hit:" + GetObject().Name()); }
+    void Hurt(const HitData&, Unit*, const wh::SkillLevel*) override {
+        Journal().push_back("hit:" + GetObject().Name());
+    }
 };
 
 /// A throw-away asset tree holding one effect, E00007, with the probe.
@@ -57,9 +59,12 @@ struct EffectTree {
 struct EventWorld : EffectTree, BattleTestWorld {
     EventWorld() : BattleTestWorld(EffectTree::Root) {
         Journal().clear();
-        GameHooks::Get().PlayerSound = [](const std::string& name, float, float) { Journal().push_back("sound:" + name); };
-        UnitManager::Instance().SetSummonHandler(
-            [](const SummonData& s, Unit&, const wh::SkillLevel&) { Journal().push_back("summon:" + std::to_string(s.ID)); });
+        GameHooks::Get().PlayerSound = [](const std::string& name, float, float) {
+            Journal().push_back("sound:" + name);
+        };
+        UnitManager::Instance().SetSummonHandler([](const SummonData& s, Unit&, const wh::SkillLevel&) {
+            Journal().push_back("summon:" + std::to_string(s.ID));
+        });
         Attacker = MakeUnit("A", Group(1), {0, 0, 0});
         Target = MakeUnit("T", Group(2), {0, 0, 1});
         static wh::SkillLevel row;
@@ -181,9 +186,10 @@ TEST(PlayEvent, WithoutTheLearnedSkillTheHitIsSpent) {
 TEST(PlayEvent, RecordsLoadFromControllerFieldsAndBadShapesAreRefused) {
     PlayEventRecords r;
     std::string error;
-    ASSERT_TRUE(r.Load(nlohmann::json::parse(R"({"HitDatas": [{"HitTime": 0.5, "Size": [1, 2, 3], "HitCount": 2,
+    ASSERT_TRUE(
+        r.Load(nlohmann::json::parse(R"({"HitDatas": [{"HitTime": 0.5, "Size": [1, 2, 3], "HitCount": 2,
         "TriggerBuff": true}], "EffectDatas": [{"EffectID": 12, "Type": 2, "Part": "Hint"}]})"),
-                       error))
+               error))
         << error;
     ASSERT_EQ(r.HitDatas.size(), 1u);
     EXPECT_EQ(r.HitDatas[0].Size, glm::vec3(1, 2, 3));
@@ -192,7 +198,8 @@ TEST(PlayEvent, RecordsLoadFromControllerFieldsAndBadShapesAreRefused) {
     EXPECT_FLOAT_EQ(r.HitDatas[0].HitTimescale, 1.0f);
     EXPECT_EQ(r.EffectDatas[0].Type, EEffectFollowType::Part);
     const char* bad[] = {R"({"HitDatas": {"HitTime": 1}})", R"({"HitDatas": [{"Size": [1, 2]}]})",
-                         R"({"EffectDatas": [{"Type": 7}]})", R"({"SoundDatas": [{"SoundName": 3}]})", R"([1, 2])"};
+                         R"({"EffectDatas": [{"Type": 7}]})", R"({"SoundDatas": [{"SoundName": 3}]})",
+                         R"([1, 2])"};
     for (const char* text : bad) {
         PlayEventRecords broken;
         error.clear();
@@ -211,7 +218,7 @@ TEST(PlayEvent, AnAttackStunnedHalfwayStillLandsItsHitOnce) {
     const int before = target->BattleData->NowHP;
     const wh::Animator* anim = attacker->Character->GetAnimator();
     for (int i = 0; i < 120 && !(anim->GetCurrentStateInfo(0).IsName("Skill_10101") &&
-                                   anim->GetCurrentStateInfo(0).NormalizedTime > 0.25f);
+                                 anim->GetCurrentStateInfo(0).NormalizedTime > 0.25f);
          ++i)
         w.Step();
     ASSERT_TRUE(anim->GetCurrentStateInfo(0).IsName("Skill_10101"));

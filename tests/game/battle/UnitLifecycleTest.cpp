@@ -68,7 +68,8 @@ TEST(UnitLifecycle, ADyingUnitPlaysDeadGoesBackToThePoolAndItsHandleReadsNone) {
     EXPECT_FALSE(model->ActiveSelf()) << "back in the pool";
     ASSERT_TRUE(model->GetComponent<PoolMember>());
     EXPECT_TRUE(model->GetComponent<PoolMember>()->IsPooled);
-    for (const UnitHandle& h : UnitManager::Instance().mUnits()) EXPECT_NE(h.Get(), unit);
+    for (const UnitHandle& h : UnitManager::Instance().mUnits())
+        EXPECT_NE(h.Get(), unit);
 
     // The pooled model comes back as a new unit; the old handle still reads none.
     NPCUnit* again = w.Spawn(102, &g, {1, 0, 0});
@@ -92,14 +93,15 @@ TEST(UnitLifecycle, ActionQueueRules) {
         bool Queued;
     };
     const Step steps[] = {
-        {0, false, false},      // no skill
-        {10102, false, true},   // a special into an empty queue
-        {10102, false, false},  // already queued
-        {10101, true, false},   // a general attack only goes into an empty queue
-        {10101, false, true},   // the same id as a special may wait behind
+        {0, false, false},     // no skill
+        {10102, false, true},  // a special into an empty queue
+        {10102, false, false}, // already queued
+        {10101, true, false},  // a general attack only goes into an empty queue
+        {10101, false, true},  // the same id as a special may wait behind
         {10101, false, false},
     };
-    for (const Step& s : steps) EXPECT_EQ(c.Action(s.Id, s.General), s.Queued) << s.Id << " " << s.General;
+    for (const Step& s : steps)
+        EXPECT_EQ(c.Action(s.Id, s.General), s.Queued) << s.Id << " " << s.General;
     EXPECT_EQ(c.ActionQueue(), (std::vector<int>{10102, 10101}));
 }
 
@@ -197,10 +199,8 @@ TEST(UnitLifecycle, ManualSkillsQueueOnlyWhenTheUnitCanAct) {
         bool Queued;
     };
     const Case cases[] = {
-        {"ready", false, false, false, true, true},
-        {"stunned", true, false, false, true, false},
-        {"frozen", false, true, false, true, false},
-        {"dead", false, false, true, true, false},
+        {"ready", false, false, false, true, true},          {"stunned", true, false, false, true, false},
+        {"frozen", false, true, false, true, false},         {"dead", false, false, true, true, false},
         {"cooling down", false, false, false, false, false},
     };
     for (const Case& c : cases) {
@@ -210,8 +210,9 @@ TEST(UnitLifecycle, ManualSkillsQueueOnlyWhenTheUnitCanAct) {
             EXPECT_EQ(skill.ID, 1102u);
             ++told;
         };
-        NPCUnit* chief = c.Frozen ? UnitManager::Instance().AddPlayer(false, *wh::ConfigManager::Instance().NPCData->GetData(11),
-                                                                      &w.Roles->GetTransform())
+        NPCUnit* chief = c.Frozen ? UnitManager::Instance().AddPlayer(
+                                        false, *wh::ConfigManager::Instance().NPCData->GetData(11),
+                                        &w.Roles->GetTransform())
                                   : w.Spawn(11, &w.Group(0), {0, 0, 0}, 0, 1, true);
         ASSERT_TRUE(chief) << c.What;
         if (c.Frozen) {
@@ -247,7 +248,8 @@ TEST(UnitLifecycle, ManualSkillsQueueOnlyWhenTheUnitCanAct) {
 TEST(UnitLifecycle, LeavingAMatchReturnsEveryUnitAndForgetsTheLocalChief) {
     BattleTestWorld w;
     UnitManager& units = UnitManager::Instance();
-    PlayerUnit* local = units.AddPlayer(true, *wh::ConfigManager::Instance().NPCData->GetData(12), &w.Roles->GetTransform());
+    PlayerUnit* local =
+        units.AddPlayer(true, *wh::ConfigManager::Instance().NPCData->GetData(12), &w.Roles->GetTransform());
     ASSERT_TRUE(local);
     EXPECT_EQ(units.LocalPlayer(), local);
     NPCUnit* a = w.Spawn(101, &w.Group(1), {2, 0, 0});
@@ -258,7 +260,8 @@ TEST(UnitLifecycle, LeavingAMatchReturnsEveryUnitAndForgetsTheLocalChief) {
     units.ClearAllUnit();
     EXPECT_TRUE(units.mUnits().empty());
     EXPECT_EQ(units.LocalPlayer(), nullptr);
-    for (const UnitHandle& h : handles) EXPECT_FALSE(h.Get());
+    for (const UnitHandle& h : handles)
+        EXPECT_FALSE(h.Get());
     w.Step();
     // The next match starts from empty pools: new models, fresh lives.
     NPCUnit* again = w.Spawn(101, &w.Group(1), {2, 0, 0});
