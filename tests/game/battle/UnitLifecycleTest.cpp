@@ -3,6 +3,9 @@
 // and what happens when its content is missing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "BattleTestWorld.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavAgent.h"
@@ -281,4 +284,35 @@ TEST(UnitLifecycle, AMissingEffectIsLoggedWithItsNameAndTheHitGoesOn) {
     UnitManager::Instance().PlayEffect(record, unit);
     EXPECT_TRUE(w.Log.Contains("E88888 == null", wh::LogLevel::Error));
     EXPECT_TRUE(unit->_effectObjects.empty());
+}
+
+TEST(UnitLifecycle, AModelWithoutItsControllerIsLoggedAndStillLeavesWhenItDies) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "warhost-role-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const std::filesystem::path root = pattern;
+    std::filesystem::create_directories(root / "Role");
+    std::ofstream(root / "Role" / "Broken.json") << R"({"name": "Broken", "components": [
+        {"type": "Animator", "controller": "Animator/Role/Missing"}, {"type": "PlayerUnit"},
+        {"type": "UnitCharacter", "parts": ["HP"]}, {"type": "PlayerMove"}],
+        "children": [{"name": "HP"}]})";
+    {
+        BattleTestWorld w(root);
+        wh::NPCData ghost;
+        ghost.ID = 11;
+        ghost.Model = "Broken";
+        PlayerUnit* unit = UnitManager::Instance().AddPlayer(false, ghost, &w.Roles->GetTransform());
+        ASSERT_TRUE(unit);
+        EXPECT_TRUE(w.Log.Contains("Animator/Role/Missing", wh::LogLevel::Error));
+        const UnitHandle handle(unit);
+        unit->Born();
+        w.Group(1).SetChief(*unit);
+        unit->Activate();
+        w.Step(3);
+        unit->Damage(1, 2, nullptr, nullptr);
+        EXPECT_TRUE(unit->IsDead());
+        w.Step(3);
+        EXPECT_FALSE(handle.Get()) << "no death to play: back to the pool at once";
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
 }
