@@ -142,3 +142,17 @@ TEST(AreaHit, KillsThatCreateOrRemoveUnitsNeitherSkipNorRepeatAnyone) {
     EXPECT_TRUE(UnitManager::Instance().PlayHit(HitWorld::Box(0), attacker, &w.Skill));
     EXPECT_EQ(::Hurt, (std::vector<std::string>{"First", "Third", "Reward1", "Reward2"}));
 }
+
+TEST(AreaHit, AGroupTakenBackForANewLifeIsNoLongerTheOldOne) {
+    HitWorld w;
+    PlayerGroup& group = w.Group(4);
+    ProbeUnit* unit = w.Make("Member", &group, {0, 0, 0});
+    const GroupHandle old(&group);
+    EXPECT_EQ(unit->selfGroup.Get(), &group);
+    group.Reset();
+    EXPECT_FALSE(old.Get());
+    EXPECT_FALSE(unit->selfGroup.Get()) << "the unit's membership belonged to the last life";
+    EXPECT_EQ(group.UnitCount(), 0);
+    EXPECT_FALSE(group.IsDie());
+    EXPECT_EQ(GroupHandle(&group).Get(), &group);
+}
