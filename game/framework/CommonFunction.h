@@ -72,10 +72,13 @@ public:
     /// Effect numbers are written with at least five digits: 7 -> "00007",
     /// 123456 -> "123456", -3 -> "-00003".
     static std::string EffectNumber(int EffectID);
-    static std::string EffectName(int EffectID) { return "E" + EffectNumber(EffectID); }  ///< skill, hit, death
-    static std::string PEffectName(int EffectID) { return "P" + EffectNumber(EffectID); } ///< birth, activation, freeze
-    static std::string BuffEffectName(int EffectID) { return "B" + EffectNumber(EffectID); }
-    static std::string GroupEffectName(int EffectID) { return "G" + EffectNumber(EffectID); }
+    // Appended, not "lit" + string: g++ 12 reports that form as an overlapping copy (GCC bug 105329).
+    /// Skill, hit and death effects.
+    static std::string EffectName(int EffectID) { return std::string("E").append(EffectNumber(EffectID)); }
+    /// Birth, activation and freeze effects.
+    static std::string PEffectName(int EffectID) { return std::string("P").append(EffectNumber(EffectID)); }
+    static std::string BuffEffectName(int EffectID) { return std::string("B").append(EffectNumber(EffectID)); }
+    static std::string GroupEffectName(int EffectID) { return std::string("G").append(EffectNumber(EffectID)); }
 
     /// Spawns the effect template "Effect/<name>" from the pools under
     /// `Parent`, named `name`, at the world `Position` and `Rotation`, active.
