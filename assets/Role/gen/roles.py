@@ -23,10 +23,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", ".."))
 DESIGN = os.path.join(ASSETS, "design")
 
-# Attack reach (centre to centre, world units) per unit, as the level tables give it.
-REACH = {11: 2.0, 12: 2.5, 13: 8.0, 14: 2.0, 15: 2.5, 21: 2.0, 22: 8.0,
-         101: 1.8, 102: 2.4, 103: 7.0, 104: 2.0, 105: 1.8}
-RANGED = {13, 22, 103}
+# The unit curves of the design tables: attack reach (centre to centre, world
+# units) and which kinds shoot, so hit boxes follow the tables.
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+sys.path.insert(0, os.path.join(HERE, "..", "..", "design", "gen"))
+from units import RANGED, UNIT_BASE  # noqa: E402
+
+REACH = {uid: stats[4] for uid, stats in UNIT_BASE.items()}
 
 # Looks: body (width, height, depth), body colour, weapon, kind of mount.
 LOOKS = {
