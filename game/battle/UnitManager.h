@@ -35,7 +35,7 @@ struct SummonData;
 
 class UnitManager : public Singleton<UnitManager> {
 public:
-    /// Skill objects are made by their own code (Part of the skills' work);
+    /// Skill objects (projectiles, summoned hazards) are made by their own code;
     /// it installs this to answer summon records.
     using SummonHandler = std::function<void(const SummonData&, Unit& summoner, const wh::SkillLevel& skill)>;
 
