@@ -14,6 +14,7 @@
 #include "game/framework/StartupSequence.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/data/PlayerData.h"
+#include "game/battle/BattleRegistration.h"
 #include "game/services/ServiceEntryPoints.h"
 
 namespace game {
@@ -53,6 +54,7 @@ void RegisterGameComponents() {
     RegisterResources();
     RegisterDataComponents();
     ServiceEntryPoints::Register();
+    RegisterBattleComponents();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {
