@@ -6,11 +6,15 @@
 #include <string_view>
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/framework/AnimationTest.h"
 #include "game/framework/AudioListenerControl.h"
 #include "game/framework/MDebug.h"
 #include "game/framework/ScreenDebug.h"
+#include "game/framework/SkillTest.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/StartupSequence.h"
+#include "game/framework/TestSound.h"
+#include "game/framework/TestVibrator.h"
 #include "game/framework/ToggleSound.h"
 #include "game/framework/VibratorTool.h"
 
@@ -32,6 +36,11 @@ template <class T> void RegisterOnce(const char* name) {
 void SoundManager::RegisterEntryPoints() {
     RegisterOnce<ToggleSound>("ToggleSound");
     RegisterOnce<AudioListenerControl>("AudioListenerControl");
+    // The developer test scenes' components; the game's own scenes never use them.
+    RegisterOnce<TestSound>("TestSound");
+    RegisterOnce<TestVibrator>("TestVibrator");
+    RegisterOnce<AnimationTest>("AnimationTest");
+    RegisterOnce<SkillTest>("SkillTest");
     StartupSequence::Bind(StartupEntry::SoundManager, [] {
         if (SoundManager* sound = Instance()) sound->Initialize();
         // Vibration comes up beside sound: it reads its setting and finds the plug-in.
