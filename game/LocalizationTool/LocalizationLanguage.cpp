@@ -83,9 +83,9 @@ void LocalizationLanguage::ApplyText(wh::Text& text, wh::EAppLanguage language) 
 }
 
 void LocalizationLanguage::LoadFields(wh::FieldReader& fields) {
-    const int t = fields.Int("type", int(type));
+    const int t = fields.Int("comType", int(type)); // "type" names the component in a layout
     if (t < 0 || t > 2)
-        fields.Error("\"type\" must be 0 (text), 1 (text widget) or 2 (image)");
+        fields.Error("\"comType\" must be 0 (text), 1 (text widget) or 2 (image)");
     else
         type = LocalizationComType(t);
     key = fields.String("key", key);

@@ -44,7 +44,7 @@ public:
     static std::string LoadFontName(const std::string& name);
 
     void Awake() override;
-    /// Fields: "type" (0 text, 1 text widget, 2 image), "key", "ChineseFontName",
+    /// Fields: "comType" (the kind: 0 text, 1 text widget, 2 image), "key", "ChineseFontName",
     /// "ChineseFontSize", "EnglishFontName", "EnglishFontSize".
     void LoadFields(wh::FieldReader& fields) override;
     void CopyFieldsFrom(const wh::Component& source) override;

@@ -7,6 +7,9 @@
 
 #include "ResourceTestWorld.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/ui/Text.h"
+#include "game/LocalizationTool/LocalizationLanguage.h"
+#include "game/LocalizationTool/Localizer.h"
 #include "game/LocalizationTool/MLocalizationManager.h"
 
 using game::MLocalizationManager;
@@ -93,4 +96,35 @@ TEST(LocalizeConfig, DamagedAssetsAreLoggedWithTheirPath) {
             EXPECT_EQ(manager->TextCount(), 0u);
         }
     }
+}
+
+TEST(LocalizeConfig, LayoutsCarryTheLocalizedComponentsFields) {
+    LocalizationWorld world(R"({"DefaultLanguageIndex": 2})");
+    wh::DeviceLanguage::Set("en_US"); // English: the fields are read, nothing is swapped
+    game::MLocalizationManager::RegisterEntryPoints();
+    game::MLocalizationManager::Instance()->Initialize(); // language index 2
+    world.Write("Prefabs/UI/Localized.json", R"({"name": "Localized", "children": [
+        {"name": "Title", "components": [{"type": "Image"},
+            {"type": "LocalizationLanguage", "comType": 2, "key": "title_store"}]},
+        {"name": "Label", "components": [{"type": "Text", "text": "Weapon"},
+            {"type": "LocalizationLanguage", "key": "2", "ChineseFontName": "", "EnglishFontSize": 30}]},
+        {"name": "Banner", "components": [{"type": "Text"}, {"type": "Localizer", "localizeItem":
+            {"Type": 1, "LocalizeDataList": [{"LanguageName": 0}, {"LanguageName": 1, "TypeParams": "20,A"},
+                                             {"LanguageName": 2, "TypeParams": "24,B"}]}}]}]})");
+    wh::SceneObject* root = wh::AssetDatabase::Global().Instantiate("Prefabs/UI/Localized");
+    ASSERT_NE(root, nullptr);
+    auto* title = root->GetTransform().Find("Title")->GetObject().GetComponent<game::LocalizationLanguage>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->type, game::LocalizationComType::Image);
+    EXPECT_EQ(title->key, "title_store");
+    auto* label = root->GetTransform().Find("Label")->GetObject().GetComponent<game::LocalizationLanguage>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->type, game::LocalizationComType::Text);
+    EXPECT_EQ(label->ChineseFontName, "");
+    EXPECT_EQ(label->EnglishFontSize, 30);
+    EXPECT_EQ(label->EnglishFontName, "showcardgothic");
+    auto& banner = root->GetTransform().Find("Banner")->GetObject();
+    ASSERT_NE(banner.GetComponent<game::Localizer>(), nullptr);
+    EXPECT_EQ(banner.GetComponent<game::Localizer>()->localizeItem.LocalizeDataList.size(), 3u);
+    EXPECT_EQ(banner.GetComponent<wh::Text>()->GetText(), "B"); // applied as it was made, index 2
 }
