@@ -69,10 +69,10 @@ void HeadlessHost::Prepare(World& world, const HostConfig& config) {
     InstallControllerResolver();
     AudioSystem::ChooseBackend(!config.Headless);
     if (config.Seed) {
-        Random::Global().Seed(*config.Seed);
+        Random::SeedStreams(*config.Seed);
     } else {
         // Only an unseeded run reads the machine's clock, once, for variety.
-        Random::Global().Seed(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+        Random::SeedStreams(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     }
     if (!config.AssetsDir.empty()) AssetDatabase::Global().SetRoot(config.AssetsDir);
     InstallAudioClipAssets();
