@@ -123,9 +123,12 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, std::string&
     cfg.cs = st.CellSize;
     cfg.ch = st.CellHeight;
     cfg.walkableSlopeAngle = st.AgentSlope;
-    cfg.walkableHeight = std::max(3, int(std::ceil(st.AgentHeight / cfg.ch)));
-    cfg.walkableClimb = int(std::floor(st.AgentClimb / cfg.ch));
-    cfg.walkableRadius = int(std::ceil(st.AgentRadius / cfg.cs));
+    // Whole cells, rounded up; a size that is a whole number of cells in
+    // decimal (0.4 / 0.2) must not round up past itself in binary.
+    constexpr float slack = 1e-3f;
+    cfg.walkableHeight = std::max(3, int(std::ceil(st.AgentHeight / cfg.ch - slack)));
+    cfg.walkableClimb = int(std::floor(st.AgentClimb / cfg.ch + slack));
+    cfg.walkableRadius = int(std::ceil(st.AgentRadius / cfg.cs - slack));
     cfg.maxEdgeLen = int(12.0f / cfg.cs);
     cfg.maxSimplificationError = 1.3f;
     cfg.minRegionArea = 8 * 8;

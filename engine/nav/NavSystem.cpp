@@ -165,6 +165,11 @@ bool NavSystem::Path(const glm::vec3& from, const glm::vec3& to, NavPath& path) 
     return w && Of(*w).CalculatePath(from, to, path);
 }
 
+glm::vec3 NavSystem::NearestPointOr(const glm::vec3& source, float within) {
+    NavMeshHit hit;
+    return Sample(source, within, hit) ? hit.Position : source;
+}
+
 void NavSystem::DropStaleScenes() {
     const std::vector<Scene*> loaded = World_->LoadedScenes();
     for (std::size_t i = 0; i < Scenes_.size();) {
@@ -262,14 +267,17 @@ void NavSystem::Detach(NavAgent& agent) {
     agent.Velocity_ = glm::vec3(0.0f);
 }
 
-bool NavSystem::Place(NavAgent& agent) {
+bool NavSystem::Place(NavAgent& agent, float range) {
     Detach(agent);
     SceneNav* nav = NavFor(agent.GetObject());
     if (!nav) return false;
     Transform& t = agent.GetTransform();
-    const float r = NavAgent::PlacementRange;
+    // An agent's own height of headroom always counts, so one standing a
+    // little above the ground still finds it.
+    const float r = range;
     NavMeshHit hit;
     if (!nav->Mesh->FindNearest(t.Position(), glm::vec3(r, std::max(r, agent.Height_), r), hit)) return false;
+    if (r > NavAgent::PlacementRange && hit.Distance > r) return false; // a far search is a sphere
     if (nav->Crowd->Full()) {
         if (nav->Crowd->Capacity() >= NavCrowd::MaxCapacity) {
             Log::Error("navigation: more than " + std::to_string(NavCrowd::MaxCapacity) + " agents in scene " +

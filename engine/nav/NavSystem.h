@@ -52,6 +52,10 @@ public:
     /// The same on World::Current(); false when there is no world or mesh.
     static bool Sample(const glm::vec3& source, float maxDistance, NavMeshHit& hit);
     static bool Path(const glm::vec3& from, const glm::vec3& to, NavPath& path);
+    /// The nearest mesh point within `within` world units of `source`, else
+    /// `source` itself (also without a world or a mesh): where a spawned
+    /// soldier stands and where a move order or a warp is aimed.
+    static glm::vec3 NearestPointOr(const glm::vec3& source, float within);
 
     // ---- the frame
     /// Advances every agent by `dt` seconds (the navigation hook calls it
@@ -84,7 +88,8 @@ private:
 
     void Register(NavAgent& agent);
     void Unregister(NavAgent& agent);
-    bool Place(NavAgent& agent);
+    /// Puts the agent on the mesh point nearest its object within `range`.
+    bool Place(NavAgent& agent, float range = 2.0f);
     void Detach(NavAgent& agent);
     void Register(NavObstacle& obstacle);
     void Unregister(NavObstacle& obstacle);

@@ -297,6 +297,62 @@ TEST_F(NavAgents, FourHundredAgentsStayOnTheArenaMesh) {
     EXPECT_GT(moved, 300);
 }
 
+// The game's reach: a move order or a warp aimed off the mesh goes to the
+// nearest mesh point within the distance it asks for (100 for units), and one
+// with no mesh point that near is refused with the agent's orders unchanged.
+struct ReachCase {
+    const char* Name;
+    glm::vec3 Target;
+    float Search;      ///< world units
+    bool Found;
+    glm::vec3 Nearest; ///< expected snapped point, x and z (edge = 20 less the mesh's erosion)
+};
+
+TEST_F(NavAgents, DestinationsAndWarpsOffTheMeshReachTheNearestPointWithinTheSearch) {
+    const float edge = 20.0f - NavBuildSettings{}.AgentRadius;
+    const ReachCase cases[] = {
+        {"50 units east", {70, 0, 0}, 100.0f, true, {edge, 0, 0}},
+        {"45 units south", {3, 0, -65}, 100.0f, true, {3, 0, -edge}},
+        {"past the corner", {60, 0, 60}, 100.0f, true, {edge, 0, edge}},
+        {"50 units east, default search", {70, 0, 0}, NavAgent::DestinationRange, false, {}},
+        {"130 units east", {150, 0, 0}, 100.0f, false, {}},
+    };
+    for (const ReachCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NavAgent& a = Agent(std::string("A ") + c.Name, glm::vec3(0, 0, 0), 0.4f);
+        ASSERT_TRUE(a.SetDestination(glm::vec3(-5, 0, 0))); // earlier orders
+        EXPECT_EQ(a.SetDestination(c.Target, c.Search), c.Found);
+        EXPECT_EQ(NavSystem::NearestPointOr(c.Target, c.Search).x, c.Found ? a.Destination().x : c.Target.x);
+        if (!c.Found) {
+            EXPECT_LT(Flat(a.Destination(), glm::vec3(-5, 0, 0)), 0.05f); // refused: still heading west
+            EXPECT_EQ(NavSystem::NearestPointOr(c.Target, c.Search), c.Target);
+        } else {
+            EXPECT_LT(Flat(a.Destination(), c.Nearest), 0.35f);
+            Run(9.0f);
+            // Into a corner, avoidance keeps the agent's radius from both edges.
+            EXPECT_LT(Flat(a.GetTransform().Position(), a.Destination()), 0.3f);
+            EXPECT_TRUE(a.IsOnNavMesh());
+        }
+
+        NavAgent& w = Agent(std::string("W ") + c.Name, glm::vec3(1, 0, 1), 0.4f);
+        EXPECT_EQ(w.Warp(c.Target, c.Search), c.Found);
+        if (c.Found) {
+            EXPECT_LT(Flat(w.GetTransform().Position(), c.Nearest), 0.35f);
+            EXPECT_TRUE(w.IsOnNavMesh());
+        } else {
+            EXPECT_LT(Flat(w.GetTransform().Position(), glm::vec3(1, 0, 1)), 0.05f);
+        }
+        world.DestroyImmediate(a.GetObject());
+        world.DestroyImmediate(w.GetObject());
+    }
+}
+
+TEST(NavReach, NearestPointOrGivesTheSourceWithoutAMesh) {
+    World world;
+    const glm::vec3 p(3, 1, 4);
+    EXPECT_EQ(NavSystem::NearestPointOr(p, 100.0f), p);
+}
+
 TEST(NavScenes, BadSceneDataIsReportedOnceWithTheScene) {
     LogCapture log(LogLevel::Error);
     World world;

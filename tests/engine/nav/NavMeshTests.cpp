@@ -131,9 +131,21 @@ TEST(NavMesh, FlatGroundCoversItsAreaLessTheAgentRadius) {
     auto mesh = BuildOrFail(Arena(20.0f));
     ASSERT_TRUE(mesh);
     EXPECT_GT(mesh->PolyCount(), 0);
+    // Eroded by the agent radius (0.4, two whole cells) along every edge, give
+    // or take the cell the ground's own edge falls in.
     const float r = mesh->Input().Settings.AgentRadius;
-    EXPECT_NEAR(mesh->BoundsMin().x, -20.0f + r, 0.35f);
-    EXPECT_NEAR(mesh->BoundsMax().z, 20.0f - r, 0.35f);
+    EXPECT_FLOAT_EQ(r, 0.4f);
+    // Whether the mesh lies under a point (the mesh floats up to a cell above the ground).
+    auto covered = [&](const glm::vec3& p) {
+        NavMeshHit hit;
+        return mesh->SamplePosition(p, 0.5f, hit) && glm::distance(glm::vec2(hit.Position.x, hit.Position.z),
+                                                                  glm::vec2(p.x, p.z)) < 0.02f;
+    };
+    for (const glm::vec3 inward : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
+        const glm::vec3 edge = -inward * 20.0f + glm::vec3(inward.z, 0, inward.x) * 3.0f;
+        EXPECT_TRUE(covered(edge + inward * (r + mesh->Input().Settings.CellSize + 0.05f))) << edge.x << "," << edge.z;
+        EXPECT_FALSE(covered(edge + inward * (r - 0.15f))) << edge.x << "," << edge.z;
+    }
 }
 
 // ---------------------------------------------------------------- sampling
