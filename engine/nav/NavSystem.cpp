@@ -97,7 +97,7 @@ NavSystem::SceneNav* NavSystem::NavOf(Scene& scene) {
     }
     Scenes_.push_back(std::move(nav));
     // Carving obstacles already enabled in this scene cut into it at the next phase.
-    for (NavObstacle* o : Obstacles_)
+    for (NavObstacle* o : Obstacles_.Items())
         if (o->Carving_) Scenes_.back()->CarveDirty = true;
     return Scenes_.back().get();
 }
@@ -116,16 +116,16 @@ void NavSystem::Invalidate(Scene& scene) {
     if (!nav) return;
     NavCrowd* crowd = nav->Crowd.get();
     std::vector<NavAgent*> moved;
-    for (NavAgent* a : Agents_)
+    for (NavAgent* a : Agents_.Items())
         if (a->Crowd_ == crowd) {
             Detach(*a);
             moved.push_back(a);
         }
-    for (NavObstacle* o : Obstacles_)
+    for (NavObstacle* o : Obstacles_.Items())
         if (o->Crowd_ == crowd || (o->Carved_ && o->SceneId_ == nav->SceneId)) DetachObstacle(*o);
     Scenes_.erase(std::find_if(Scenes_.begin(), Scenes_.end(), [nav](const auto& n) { return n.get() == nav; }));
     for (NavAgent* a : moved) Place(*a);
-    for (NavObstacle* o : Obstacles_)
+    for (NavObstacle* o : Obstacles_.Items())
         if (!o->Carving_ && !o->Crowd_) PlaceObstacle(*o);
 }
 
@@ -181,9 +181,9 @@ void NavSystem::DropStaleScenes() {
             ++i;
             continue;
         }
-        for (NavAgent* a : Agents_)
+        for (NavAgent* a : Agents_.Items())
             if (a->Crowd_ == n.Crowd.get()) Detach(*a);
-        for (NavObstacle* o : Obstacles_)
+        for (NavObstacle* o : Obstacles_.Items())
             if (o->Crowd_ == n.Crowd.get() || (o->Carved_ && o->SceneId_ == n.SceneId)) DetachObstacle(*o);
         Scenes_.erase(Scenes_.begin() + std::ptrdiff_t(i));
     }
@@ -194,14 +194,14 @@ void NavSystem::DropStaleScenes() {
 void NavSystem::RestartCrowd(SceneNav& nav, std::shared_ptr<const NavMesh> mesh, int capacity) {
     NavCrowd* crowd = nav.Crowd.get();
     std::vector<NavAgent*> agents;
-    for (NavAgent* a : Agents_)
+    for (NavAgent* a : Agents_.Items())
         if (a->Crowd_ == crowd) {
             a->Crowd_ = nullptr; // the slots die with the reset
             a->Slot_ = -1;
             agents.push_back(a);
         }
     std::vector<NavObstacle*> standIns;
-    for (NavObstacle* o : Obstacles_)
+    for (NavObstacle* o : Obstacles_.Items())
         if (o->Crowd_ == crowd) {
             o->Crowd_ = nullptr;
             o->StandIns_.clear();
@@ -217,7 +217,7 @@ void NavSystem::RebuildCarving(SceneNav& nav) {
     nav.CarveDirty = false;
     NavBuildInput input = nav.Base;
     std::vector<NavObstacle*> carving;
-    for (NavObstacle* o : Obstacles_) {
+    for (NavObstacle* o : Obstacles_.Items()) {
         if (!o->Carving_) continue;
         SceneNav* own = NavFor(o->GetObject());
         if (own != &nav) continue;
@@ -245,18 +245,15 @@ void NavSystem::RebuildCarving(SceneNav& nav) {
 
 void NavSystem::Register(NavAgent& agent) {
     if (agent.System_ == this) return;
-    if (agent.Sequence_ == 0) agent.Sequence_ = NextSequence_++;
     agent.System_ = this;
-    auto at = std::upper_bound(Agents_.begin(), Agents_.end(), &agent,
-                               [](const NavAgent* a, const NavAgent* b) { return a->Sequence_ < b->Sequence_; });
-    Agents_.insert(at, &agent);
+    Agents_.Add(agent, agent.Sequence_);
     Place(agent);
 }
 
 void NavSystem::Unregister(NavAgent& agent) {
     if (agent.System_ != this) return;
     Detach(agent);
-    Agents_.erase(std::remove(Agents_.begin(), Agents_.end(), &agent), Agents_.end());
+    Agents_.Remove(agent);
     agent.System_ = nullptr;
 }
 
@@ -363,18 +360,15 @@ void NavSystem::Advance(NavAgent& agent, float dt) {
 
 void NavSystem::Register(NavObstacle& obstacle) {
     if (obstacle.System_ == this) return;
-    if (obstacle.Sequence_ == 0) obstacle.Sequence_ = NextSequence_++;
     obstacle.System_ = this;
-    auto at = std::upper_bound(Obstacles_.begin(), Obstacles_.end(), &obstacle,
-                               [](const NavObstacle* a, const NavObstacle* b) { return a->Sequence_ < b->Sequence_; });
-    Obstacles_.insert(at, &obstacle);
+    Obstacles_.Add(obstacle, obstacle.Sequence_);
     ObstacleChanged(obstacle);
 }
 
 void NavSystem::Unregister(NavObstacle& obstacle) {
     if (obstacle.System_ != this) return;
     DetachObstacle(obstacle);
-    Obstacles_.erase(std::remove(Obstacles_.begin(), Obstacles_.end(), &obstacle), Obstacles_.end());
+    Obstacles_.Remove(obstacle);
     obstacle.System_ = nullptr;
 }
 
@@ -437,7 +431,7 @@ void NavSystem::PlaceObstacle(NavObstacle& o) {
 
 void NavSystem::Update(float dt) {
     DropStaleScenes();
-    for (NavObstacle* o : Obstacles_) {
+    for (NavObstacle* o : Obstacles_.Items()) {
         const NavShape now = o->WorldShape();
         const bool resized = glm::distance(now.Size, o->Placed_.Size) > 1e-4f ||
                              std::fabs(WrapDegrees(now.Yaw - o->Placed_.Yaw)) > 0.5f || now.Kind != o->Placed_.Kind;
@@ -453,7 +447,7 @@ void NavSystem::Update(float dt) {
     for (auto& n : Scenes_)
         if (n->CarveDirty) RebuildCarving(*n);
 
-    for (NavAgent* a : Agents_) {
+    for (NavAgent* a : Agents_.Items()) {
         SceneNav* want = NavFor(a->GetObject());
         if (!a->Crowd_ || !want || want->SceneId != a->SceneId_) {
             Place(*a);
@@ -463,7 +457,7 @@ void NavSystem::Update(float dt) {
     }
     for (auto& n : Scenes_) n->Crowd->Update(dt);
     // Stand-ins are pushed like any agent; put them back.
-    for (NavObstacle* o : Obstacles_) {
+    for (NavObstacle* o : Obstacles_.Items()) {
         if (!o->Crowd_) continue;
         for (const auto& s : o->StandIns_) {
             dtCrowdAgent* ag = o->Crowd_->Agent(s.Slot);
@@ -474,7 +468,7 @@ void NavSystem::Update(float dt) {
             dtVset(ag->vel, 0, 0, 0);
         }
     }
-    for (NavAgent* a : Agents_) Advance(*a, dt);
+    for (NavAgent* a : Agents_.Items()) Advance(*a, dt);
 }
 
 } // namespace wh

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnableOrderList.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavBuildInput.h"
 #include "engine/nav/NavCrowd.h"
@@ -61,7 +62,7 @@ public:
     /// Advances every agent by `dt` seconds (the navigation hook calls it
     /// with the frame's scaled delta).
     void Update(float dt);
-    std::size_t AgentCount() const { return Agents_.size(); }
+    std::size_t AgentCount() const { return Agents_.Size(); }
     /// Meshes rebuilt for carving obstacles so far (for diagnostics).
     int CarveRebuilds() const { return CarveRebuilds_; }
 
@@ -105,9 +106,8 @@ private:
     int HookToken_ = 0;
     std::vector<std::unique_ptr<SceneNav>> Scenes_;
     std::vector<std::uint32_t> FailedScenes_; ///< reported once, not retried until invalidated
-    std::vector<NavAgent*> Agents_;           ///< registration order
-    std::vector<NavObstacle*> Obstacles_;
-    std::uint64_t NextSequence_ = 1;
+    EnableOrderList<NavAgent> Agents_;        ///< first-enable order
+    EnableOrderList<NavObstacle> Obstacles_;  ///< first-enable order
     int CarveRebuilds_ = 0;
 };
 
