@@ -19,11 +19,6 @@ namespace wh {
 
 namespace {
 
-std::map<std::string, std::weak_ptr<const NavMesh>>& MeshCache() {
-    static std::map<std::string, std::weak_ptr<const NavMesh>> cache;
-    return cache;
-}
-
 std::string SceneLabel(const Scene& scene) {
     return scene.Path().empty() ? "'" + scene.Name() + "'" : "'" + scene.Name() + "' (" + scene.Path() + ")";
 }
@@ -47,20 +42,6 @@ NavSystem::~NavSystem() { World_->RemoveHook(HookToken_); }
 NavSystem* NavSystem::Find(const World& world) { return world.FindService<NavSystem>(); }
 NavSystem& NavSystem::Of(World& world) { return world.Service<NavSystem>(); }
 
-std::shared_ptr<const NavMesh> NavSystem::BuildShared(const NavBuildInput& input, std::string& error) {
-    auto& cache = MeshCache();
-    const std::string key = input.Key();
-    if (auto it = cache.find(key); it != cache.end()) {
-        if (auto live = it->second.lock()) return live;
-    }
-    std::shared_ptr<const NavMesh> mesh = NavMesh::Build(input, error);
-    if (!mesh) return nullptr;
-    // Forget meshes nobody holds any more before remembering the new one.
-    for (auto it = cache.begin(); it != cache.end();) it = it->second.expired() ? cache.erase(it) : std::next(it);
-    cache[key] = mesh;
-    return mesh;
-}
-
 // ---------------------------------------------------------------- meshes
 
 NavSystem::SceneNav* NavSystem::NavById(std::uint32_t sceneId) {
@@ -75,9 +56,9 @@ NavSystem::SceneNav* NavSystem::NavOf(Scene& scene) {
     if (!scene.Data().is_object() || !scene.Data().contains("ground")) return nullptr;
     NavBuildInput input;
     std::string error;
-    std::shared_ptr<const NavMesh> mesh;
+    std::shared_ptr<NavMesh> mesh;
     if (NavBuildInput::FromSceneData(scene.Data(), input, error) && !input.Empty())
-        mesh = BuildShared(input, error);
+        mesh = NavMesh::Build(input, error);
     if (!mesh) {
         if (error.empty()) return nullptr; // ground section present but empty: nothing to walk on yet
         Log::Error("navigation: scene " + SceneLabel(scene) + ": " + error);
@@ -87,7 +68,6 @@ NavSystem::SceneNav* NavSystem::NavOf(Scene& scene) {
     auto nav = std::make_unique<SceneNav>();
     nav->Target = &scene;
     nav->SceneId = scene.Id();
-    nav->Base = std::move(input);
     nav->Mesh = mesh;
     nav->Crowd = std::make_unique<NavCrowd>(mesh);
     if (!nav->Crowd->Valid()) {
@@ -95,10 +75,8 @@ NavSystem::SceneNav* NavSystem::NavOf(Scene& scene) {
         FailedScenes_.push_back(scene.Id());
         return nullptr;
     }
-    Scenes_.push_back(std::move(nav));
     // Carving obstacles already enabled in this scene cut into it at the next phase.
-    for (NavObstacle* o : Obstacles_.Items())
-        if (o->Carving_) Scenes_.back()->CarveDirty = true;
+    Scenes_.push_back(std::move(nav));
     return Scenes_.back().get();
 }
 
@@ -191,7 +169,7 @@ void NavSystem::DropStaleScenes() {
 
 // ---------------------------------------------------------------- crowds
 
-void NavSystem::RestartCrowd(SceneNav& nav, std::shared_ptr<const NavMesh> mesh, int capacity) {
+void NavSystem::RestartCrowd(SceneNav& nav, int capacity) {
     NavCrowd* crowd = nav.Crowd.get();
     std::vector<NavAgent*> agents;
     for (NavAgent* a : Agents_.Items())
@@ -207,38 +185,27 @@ void NavSystem::RestartCrowd(SceneNav& nav, std::shared_ptr<const NavMesh> mesh,
             o->StandIns_.clear();
             standIns.push_back(o);
         }
-    nav.Mesh = mesh;
-    crowd->Reset(std::move(mesh), capacity);
+    crowd->Reset(nav.Mesh, capacity);
     for (NavObstacle* o : standIns) PlaceObstacle(*o);
     for (NavAgent* a : agents) Place(*a);
 }
 
-void NavSystem::RebuildCarving(SceneNav& nav) {
-    nav.CarveDirty = false;
-    NavBuildInput input = nav.Base;
-    std::vector<NavObstacle*> carving;
-    for (NavObstacle* o : Obstacles_.Items()) {
-        if (!o->Carving_) continue;
-        SceneNav* own = NavFor(o->GetObject());
-        if (own != &nav) continue;
-        carving.push_back(o);
-        input.Obstacles.push_back(o->WorldShape());
-    }
-    // Marked as cut even when the build fails, so a bad shape is reported once, not every frame.
-    for (NavObstacle* o : carving) {
-        o->Carved_ = true;
-        o->Placed_ = o->WorldShape();
-        o->SceneId_ = nav.SceneId;
-    }
-    std::string error;
-    std::shared_ptr<const NavMesh> mesh = BuildShared(input, error);
-    if (!mesh) {
-        Log::Error("navigation: scene " + SceneLabel(*nav.Target) + ": carving failed, the mesh stays as it was: " + error);
+void NavSystem::Carve(NavObstacle& o) {
+    SceneNav* nav = NavFor(o.GetObject());
+    if (!nav) return;
+    const NavShape shape = o.WorldShape();
+    // Marked as cut even when the mesh refuses it, so a bad shape is reported once, not every frame.
+    o.Carved_ = true;
+    o.Placed_ = shape;
+    o.SceneId_ = nav->SceneId;
+    o.CarveId_ = nav->Mesh->AddObstacle(shape);
+    if (o.CarveId_ == 0) {
+        Log::Error("navigation: scene " + SceneLabel(*nav->Target) + ": '" + o.GetObject().Name() +
+                   "' could not be carved (more than " + std::to_string(NavMesh::MaxObstacles) +
+                   " carving obstacles?)");
         return;
     }
-    if (mesh == nav.Mesh) return;
-    ++CarveRebuilds_;
-    RestartCrowd(nav, std::move(mesh), nav.Crowd->Capacity());
+    nav->CarveDirty = true;
 }
 
 // ---------------------------------------------------------------- agents
@@ -281,7 +248,7 @@ bool NavSystem::Place(NavAgent& agent, float range) {
                        SceneLabel(*nav->Target));
             return false;
         }
-        RestartCrowd(*nav, nav->Mesh, nav->Crowd->Capacity() * 2);
+        RestartCrowd(*nav, nav->Crowd->Capacity() * 2);
     }
     const auto params = NavCrowd::AgentParams(agent.Radius_, agent.Height_, agent.Speed_, agent.Acceleration_,
                                               agent.AvoidanceQuality_);
@@ -377,17 +344,18 @@ void NavSystem::DetachObstacle(NavObstacle& o) {
         for (const auto& s : o.StandIns_) o.Crowd_->Remove(s.Slot);
     o.Crowd_ = nullptr;
     o.StandIns_.clear();
-    if (o.Carved_)
-        if (SceneNav* nav = NavById(o.SceneId_)) nav->CarveDirty = true;
+    if (o.Carved_ && o.CarveId_ != 0)
+        if (SceneNav* nav = NavById(o.SceneId_)) {
+            nav->Mesh->RemoveObstacle(o.CarveId_);
+            nav->CarveDirty = true;
+        }
     o.Carved_ = false;
+    o.CarveId_ = 0;
 }
 
 void NavSystem::ObstacleChanged(NavObstacle& o) {
     DetachObstacle(o);
-    if (o.Carving_) {
-        if (SceneNav* nav = NavFor(o.GetObject())) nav->CarveDirty = true;
-        return;
-    }
+    if (o.Carving_) return; // cut in at the next navigation phase
     PlaceObstacle(o);
 }
 
@@ -437,15 +405,21 @@ void NavSystem::Update(float dt) {
                              std::fabs(WrapDegrees(now.Yaw - o->Placed_.Yaw)) > 0.5f || now.Kind != o->Placed_.Kind;
         const float moved = glm::distance(now.Center, o->Placed_.Center);
         if (o->Carving_) {
-            const bool stale = !o->Carved_ || resized || moved > o->MoveThreshold_;
-            if (stale)
-                if (SceneNav* nav = NavFor(o->GetObject())) nav->CarveDirty = true;
+            if (!o->Carved_ || resized || moved > o->MoveThreshold_) {
+                DetachObstacle(*o);
+                Carve(*o);
+            }
         } else if (!o->Crowd_ || resized || moved > 1e-4f) {
             ObstacleChanged(*o);
         }
     }
+    // Only the tiles the changed obstacles touch are rebuilt; the crowd moves
+    // agents off polygons that went away on its next update.
     for (auto& n : Scenes_)
-        if (n->CarveDirty) RebuildCarving(*n);
+        if (n->CarveDirty) {
+            n->CarveDirty = false;
+            if (n->Mesh->UpdateObstacles()) ++CarveRebuilds_;
+        }
 
     for (NavAgent* a : Agents_.Items()) {
         SceneNav* want = NavFor(a->GetObject());
@@ -459,9 +433,16 @@ void NavSystem::Update(float dt) {
     // Stand-ins are pushed like any agent; put them back.
     for (NavObstacle* o : Obstacles_.Items()) {
         if (!o->Crowd_) continue;
-        for (const auto& s : o->StandIns_) {
+        for (auto& s : o->StandIns_) {
             dtCrowdAgent* ag = o->Crowd_->Agent(s.Slot);
             if (!ag) continue;
+            if (!o->Crowd_->Mesh().Detour()->isValidPolyRef(s.Poly)) {
+                // Its tile was rebuilt round a carved obstacle: find its ground anew.
+                NavMeshHit hit;
+                if (!o->Crowd_->Mesh().FindNearest(s.Home, glm::vec3(1.0f), hit)) continue;
+                s.Home = hit.Position;
+                s.Poly = hit.Poly;
+            }
             const float home[3] = {s.Home.x, s.Home.y, s.Home.z};
             ag->corridor.reset(s.Poly, home);
             dtVcopy(ag->npos, home);

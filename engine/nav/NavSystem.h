@@ -1,8 +1,7 @@
 #pragma once
 // Navigation of one World: the mesh of each loaded scene (built from the
-// scene's "ground" and "obstacles" data on first use, and shared through a
-// process-wide cache by identical input), one Detour crowd per mesh, the
-// agents and obstacles, and the frame hook that advances them.
+// scene's "ground" and "obstacles" data on first use), one Detour crowd per
+// mesh, the agents and obstacles, and the frame hook that advances them.
 //
 // An agent uses the mesh of its own scene when that scene has ground, else
 // the active scene's. Agents advance in registration order (first enable).
@@ -32,9 +31,6 @@ public:
     static NavSystem& Of(World& world);
     static NavSystem* Find(const World& world);
 
-    /// Builds a mesh, or reuses a live one built from the same input.
-    static std::shared_ptr<const NavMesh> BuildShared(const NavBuildInput& input, std::string& error);
-
     // ---- meshes
     /// Builds the scene's mesh now (scene loading calls this). False when
     /// the scene has no ground or its data is bad (reported once, with the
@@ -63,7 +59,7 @@ public:
     /// with the frame's scaled delta).
     void Update(float dt);
     std::size_t AgentCount() const { return Agents_.Size(); }
-    /// Meshes rebuilt for carving obstacles so far (for diagnostics).
+    /// Navigation phases that rebuilt tiles for carving obstacles so far (for diagnostics).
     int CarveRebuilds() const { return CarveRebuilds_; }
 
     ~NavSystem() override;
@@ -76,10 +72,9 @@ private:
     struct SceneNav {
         Scene* Target = nullptr;
         std::uint32_t SceneId = 0;
-        NavBuildInput Base;             ///< the scene's own ground and obstacles
-        std::shared_ptr<const NavMesh> Mesh;
+        std::shared_ptr<NavMesh> Mesh;  ///< the scene's own (carving changes it)
         std::unique_ptr<NavCrowd> Crowd;
-        bool CarveDirty = false;
+        bool CarveDirty = false;        ///< obstacles added or removed, tiles not yet rebuilt
     };
 
     SceneNav* NavOf(Scene& scene);
@@ -97,9 +92,9 @@ private:
     void PlaceObstacle(NavObstacle& obstacle);
     void DetachObstacle(NavObstacle& obstacle);
     void ObstacleChanged(NavObstacle& obstacle);
-    void RebuildCarving(SceneNav& nav);
-    /// Restarts the crowd of `nav` on `mesh` and puts its agents back.
-    void RestartCrowd(SceneNav& nav, std::shared_ptr<const NavMesh> mesh, int capacity);
+    void Carve(NavObstacle& obstacle);
+    /// Restarts the crowd of `nav` with room for `capacity` and puts its agents back.
+    void RestartCrowd(SceneNav& nav, int capacity);
     void Advance(NavAgent& agent, float dt);
 
     World* World_;

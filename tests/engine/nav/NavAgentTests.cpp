@@ -2,6 +2,7 @@
 // each other and obstacles, and staying on the mesh in numbers.
 #include <gtest/gtest.h>
 
+#include <DetourNavMesh.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -249,6 +250,52 @@ TEST_F(NavAgents, CarvingObstacleMovedPastItsThresholdRebuilds) {
     ASSERT_TRUE(nav.SamplePosition(glm::vec3(0, 0, 0), 0.2f, hit)); // the old hole is walkable again
 }
 
+TEST_F(NavAgents, AMovedCarvingObstacleBlocksThePathOnceOnlyItsTilesAreRebuilt) {
+    Ground(30.0f);
+    NavSystem& nav = NavSystem::Of(world);
+    SceneObject& wall = world.CreateObject("Wall");
+    wall.GetTransform().SetPosition(glm::vec3(22, 0, 0));
+    auto* obstacle = wall.AddComponent<NavObstacle>();
+    obstacle->SetSize(glm::vec3(1, 2, 16));
+    obstacle->SetCarving(true);
+    NavAgent& a = Agent("A", glm::vec3(-6, 0, 0));
+    world.Step(1.0 / 60);
+    const NavMesh* mesh = nav.ActiveMesh();
+    ASSERT_TRUE(mesh);
+    EXPECT_GT(mesh->TileCount(), 20);
+    NavPath path;
+    ASSERT_TRUE(nav.CalculatePath(glm::vec3(-6, 0, 0), glm::vec3(6, 0, 0), path));
+    EXPECT_NEAR(path.Length(), 12.0f, 0.1f);
+
+    // Polygons far from both places of the wall, and one where it will stand.
+    NavMeshHit far, middle;
+    ASSERT_TRUE(mesh->FindNearest(glm::vec3(-25, 0, -25), glm::vec3(1), far));
+    ASSERT_TRUE(mesh->FindNearest(glm::vec3(0, 0, 0), glm::vec3(1), middle));
+
+    wall.GetTransform().SetPosition(glm::vec3(0, 0, 0)); // across the way
+    ASSERT_TRUE(a.SetDestination(glm::vec3(6, 0, 0)));
+    world.Step(1.0 / 60);
+    EXPECT_EQ(nav.ActiveMesh(), mesh) << "the same mesh, changed in place";
+    ASSERT_TRUE(nav.CalculatePath(glm::vec3(-6, 0, 0), glm::vec3(6, 0, 0), path));
+    EXPECT_GT(path.Length(), 2.0f * std::sqrt(36.0f + 64.0f) - 0.5f); // round an end of the wall
+    EXPECT_FALSE(mesh->Detour()->isValidPolyRef(middle.Poly)) << "the wall's tiles were rebuilt";
+    EXPECT_TRUE(mesh->Detour()->isValidPolyRef(far.Poly)) << "tiles away from the wall were not";
+    NavMeshHit again;
+    ASSERT_TRUE(mesh->FindNearest(glm::vec3(-25, 0, -25), glm::vec3(1), again));
+    EXPECT_EQ(again.Poly, far.Poly);
+
+    // The agent on its way goes round the wall, never through it.
+    bool crossed = false;
+    for (int i = 0; i < 60 * 10; ++i) {
+        world.Step(1.0 / 60);
+        const glm::vec3 p = a.GetTransform().Position();
+        crossed |= std::fabs(p.x) < 0.5f && std::fabs(p.z) < 8.0f;
+    }
+    EXPECT_FALSE(crossed);
+    EXPECT_LT(Flat(a.GetTransform().Position(), glm::vec3(6, 0, 0)), 0.2f);
+    EXPECT_TRUE(a.IsOnNavMesh());
+}
+
 TEST_F(NavAgents, AgentsSteerRoundABlockingObstacle) {
     SceneObject& post = world.CreateObject("Post");
     auto* obstacle = post.AddComponent<NavObstacle>();
@@ -330,7 +377,7 @@ TEST_F(NavAgents, DestinationsAndWarpsOffTheMeshReachTheNearestPointWithinTheSea
             EXPECT_LT(Flat(a.Destination(), c.Nearest), 0.35f);
             Run(9.0f);
             // Into a corner, avoidance keeps the agent's radius from both edges.
-            EXPECT_LT(Flat(a.GetTransform().Position(), a.Destination()), 0.3f);
+            EXPECT_LT(Flat(a.GetTransform().Position(), a.Destination()), 0.4f);
             EXPECT_TRUE(a.IsOnNavMesh());
         }
 

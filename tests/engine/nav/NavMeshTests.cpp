@@ -232,3 +232,49 @@ TEST(NavMesh, BoxGroundIsWalkableOnTop) {
 
 } // namespace
 } // namespace wh
+
+namespace wh {
+namespace {
+
+// Carving at run time: each shape cuts where it stands (and its agent radius
+// round it), leaves the ground beside it, and gives it back when removed.
+struct CarveCase {
+    const char* Name;
+    NavShape Shape;
+    std::vector<glm::vec3> Inside;
+    std::vector<glm::vec3> Beside;
+};
+
+TEST(NavMeshCarving, ObstaclesCutTheirShapeAndGiveItBack) {
+    const float s30 = std::sin(glm::radians(30.0f)), c30 = std::cos(glm::radians(30.0f));
+    const CarveCase cases[] = {
+        {"square box", NavShape::Box({0, 0, 0}, {1, 2, 16}), {{0, 0, 0}, {0, 0, 7}, {0, 0, -7}}, {{2, 0, 0}, {-2, 0, 5}}},
+        {"box turned 90", NavShape::Box({5, 0, 5}, {1, 2, 16}, 90.0f), {{5, 0, 5}, {12, 0, 5}}, {{5, 0, 7}, {5, 0, 3}}},
+        {"box turned 30", NavShape::Box({-5, 0, 0}, {1, 2, 16}, 30.0f),
+         {{-5, 0, 0}, {-5 + 6 * s30, 0, 6 * c30}, {-5 - 6 * s30, 0, -6 * c30}},
+         {{-5 + 2 * c30, 0, -2 * s30}, {-5 - 2 * c30, 0, 2 * s30}}},
+        {"cylinder", NavShape::Cylinder({10, 0, -10}, 2.0f, 2.0f), {{10, 0, -10}, {11.5f, 0, -10}}, {{13.5f, 0, -10}}},
+    };
+    for (const CarveCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto mesh = BuildOrFail(Arena(30.0f));
+        ASSERT_TRUE(mesh);
+        auto covered = [&](const glm::vec3& p) {
+            NavMeshHit hit;
+            return mesh->SamplePosition(p, 0.3f, hit);
+        };
+        const std::uint32_t id = mesh->AddObstacle(c.Shape);
+        ASSERT_NE(id, 0u);
+        for (const glm::vec3& p : c.Inside) EXPECT_TRUE(covered(p)) << "not before the update " << p.x << "," << p.z;
+        EXPECT_TRUE(mesh->UpdateObstacles());
+        EXPECT_FALSE(mesh->UpdateObstacles()) << "nothing left to do";
+        for (const glm::vec3& p : c.Inside) EXPECT_FALSE(covered(p)) << "inside " << p.x << "," << p.z;
+        for (const glm::vec3& p : c.Beside) EXPECT_TRUE(covered(p)) << "beside " << p.x << "," << p.z;
+        mesh->RemoveObstacle(id);
+        EXPECT_TRUE(mesh->UpdateObstacles());
+        for (const glm::vec3& p : c.Inside) EXPECT_TRUE(covered(p)) << "given back " << p.x << "," << p.z;
+    }
+}
+
+} // namespace
+} // namespace wh
