@@ -9,7 +9,7 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/data/PlayerData.h"
 #include "game/data/PlayerDataTask.h"
-#include "game/framework/ServiceHooks.h"
+#include "game/services/GameAnalyticManager.h"
 
 namespace game {
 
@@ -85,7 +85,7 @@ ETaskState PlayerDataTask::CheckTaskCondition(const wh::BaseTaskData& row, const
 
 void PlayerDataTask::OnTaskUnlock(const std::shared_ptr<TaskState>& task) {
     if (!task || task->State != ETaskState::Unlock) return;
-    ServiceHooks::ReportTaskState(task->TaskID, static_cast<int>(ETaskState::Unlock));
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->TaskState(task->TaskID, ETaskState::Unlock);
     UnclaimedTask(*task);
     if (TaskSingleCount(static_cast<int>(task->eTaskType)) && !OtherTaskCount.Contains(task->TaskID))
         OtherTaskCount.emplace(task->TaskID, task);
@@ -105,6 +105,7 @@ bool PlayerDataTask::TaskSingleCount(int type) {
     case T::KillGroup:
     case T::WatchAd:
     case T::PVPNo1Num:
+    case T::PVPNumToday:
         return true;
     default:
         return false;
@@ -193,7 +194,7 @@ bool PlayerDataTask::UnclaimedTask(TaskState& task) {
     }
     if (!passed) return false;
     task.State = ETaskState::Unclaimed;
-    ServiceHooks::ReportTaskState(task.TaskID, static_cast<int>(ETaskState::Unclaimed));
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->TaskState(task.TaskID, ETaskState::Unclaimed);
     return true;
 }
 
@@ -242,7 +243,7 @@ const wh::BaseTaskData* ClaimIn(PlayerDataTask& tasks, TaskMap& list, const std:
     task.State = ETaskState::Finished;
     const wh::BaseTaskData* row = RowOf(table, id);
     if (row) tasks.DailyLiveness += row->Liveness;
-    ServiceHooks::ReportTaskState(id, static_cast<int>(ETaskState::Finished));
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->TaskState(id, ETaskState::Finished);
     if (!table) return row;
     for (const wh::BaseTaskData* next : table->GetDataByPreID(id)) {
         const auto* successor = list.Find(next->ID);
@@ -304,6 +305,8 @@ void PlayerDataTask::CheckAchievement() {
 void PlayerDataTask::UpdateTaskData(int type, int num) {
     using T = ETaskType;
     const T kind = static_cast<T>(type);
+    // A finished match also counts for the tasks that count today's matches.
+    if (kind == T::PVPNum) UpdateTaskData(static_cast<int>(T::PVPNumToday), num);
     if (TaskSingleCount(type)) {
         for (auto& [id, task] : OtherTaskCount)
             if (task && task->eTaskType == kind) task->CurValue = SaturatedAdd(task->CurValue, num);
@@ -393,7 +396,7 @@ bool PlayerDataTask::CheckDailyTask(const wh::DateTime& now) {
 std::pair<float, int> PlayerDataTask::Progress(std::uint32_t taskid, int targetnum, int tasktype) {
     using T = ETaskType;
     const PlayerView player;
-    if (tasktype < 2 || tasktype > 28) return {0.0f, 0};
+    if (tasktype < 2 || tasktype > static_cast<int>(T::PVPNumToday)) return {0.0f, 0};
     const T kind = static_cast<T>(tasktype);
     if (TaskSingleCount(tasktype)) {
         const auto* entry = OtherTaskCount.Find(taskid);

@@ -17,6 +17,7 @@
 #include "game/framework/MessageID.h"
 #include "game/framework/Scheduler.h"
 #include "game/framework/ServiceHooks.h"
+#include "game/services/GameAnalyticManager.h"
 #include "game/framework/StartupSequence.h"
 
 namespace game {
@@ -167,7 +168,7 @@ bool TaskManager::GetLivenessAward(const wh::LivenessData& row) {
     GrantDrop(row.AwardID, 1);
     data->SaveTaskData();
     MessageCenter::Instance().SendNotification(MessageID::UI_TASKLIVENESS_UPDATE);
-    if (const auto& report = ServiceHooks::Get().LivenessCount) report(row.ID);
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->LivenessCount(row.ID);
     return true;
 }
 
@@ -268,6 +269,7 @@ void TaskManager::GoToTaskType(int tasktype, int targetnum) {
     case T::PVPNum:
     case T::PVPNo1:
     case T::PVPNo1Num:
+    case T::PVPNumToday:
         if (screens.IsShow && screens.IsShow("PVPUI"))
             CommonFunction::ShowHint(CommonFunction::GetConstString(AlreadyOnPvpText));
         else

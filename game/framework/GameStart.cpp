@@ -14,6 +14,7 @@
 #include "game/framework/StartupSequence.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/data/PlayerData.h"
+#include "game/services/ServiceEntryPoints.h"
 
 namespace game {
 
@@ -51,6 +52,7 @@ void RegisterGameComponents() {
     wh::RegisterConfigEntryPoints();
     RegisterResources();
     RegisterDataComponents();
+    ServiceEntryPoints::Register();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {
