@@ -33,7 +33,8 @@ public:
 
     /// Takes `item` out; false when it was not in the list.
     bool Remove(T& item) {
-        auto join = std::find_if(Joining_.begin(), Joining_.end(), [&](const Entry& e) { return e.Item == &item; });
+        auto join =
+            std::find_if(Joining_.begin(), Joining_.end(), [&](const Entry& e) { return e.Item == &item; });
         if (join != Joining_.end()) {
             Joining_.erase(join);
             return true;
@@ -69,7 +70,8 @@ public:
     const std::vector<T*>& Items() const { return Items_; }
     /// Items in the list, joiners included.
     std::size_t Size() const {
-        return std::size_t(std::count_if(Items_.begin(), Items_.end(), [](const T* t) { return t != nullptr; })) +
+        return std::size_t(
+                   std::count_if(Items_.begin(), Items_.end(), [](const T* t) { return t != nullptr; })) +
                Joining_.size();
     }
     bool Empty() const { return Size() == 0; }
@@ -96,12 +98,13 @@ private:
             }
         std::vector<Entry> joining;
         joining.swap(Joining_);
-        for (const Entry& e : joining) Insert(e);
+        for (const Entry& e : joining)
+            Insert(e);
     }
 
-    std::vector<T*> Items_;                 ///< first-enable order
-    std::vector<std::uint64_t> Sequences_;  ///< Items_'s sequence numbers, ascending
-    std::vector<Entry> Joining_;            ///< added during a walk, placed after it
+    std::vector<T*> Items_;                ///< first-enable order
+    std::vector<std::uint64_t> Sequences_; ///< Items_'s sequence numbers, ascending
+    std::vector<Entry> Joining_;           ///< added during a walk, placed after it
     std::uint64_t NextSequence_ = 1;
     bool Walking_ = false;
 };

@@ -20,7 +20,7 @@ namespace wh {
 
 namespace {
 
-constexpr int LayersPerTile = 4;    ///< height layers a tile may hold (ground, box tops)
+constexpr int LayersPerTile = 4;     ///< height layers a tile may hold (ground, box tops)
 constexpr int MaxLayersPerTile = 32; ///< layers Recast may find in one tile
 
 /// Triangles of the walkable ground.
@@ -39,7 +39,8 @@ struct GroundSoup {
         s.Footprint(f);
         if (s.Kind == NavShapeKind::Quad) {
             const int b = AddVertex(f[0]);
-            for (int i = 1; i < 4; ++i) AddVertex(f[i]);
+            for (int i = 1; i < 4; ++i)
+                AddVertex(f[i]);
             AddTri(b, b + 1, b + 2);
             AddTri(b, b + 2, b + 3);
             return;
@@ -47,9 +48,11 @@ struct GroundSoup {
         // A box: its top is walkable; its sides and bottom only block.
         const glm::vec3 up(0.0f, s.Size.y, 0.0f);
         const int lo = AddVertex(f[0]);
-        for (int i = 1; i < 4; ++i) AddVertex(f[i]);
+        for (int i = 1; i < 4; ++i)
+            AddVertex(f[i]);
         const int hi = AddVertex(f[0] + up);
-        for (int i = 1; i < 4; ++i) AddVertex(f[i] + up);
+        for (int i = 1; i < 4; ++i)
+            AddVertex(f[i] + up);
         AddTri(hi, hi + 1, hi + 2);
         AddTri(hi, hi + 2, hi + 3);
         AddTri(lo, lo + 2, lo + 1);
@@ -64,7 +67,9 @@ struct GroundSoup {
 
 /// The floor under an obstacle sits at its base; reach a step below so a
 /// base placed a little above the ground still cuts it.
-float CutBottom(const NavShape& o, float climb) { return o.Center.y - std::max(climb, 0.05f); }
+float CutBottom(const NavShape& o, float climb) {
+    return o.Center.y - std::max(climb, 0.05f);
+}
 
 void CarveObstacle(rcContext& ctx, const NavShape& o, float climb, rcCompactHeightfield& chf) {
     const float hmin = CutBottom(o, climb);
@@ -107,7 +112,8 @@ struct StoreCompressor final : dtTileCacheCompressor {
 /// Every polygon the tile cache builds is walkable ground; without the flag
 /// no query would find it.
 struct WalkableFlags final : dtTileCacheMeshProcess {
-    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
+    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas,
+                 unsigned short* polyFlags) override {
         for (int i = 0; i < params->polyCount; ++i) {
             if (polyAreas[i] == DT_TILECACHE_WALKABLE_AREA) polyAreas[i] = 0;
             polyFlags[i] = NavWalkableFlag;
@@ -117,13 +123,15 @@ struct WalkableFlags final : dtTileCacheMeshProcess {
 
 int NextPow2(int v) {
     int p = 1;
-    while (p < v) p <<= 1;
+    while (p < v)
+        p <<= 1;
     return p;
 }
 
 int Log2(int v) {
     int b = 0;
-    while ((1 << (b + 1)) <= v) ++b;
+    while ((1 << (b + 1)) <= v)
+        ++b;
     return b;
 }
 
@@ -165,7 +173,8 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, std::string&
     }
     const NavBuildSettings& st = input.Settings;
     GroundSoup soup;
-    for (const NavShape& g : input.Ground) soup.Add(g);
+    for (const NavShape& g : input.Ground)
+        soup.Add(g);
     const int nv = int(soup.Verts.size() / 3);
     const int nt = int(soup.Tris.size() / 3);
 
@@ -227,8 +236,8 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, std::string&
     tc.maxTiles = tilesX * tilesZ * LayersPerTile;
     tc.maxObstacles = MaxObstacles;
     mesh->Cache_ = dtAllocTileCache();
-    if (!mesh->Cache_ ||
-        dtStatusFailed(mesh->Cache_->init(&tc, &mesh->Parts_->Alloc, &mesh->Parts_->Compressor, &mesh->Parts_->Process))) {
+    if (!mesh->Cache_ || dtStatusFailed(mesh->Cache_->init(
+                             &tc, &mesh->Parts_->Alloc, &mesh->Parts_->Compressor, &mesh->Parts_->Process))) {
         error = "could not initialise the tile cache";
         return nullptr;
     }
@@ -254,7 +263,8 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, std::string&
 
     rcContext ctx(false);
     std::vector<unsigned char> areas(std::size_t(nt), 0);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, soup.Verts.data(), nv, soup.Tris.data(), nt, areas.data());
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, soup.Verts.data(), nv, soup.Tris.data(), nt,
+                            areas.data());
     for (int tz = 0; tz < tilesZ; ++tz) {
         for (int tx = 0; tx < tilesX; ++tx) {
             rcConfig t = cfg;
@@ -266,12 +276,13 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, std::string&
             t.bmax[2] = bmin[2] + float(tz + 1) * tileWorld + float(cfg.borderSize) * cfg.cs;
             TileScratch s;
             s.Solid = rcAllocHeightfield();
-            if (!s.Solid || !rcCreateHeightfield(&ctx, *s.Solid, t.width, t.height, t.bmin, t.bmax, t.cs, t.ch)) {
+            if (!s.Solid ||
+                !rcCreateHeightfield(&ctx, *s.Solid, t.width, t.height, t.bmin, t.bmax, t.cs, t.ch)) {
                 error = "could not allocate a tile's heightfield";
                 return nullptr;
             }
-            if (!rcRasterizeTriangles(&ctx, soup.Verts.data(), nv, soup.Tris.data(), areas.data(), nt, *s.Solid,
-                                      t.walkableClimb)) {
+            if (!rcRasterizeTriangles(&ctx, soup.Verts.data(), nv, soup.Tris.data(), areas.data(), nt,
+                                      *s.Solid, t.walkableClimb)) {
                 error = "could not rasterize the ground";
                 return nullptr;
             }
@@ -285,13 +296,15 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, std::string&
                 return nullptr;
             }
             // Obstacles are cut before erosion, so agents keep their radius from them too.
-            for (const NavShape& o : input.Obstacles) CarveObstacle(ctx, o, st.AgentClimb, *s.Compact);
+            for (const NavShape& o : input.Obstacles)
+                CarveObstacle(ctx, o, st.AgentClimb, *s.Compact);
             if (!rcErodeWalkableArea(&ctx, t.walkableRadius, *s.Compact)) {
                 error = "could not erode the walkable area";
                 return nullptr;
             }
             s.Layers = rcAllocHeightfieldLayerSet();
-            if (!s.Layers || !rcBuildHeightfieldLayers(&ctx, *s.Compact, t.borderSize, t.walkableHeight, *s.Layers)) {
+            if (!s.Layers ||
+                !rcBuildHeightfieldLayers(&ctx, *s.Compact, t.borderSize, t.walkableHeight, *s.Layers)) {
                 error = "could not split a tile into layers";
                 return nullptr;
             }
@@ -355,7 +368,9 @@ int NavMesh::PolyCount() const {
     return n;
 }
 
-int NavMesh::TileCount() const { return TilesX_ * TilesZ_; }
+int NavMesh::TileCount() const {
+    return TilesX_ * TilesZ_;
+}
 
 bool NavMesh::AddCacheObstacle(const NavShape& shape, std::vector<std::uint32_t>& refs) {
     const NavBuildSettings& st = Input_.Settings;
@@ -381,7 +396,8 @@ bool NavMesh::AddCacheObstacle(const NavShape& shape, std::vector<std::uint32_t>
     };
     auto cylinder = [&](const glm::vec3& base, float radius) {
         const float pos[3] = {base.x, bottom, base.z};
-        return add([&](dtObstacleRef* ref) { return Cache_->addObstacle(pos, radius + grow, top - bottom, ref); });
+        return add(
+            [&](dtObstacleRef* ref) { return Cache_->addObstacle(pos, radius + grow, top - bottom, ref); });
     };
     if (shape.Kind == NavShapeKind::Cylinder) return cylinder(shape.Center, shape.Radius());
     const float yaw = std::remainder(shape.Yaw, 180.0f);
@@ -416,7 +432,8 @@ std::uint32_t NavMesh::AddObstacle(const NavShape& shape) {
     if (!Cache_ || shape.Kind == NavShapeKind::Quad) return 0;
     std::vector<std::uint32_t> refs;
     if (!AddCacheObstacle(shape, refs)) {
-        for (std::uint32_t r : refs) Cache_->removeObstacle(r);
+        for (std::uint32_t r : refs)
+            Cache_->removeObstacle(r);
         return 0;
     }
     const std::uint32_t id = NextObstacle_++;

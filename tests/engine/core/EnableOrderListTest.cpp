@@ -44,8 +44,10 @@ TEST(EnableOrderList, ItemsKeepTheOrderOfTheirFirstEnable) {
         EnableOrderList<Item> list;
         for (const char* s = c.Steps; *s; s += 2) {
             Item& item = items[s[1] - 'A'];
-            if (s[0] == '+') list.Add(item, item.Sequence);
-            else list.Remove(item);
+            if (s[0] == '+')
+                list.Add(item, item.Sequence);
+            else
+                list.Remove(item);
         }
         EXPECT_EQ(Order(list), c.Expected);
         EXPECT_EQ(list.Size(), std::string(c.Expected).size());

@@ -11,7 +11,8 @@ namespace {
 
 std::vector<std::uint32_t> Draw(Random& r, int n) {
     std::vector<std::uint32_t> out;
-    for (int i = 0; i < n; ++i) out.push_back(r.NextUInt());
+    for (int i = 0; i < n; ++i)
+        out.push_back(r.NextUInt());
     return out;
 }
 
@@ -21,7 +22,8 @@ std::vector<std::uint32_t> Draw(Random& r, int n) {
 // each other, and cosmetic draws in between leave the simulation's sequence
 // exactly as it was.
 TEST(RandomStreams, OneSeedReproducesBothStreamsAndCosmeticDrawsNeverMoveSim) {
-    for (std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{7}, std::uint64_t{0xFFFFFFFFFFFFFFFFull}}) {
+    for (std::uint64_t seed :
+         {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{7}, std::uint64_t{0xFFFFFFFFFFFFFFFFull}}) {
         SCOPED_TRACE(seed);
         Random::SeedStreams(seed);
         const std::vector<std::uint32_t> sim = Draw(Random::Sim(), 64);
