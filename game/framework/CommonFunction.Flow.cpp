@@ -150,6 +150,9 @@ void CommonFunction::ShowReplenishUI(wh::SpendTypeEnum spendtype) {
     case wh::SpendTypeEnum::Gem:
         ShowReplenishUI(wh::PropType::Gem);
         break;
+    case wh::SpendTypeEnum::Vit:
+        ShowReplenishUI(wh::PropType::Vit);
+        break;
     default:
         break;
     }

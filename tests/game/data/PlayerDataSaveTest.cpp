@@ -23,6 +23,13 @@ namespace {
 
 using PlayerDataSave = PlayerDataFixture;
 
+/// The `n`-th kept copy of a damaged section: ".bad", ".bad.1", ...
+std::filesystem::path BadOf(const char* section, int n) {
+    std::filesystem::path path = game::FileUtils::SectionPath(section);
+    path += n == 0 ? std::string(".bad") : ".bad." + std::to_string(n);
+    return path;
+}
+
 TEST_F(PlayerDataSave, FirstStartWithoutFilesGivesFreshSectionsAndWritesNothing) {
     PlayerData& p = Loaded();
     EXPECT_EQ(p.baseData->GoldNum, 0);
@@ -196,14 +203,35 @@ TEST_F(PlayerDataSave, DamagedOrMissingSectionResetsAloneAndTheDamagedFileIsKept
     EXPECT_EQ(q.heroData->HeroData.size(), 1u); // only the start hero
     EXPECT_EQ(q.mapData->curChapterID, 1u);     // missing: fresh, silently
     EXPECT_EQ(q.baseData->GoldNum, 500);        // the others load
-    const auto bad = game::FileUtils::BadCopyPath("PlayerDataHero");
+    const auto bad = BadOf("PlayerDataHero", 0);
     ASSERT_TRUE(std::filesystem::exists(bad));
     EXPECT_EQ(Read(bad), truncated);
     EXPECT_FALSE(std::filesystem::exists(FileOf("PlayerDataHero"))); // nothing written until the next save
-    EXPECT_FALSE(std::filesystem::exists(game::FileUtils::BadCopyPath("PlayerDataMap")));
+    EXPECT_FALSE(std::filesystem::exists(BadOf("PlayerDataMap", 0)));
     EXPECT_TRUE(log.Contains("PlayerDataHero.dat", wh::LogLevel::Error));
     EXPECT_TRUE(log.Contains(".bad", wh::LogLevel::Error));
     EXPECT_FALSE(log.Contains("PlayerDataMap", wh::LogLevel::Error));
+}
+
+TEST_F(PlayerDataSave, EveryDamagedCopyOfASectionIsKept) {
+    // Three damages of one section in three starts: each copy keeps its own text.
+    std::vector<std::string> damaged;
+    for (int start = 0; start < 3; ++start) {
+        PlayerData& p = Loaded();
+        p.baseData->GoldNum = 100 + start;
+        p.SaveData();
+        const std::string text = Read(FileOf("PlayBaseData"));
+        damaged.push_back(text.substr(0, text.size() / 2 + std::size_t(start)));
+        std::ofstream(FileOf("PlayBaseData"), std::ios::binary | std::ios::trunc) << damaged.back();
+        Restart();
+        EXPECT_EQ(Loaded().baseData->GoldNum, 0) << start;
+        Restart();
+    }
+    for (int copy = 0; copy < 3; ++copy) {
+        ASSERT_TRUE(std::filesystem::exists(BadOf("PlayBaseData", copy))) << copy;
+        EXPECT_EQ(Read(BadOf("PlayBaseData", copy)), damaged[std::size_t(copy)]) << copy;
+    }
+    EXPECT_EQ(game::FileUtils::BadCopyPath("PlayBaseData"), BadOf("PlayBaseData", 3));
 }
 
 TEST_F(PlayerDataSave, AFailedWriteKeepsThePreviousSave) {
@@ -248,7 +276,7 @@ TEST_F(PlayerDataSave, UnparsableStampCountsAsNow) {
     EXPECT_EQ(q.baseData->DTLastTime, wh::Clock::Now());
     EXPECT_EQ(q.welfareData->lastGetTime, wh::Clock::Now());
     EXPECT_TRUE(log.Contains("PlayBaseData.LastTime", wh::LogLevel::Warning));
-    EXPECT_FALSE(std::filesystem::exists(game::FileUtils::BadCopyPath("PlayBaseData")));
+    EXPECT_FALSE(std::filesystem::exists(BadOf("PlayBaseData", 0)));
 }
 
 TEST_F(PlayerDataSave, EditedUidCountersMovePastUidsInUse) {

@@ -114,9 +114,15 @@ TEST_F(CommonFunctionFlowTest, RefillOfferOnlyForCurrenciesWithAVideoReady) {
     CommonFunction::ShowReplenishUI(wh::SpendTypeEnum::Gem);
     ASSERT_EQ(shown, std::vector<std::string>{"ReplenishUI"});
     EXPECT_EQ(shownArgs[0].GetOr<PropType>(0, PropType::None), PropType::Gem);
+    // The price kinds the level and arena screens name: stamina is offered too.
+    CommonFunction::ShowReplenishUI(wh::SpendTypeEnum::Vit);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shownArgs[1].GetOr<PropType>(0, PropType::None), PropType::Vit);
+    CommonFunction::ShowReplenishUI(wh::SpendTypeEnum::Free);
+    EXPECT_EQ(shown.size(), 2u);
     game::ServiceHooks::Get().AwardVideoBtnState = [] { return false; };
     CommonFunction::ShowReplenishUI(PropType::Vit);
-    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.size(), 2u);
 }
 
 TEST_F(CommonFunctionFlowTest, GiftBagPurchaseGrantsWithoutAnimationAndShowsItsScreen) {
