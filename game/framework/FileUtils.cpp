@@ -19,6 +19,9 @@ std::string Errno() {
     return std::strerror(errno);
 }
 
+/// A rename or removal in the save folder is not durable until the folder is synced.
+bool FolderChanged = false;
+
 void Written(const std::filesystem::path& path) {
     if (FileUtils::AfterWrite) FileUtils::AfterWrite(path);
 }
@@ -57,6 +60,7 @@ void FileUtils::KeepBadCopy(const std::filesystem::path& from, const std::filesy
                        ": " + ec.message());
         return;
     }
+    FolderChanged = true;
     SyncFolder();
     wh::Log::Error("Save file " + from.string() + " is damaged; kept as " + to.string() +
                    " and its data starts afresh");
@@ -104,6 +108,7 @@ bool FileUtils::WriteFile(const std::filesystem::path& path, std::string_view te
         ::unlink(temp.c_str());
         return fail(reason);
     }
+    FolderChanged = true;
     Written(path);
     return true;
 }
@@ -115,15 +120,18 @@ bool FileUtils::RemoveFile(const std::filesystem::path& path) {
         wh::Log::Error("Save: cannot remove " + path.string() + ": " + ec.message());
         return false;
     }
+    FolderChanged = true;
     Written(path);
     return true;
 }
 
 void FileUtils::SyncFolder() {
+    if (!FolderChanged) return; // a save that wrote nothing costs no sync
     const int dir = ::open(SavePath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return; // nothing saved yet
     ::fsync(dir);
     ::close(dir);
+    FolderChanged = false;
 }
 
 bool FileUtils::SavePreferences() {

@@ -76,7 +76,8 @@ public:
     static bool WriteFile(const std::filesystem::path& path, std::string_view text);
     /// Removes `path` when it exists; false (logged) when it cannot.
     static bool RemoveFile(const std::filesystem::path& path);
-    /// Makes the renames and removals in the save folder durable.
+    /// Makes the renames and removals in the save folder durable; nothing to
+    /// do when none happened since the last sync.
     static void SyncFolder();
     /// Writes the preferences now (logged on failure).
     static bool SavePreferences();
