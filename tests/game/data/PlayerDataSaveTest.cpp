@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -232,6 +233,63 @@ TEST_F(PlayerDataSave, EveryDamagedCopyOfASectionIsKept) {
         EXPECT_EQ(Read(BadOf("PlayBaseData", copy)), damaged[std::size_t(copy)]) << copy;
     }
     EXPECT_EQ(game::FileUtils::BadCopyPath("PlayBaseData"), BadOf("PlayBaseData", 3));
+}
+
+TEST_F(PlayerDataSave, AFullSaveWritesOnlyTheSectionsThatChanged) {
+    PlayerData& p = Loaded();
+    auto task = std::make_shared<game::TaskState>(7, game::ETaskState::Unlock, 10, game::ETaskType::LevelNum);
+    p.taskData->MainTaskList.Set(7, task);
+    p.taskData->OtherTaskCount.Set(7, task);
+    p.SaveData();
+    std::vector<std::string> written;
+    game::FileUtils::AfterWrite = [&](const std::filesystem::path& path) { written.push_back(path.stem().string()); };
+    struct Unwatch {
+        ~Unwatch() { game::FileUtils::AfterWrite = nullptr; }
+    } unwatch;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> written;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {}},
+        {"gold", [&] { p.baseData->GoldNum += 5; }, {"PlayBaseData"}},
+        {"a soldier and a hero",
+         [&] {
+             p.soldierData->GetSoldierData(201).Level = 4;
+             p.GetHeroByUID(10001)->Level = 3;
+         },
+         {"PlayerDataSoldier", "PlayerDataHero"}},
+        {"changed and changed back",
+         [&] {
+             p.baseData->GemNum += 1;
+             p.baseData->GemNum -= 1;
+         },
+         {}},
+        // Equal values, but no longer one shared record: the file spells that differently.
+        {"a shared task copied",
+         [&] { p.taskData->OtherTaskCount.Set(7, std::make_shared<game::TaskState>(*task)); },
+         {"PlayerDataTask"}},
+        {"a text in a map", [&] { p.welfareData->PrayFreeCount["PrayFree_2026-03-01"] = 2; }, {"PlayerDataWelfare"}},
+        {"a float's last bit",
+         [&] { p.baseData->RankExp = std::nextafter(p.baseData->RankExp, 1e9); },
+         {"PlayBaseData"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        written.clear();
+        c.change();
+        p.SaveData();
+        EXPECT_EQ(written, c.written);
+    }
+    const double exp = p.baseData->RankExp;
+    Restart();
+    PlayerData& q = Loaded();
+    EXPECT_EQ(q.baseData->GoldNum, 5);
+    EXPECT_EQ(q.baseData->RankExp, exp);
+    EXPECT_EQ(q.soldierData->GetSoldierData(201).Level, 4);
+    EXPECT_EQ(q.GetHeroByUID(10001)->Level, 3);
+    EXPECT_EQ(*q.welfareData->PrayFreeCount.Find("PrayFree_2026-03-01"), 2);
 }
 
 TEST_F(PlayerDataSave, AFailedWriteKeepsThePreviousSave) {

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/formats/SaveCodec.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Preferences.h"
 #include "game/ConfigScripts/ConfigManager.h"
@@ -172,7 +173,14 @@ TEST_F(SaveStepInGame, ADamagedJournalIsKeptAndTheSectionsLoadAsTheyAre) {
         game.Quit();
     }
     const std::filesystem::path journal = live / game::FileUtils::SaveFolder / "SaveStep.dat";
-    for (const char* text : {"not a journal", ""}) {
+    // A journal is read from the disk: one that names a file outside the ten
+    // sections is refused like a damaged one, and nothing is written there.
+    wh::OrderedJson escape = {{"Sections", {{{"Name", "../../Escaped"}, {"Text", "x"}}}},
+                              {"Preferences", wh::OrderedJson::array()}};
+    const auto escapeText = wh::SaveCodec::Encode(escape, wh::SaveCipher::Configured());
+    ASSERT_TRUE(escapeText);
+    const std::string texts[] = {"not a journal", "", *escapeText};
+    for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         { std::ofstream(journal) << text; }
         GameHarness game(On(live));
@@ -182,9 +190,10 @@ TEST_F(SaveStepInGame, ADamagedJournalIsKeptAndTheSectionsLoadAsTheyAre) {
         EXPECT_TRUE(game.LogContains("cannot be read", wh::LogLevel::Error));
         EXPECT_FALSE(std::filesystem::exists(journal));
     }
-    // Both damaged journals are kept, each under its own name.
-    EXPECT_TRUE(std::filesystem::exists(live / game::FileUtils::SaveFolder / "SaveStep.dat.bad"));
-    EXPECT_TRUE(std::filesystem::exists(live / game::FileUtils::SaveFolder / "SaveStep.dat.bad.1"));
+    EXPECT_FALSE(std::filesystem::exists(root / "Escaped.dat"));
+    // Every refused journal is kept, each under its own name.
+    for (const char* kept : {"SaveStep.dat.bad", "SaveStep.dat.bad.1", "SaveStep.dat.bad.2"})
+        EXPECT_TRUE(std::filesystem::exists(live / game::FileUtils::SaveFolder / kept)) << kept;
 }
 
 } // namespace
