@@ -1,6 +1,10 @@
 // warhost: the game's executable. Parses the command line, picks the backend
 // (window when built and a display exists, headless otherwise) and runs the
 // world until the player or a signal quits.
+//
+// Exit status: 0 when the run ended normally, 1 when it failed (start-up
+// stopped, a screenshot could not be written), 2 for a usage error (one line
+// on stderr says which).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,15 +14,21 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/host/HeadlessHost.h"
-#include "engine/render/Graphics.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DateTime.h"
 #if WARHOST_WINDOWED
 #include "engine/host/windowed/WindowHost.h"
 #endif
 #include "game/framework/GameStart.h"
+#include "game/framework/Main.h"
 #include "game/framework/ui/UIManager.h"
+#include "game/framework/ui/UIManager_GetUIClass.h"
 
 namespace {
+
+constexpr int ExitUsage = 2;
 
 // The runtime assets sit next to the executable (build/<config>/assets).
 std::filesystem::path DefaultAssetsDir() {
@@ -31,62 +41,100 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
     try {
-        w = std::stoi(text.substr(0, x));
-        h = std::stoi(text.substr(x + 1));
+        std::size_t used = 0;
+        w = std::stoi(text.substr(0, x), &used);
+        if (used != x) return false;
+        h = std::stoi(text.substr(x + 1), &used);
+        if (used != text.size() - x - 1) return false;
     } catch (...) {
         return false;
     }
     return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
 }
 
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "warhost: %s\n", message.c_str());
+    return ExitUsage;
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names)
+        out += (out.empty() ? "" : ", ") + n;
+    return out.empty() ? "none" : out;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Warhost: command a hero and an army against eleven rivals."};
+    app.set_version_flag("--version", std::string("warhost ") + game::Main::GameVersion);
     wh::HostConfig config;
     bool headless = false;
     std::string logLevel = "error";
     std::string size = "540x960";
     std::uint64_t seed = 0;
     std::string dataDir, assetsDir, screenshot, showScreen;
-    app.add_flag("--headless", headless, "run without a window");
-    app.add_option("--frames", config.Frames, "stop after N frames");
-    app.add_option("--seconds", config.Seconds, "stop after S seconds of game time");
-    auto* seedOpt = app.add_option("--seed", seed, "seed of the random generator");
-    app.add_option("--data-dir", dataDir, "folder for saves and preferences");
-    app.add_option("--assets", assetsDir, "folder of the runtime assets");
-    app.add_option("--log-level", logLevel, "debug, info, warning, error or none");
-    app.add_option("--language", config.Language, "device language tag, e.g. en_US or zh_TW");
-    app.add_option("--size", size, "window size WxH");
-    app.add_option("--screenshot", screenshot, "write a PNG of the last frame");
+    app.add_flag("--headless", headless, "run without a window (the default when there is no display)");
+    app.add_option("--frames", config.Frames, "stop after N frames (default: no limit)");
+    app.add_option("--seconds", config.Seconds, "stop after S seconds of game time (default: no limit)");
+    auto* seedOpt = app.add_option("--seed", seed, "seed of the random generator (default: from the clock)");
+    app.add_option("--clock", config.ClockStart,
+                   "start the calendar clock at this local time, e.g. 2026-01-01T10:00:00; it then advances "
+                   "with game time (default: the system clock)");
+    app.add_option("--data-dir", dataDir, "folder for saves and preferences")
+        ->default_str(wh::DataFolder::DefaultPath().string());
+    app.add_option("--assets", assetsDir, "folder of the runtime assets")
+        ->default_str(DefaultAssetsDir().string());
+    app.add_option("--log-level", logLevel, "debug, info, warning, error or none")->capture_default_str();
+    app.add_option("--language", config.Language,
+                   "device language tag, e.g. en_US or zh_TW (default: from LANG)");
+    app.add_option("--size", size, "window size WxH")->capture_default_str();
+    app.add_option("--screenshot", screenshot, "write a PNG of the last frame (window only)");
     app.add_option("--show-screen", showScreen,
                    "developer: show this screen once the game is up, e.g. TestUI");
     app.add_option("--device", config.DeviceOptions,
                    "outcome of a device stand-in, section.key=value (repeatable; see device.json)");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help and --version end here with status 0; every real error is one line.
+        if (e.get_exit_code() == 0) return app.exit(e);
+        return UsageError(std::string(e.what()) + " (see --help)");
+    }
 
-    if (!wh::ParseLogLevel(logLevel, config.Level)) {
-        std::fprintf(stderr, "warhost: unknown log level '%s'\n", logLevel.c_str());
-        return 2;
+    if (!wh::ParseLogLevel(logLevel, config.Level))
+        return UsageError("unknown log level '" + logLevel + "'; use debug, info, warning, error or none");
+    // Every later line, the host's own included, follows the chosen level.
+    wh::Log::SetFilter(config.Level);
+    if (!ParseSize(size, config.Width, config.Height))
+        return UsageError("--size wants WxH between 64x64 and 8192x8192, e.g. 540x960");
+    if (!config.ClockStart.empty() && !wh::DateTime::ParseRoundTrip(config.ClockStart))
+        return UsageError("--clock wants a date-time such as 2026-01-01T10:00:00, not '" + config.ClockStart +
+                          "'");
+    for (const std::string& option : config.DeviceOptions) {
+        // The run applies them to its own settings; this only checks that each one names a real setting.
+        wh::DeviceSettings probe;
+        std::string error;
+        if (!probe.ApplyOption(option, error)) return UsageError(error);
     }
-    if (!ParseSize(size, config.Width, config.Height)) {
-        std::fprintf(stderr, "warhost: --size wants WxH, e.g. 540x960\n");
-        return 2;
-    }
+    game::RegisterGameComponents();
+    if (!showScreen.empty() && !game::UIManager_GetUIClass::IsRegistered(showScreen))
+        return UsageError("--show-screen: no screen named '" + showScreen +
+                          "'; screens: " + Join(game::UIManager_GetUIClass::RegisteredNames()));
+
     if (*seedOpt) config.Seed = seed;
     config.DataDir = dataDir;
     config.AssetsDir = assetsDir.empty() ? DefaultAssetsDir() : std::filesystem::path(assetsDir);
     config.Screenshot = screenshot;
     config.Headless = headless;
 
-    wh::World world;
     const auto boot = [&](wh::World& w) {
         game::StartGame(w, {.LogFilter = config.Level});
         if (!showScreen.empty()) game::UIManager::ShowWhenReady(w, showScreen);
     };
 #if WARHOST_WINDOWED
-    if (!config.Headless) {
-        if (wh::WindowHost::DisplayAvailable()) return wh::WindowHost::Run(world, config, boot);
+    if (!config.Headless && !wh::WindowHost::DisplayAvailable()) {
         wh::Log::Warning("no display; running headless");
         config.Headless = true;
     }
@@ -94,14 +142,19 @@ int main(int argc, char** argv) {
     if (!config.Headless) wh::Log::Warning("this build has no window backend; running headless");
     config.Headless = true;
 #endif
-    const int code = wh::HeadlessHost::Run(world, config, boot);
-    if (!config.Screenshot.empty()) {
-        // Headless frames draw nothing: the picture is blank, at the screen's size.
-        std::string error;
-        if (!wh::Graphics::CaptureScreenshot(config.Screenshot, error)) {
-            std::fprintf(stderr, "warhost: %s\n", error.c_str());
-            return 1;
-        }
-    }
-    return code;
+    if (config.Headless && !config.Screenshot.empty())
+        return UsageError("--screenshot needs a window: a headless run draws nothing (start it on a display, "
+                          "or under xvfb-run)");
+
+    wh::World world;
+#if WARHOST_WINDOWED
+    if (!config.Headless) return wh::WindowHost::Run(world, config, boot);
+#endif
+    // A person watching an open-ended run sees what runs and how to stop it,
+    // and the run keeps the game's own pace instead of spinning a core.
+    config.Announce = true;
+    config.RealTimePace = config.Frames < 0 && config.Seconds < 0;
+    // Once the arena match can be simulated, the headless entry for
+    // "--simulate pvp|pve" goes here, before the open-ended run.
+    return wh::HeadlessHost::Run(world, config, boot);
 }

@@ -34,7 +34,8 @@ void BM_CrowdUpdate(benchmark::State& state) {
     Random rng(11);
     std::vector<NavAgent*> agents;
     for (int i = 0; i < count; ++i) {
-        SceneObject& o = world.CreateObject("U" + std::to_string(i));
+        // Appended, not "lit" + string: g++ 12 reports that form as an overlapping copy (GCC bug 105329).
+        SceneObject& o = world.CreateObject(std::string("U").append(std::to_string(i)));
         o.GetTransform().SetPosition(glm::vec3(float(i % 20) * 4.0f - 40.0f, 0.0f, float(i / 20) * 4.0f - 90.0f));
         auto* a = o.AddComponent<NavAgent>();
         a->SetRadius(0.3f);
@@ -124,7 +125,8 @@ void BM_Animators400(benchmark::State& state) {
     auto controller = AnimatorController::Load(json::parse(kUnitController), "Animator/Unit", error);
     std::vector<Animator*> animators;
     for (int i = 0; i < 400; ++i) {
-        SceneObject& o = world.CreateObject("U" + std::to_string(i));
+        // Appended, not "lit" + string: g++ 12 reports that form as an overlapping copy (GCC bug 105329).
+        SceneObject& o = world.CreateObject(std::string("U").append(std::to_string(i)));
         o.AddComponent<Unit>();
         auto* a = o.AddComponent<Animator>();
         a->SetController(controller);

@@ -26,8 +26,10 @@ public:
 
 nlohmann::ordered_json Node(int& next, int depth) {
     const int id = next++;
-    nlohmann::ordered_json n = {{"name", "Node" + std::to_string(id)},
-                                {"id", "n" + std::to_string(id)},
+    // Appended, not "lit" + string: g++ 12 reports that form as an overlapping copy (GCC bug 105329).
+    nlohmann::ordered_json n = {{"name", std::string("Node").append(std::to_string(id))},
+                                // Appended, not "lit" + string: g++ 12 reports that form as an overlapping copy (GCC bug 105329).
+                                {"id", std::string("n").append(std::to_string(id))},
                                 {"transform", {{"position", {id, 0, 0}}}},
                                 {"components", {{{"type", "BenchWidget"}, {"speed", id}, {"target", {{"ref", "n0"}}}}}}};
     nlohmann::ordered_json children = nlohmann::ordered_json::array();

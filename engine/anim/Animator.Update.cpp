@@ -16,6 +16,12 @@ enum Callback { OnEnter, OnUpdate, OnExit };
 
 void Animator::Advance(float dt) {
     if (!Controller_ || !Alive()) return;
+    const auto controller = Controller_;
+    Step(dt);
+    if (Controller_ == controller && Alive()) ApplyPose();
+}
+
+void Animator::Step(float dt) {
     dt = (std::isfinite(dt) && dt > 0.0f ? dt : 0.0f) * Speed_;
     const auto controller = Controller_; // a callback may swap the controller; stop if it does
     for (int li = 0; li < LayerCount(); ++li) {

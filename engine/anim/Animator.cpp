@@ -21,7 +21,10 @@ const std::string& AnimatorStateInfo::Name() const { return State ? State->Name 
 // ---------------------------------------------------------------- set-up
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    RestorePose();
     Controller_ = std::move(controller);
+    Pose_.clear();
+    PoseBound_ = false;
     BuildBehaviours();
     Rebind();
 }

@@ -18,6 +18,16 @@
 // calls the message handler named by its function on the object's other
 // behaviours (Behaviour::RegisterMessage) with the event's parameter.
 //
+// After the states advanced, their clip curves pose the object's parts
+// (AnimationCurve.h): each layer's current state, blended into the
+// destination of a cross-fade by the fade's progress, and within a state its
+// motions by the blend parameter; later layers override earlier ones. A
+// property some state of the controller animates but none of the playing
+// ones does goes back to the value the part had when the animator first
+// bound it, so a swing ends with the weapon where it started. A value is
+// only written when it changed, so a part nobody animates now stays free for
+// other code to move.
+//
 // Activating the object again resets every layer to its default state and
 // every parameter to its default.
 #include <cstdint>
@@ -27,6 +37,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/StateBehaviour.h"
 #include "engine/core/Behaviour.h"
@@ -34,6 +46,8 @@
 namespace wh {
 
 class AnimationSystem;
+class CanvasGroup;
+class Graphic;
 
 struct AnimatorStateInfo {
     const AnimatorStateDef* State = nullptr; ///< null when the layer has none
@@ -91,6 +105,9 @@ public:
     /// Advances by `dt` seconds (before the animator's own speed). The
     /// animation phase calls it; tests and tools may too.
     void Advance(float dt);
+    /// Writes the playing states' clip curves to the parts now (Advance does
+    /// it after every step).
+    void ApplyPose();
 
 protected:
     void OnEnable() override;
@@ -142,6 +159,24 @@ private:
     void CallBehaviours(int layer, const Playing& p, int which);
     void BuildBehaviours();
     bool Alive() const;
+    /// The per-frame state machine step of Advance.
+    void Step(float dt);
+
+    // Clip curves (Animator.Pose.cpp).
+    struct PoseBinding {
+        Ref<SceneObject> Part;   ///< null when the path names nothing
+        Ref<Graphic> PartGraphic; ///< for colour and alpha
+        Ref<CanvasGroup> Group;  ///< for group alpha
+        glm::vec4 Rest{0.0f};    ///< the value before any curve wrote (rotation as a quaternion x, y, z, w)
+        glm::vec4 Written{0.0f}; ///< the value last written
+        bool HasWritten = false;
+    };
+    void BindPose();
+    /// Puts every part a curve moved back to its rest value (before a controller change).
+    void RestorePose();
+    /// Adds the curves of `p` at `weight` (0..1) into the pose sums.
+    void AccumulateState(int layer, const Playing& p, float weight);
+    void WriteChannel(std::size_t channel, const glm::vec4& value);
 
     std::shared_ptr<const AnimatorController> Controller_;
     std::vector<Value> Values_;
@@ -149,6 +184,11 @@ private:
     /// [layer][state] -> that state's behaviours, owned by this animator
     std::vector<std::vector<std::vector<std::unique_ptr<StateBehaviour>>>> Behaviours_;
     std::set<std::string, std::less<>> Unanswered_; ///< event functions already reported as unhandled
+    std::vector<PoseBinding> Pose_;   ///< one per controller channel, once bound
+    std::vector<glm::vec4> PoseSum_;  ///< per channel, scratch of ApplyPose
+    std::vector<float> PoseWeight_;   ///< per channel, scratch of ApplyPose
+    std::vector<glm::vec4> PoseValue_; ///< per channel, scratch of ApplyPose
+    bool PoseBound_ = false;
     float Speed_ = 1.0f;
     bool UnscaledTime_ = false;
     bool ApplyRootMotion_ = false;

@@ -19,6 +19,11 @@ struct Reader {
         if (Error.empty()) Error = at + ": " + why;
         return false;
     }
+    /// Keeps a reason another reader wrote, already prefixed with where.
+    bool Take(const std::string& error) {
+        if (Error.empty()) Error = error;
+        return false;
+    }
     bool Name(const json& node, const char* key, const std::string& at, std::string& out, bool required) {
         auto it = node.find(key);
         if (it == node.end()) return required ? Fail(at, std::string("'") + key + "' is missing") : true;
@@ -135,8 +140,49 @@ bool ParseTransition(Reader& r, const json& node, const std::string& at, const A
     return true;
 }
 
+bool ParseMotions(Reader& r, const json& sn, const std::string& sat, const std::vector<AnimatorParameter>& params,
+                  std::vector<CurveChannel>& channels, AnimatorStateDef& s) {
+    CurveReader curves(channels);
+    std::string error;
+    const auto cit = sn.find("curves"), bit = sn.find("blend");
+    if (cit != sn.end() && bit != sn.end()) return r.Fail(sat, "has both 'curves' and 'blend'");
+    if (cit != sn.end()) {
+        AnimationMotion m;
+        if (!curves.ReadMotion(*cit, sat, s.Length, m, error)) return r.Take(error);
+        s.Motions.push_back(std::move(m));
+        return true;
+    }
+    if (bit == sn.end()) return true;
+    const std::string bat = sat + ".blend";
+    if (!bit->is_object()) return r.Fail(bat, "must be an object");
+    std::string name;
+    if (!r.Name(*bit, "parameter", bat, name, true)) return false;
+    const auto pit = std::find_if(params.begin(), params.end(), [&](const AnimatorParameter& p) { return p.Name == name; });
+    if (pit == params.end() || pit->Type != AnimatorParameterType::Float)
+        return r.Fail(bat, "'parameter' must name a float parameter");
+    s.BlendParameter = int(pit - params.begin());
+    const json* motions = r.List(*bit, "motions", bat, CurveReader::MaxMotions);
+    if (!motions) return r.Error.empty() ? r.Fail(bat, "'motions' is missing") : false;
+    if (motions->empty()) return r.Fail(bat, "has no motions");
+    for (std::size_t i = 0; i < motions->size(); ++i) {
+        const std::string mat = bat + ".motions[" + std::to_string(i) + "]";
+        const json& mn = (*motions)[i];
+        if (!mn.is_object()) return r.Fail(mat, "must be an object");
+        AnimationMotion m;
+        if (!r.Number(mn, "threshold", mat, m.Threshold, -1e6f, 1e6f)) return false;
+        if (!mn.contains("threshold")) return r.Fail(mat, "'threshold' is missing");
+        if (!curves.ReadMotion(mn.value("curves", json::array()), mat, s.Length, m, error))
+            return r.Take(error);
+        if (!s.Motions.empty() && !(m.Threshold > s.Motions.back().Threshold))
+            return r.Fail(mat, "thresholds must rise from one motion to the next");
+        s.Motions.push_back(std::move(m));
+    }
+    return true;
+}
+
 bool ParseLayer(Reader& r, const json& node, const std::string& at, const AnimatorController& c,
-                const std::vector<AnimatorParameter>& params, AnimatorLayerDef& layer) {
+                const std::vector<AnimatorParameter>& params, std::vector<CurveChannel>& channels,
+                AnimatorLayerDef& layer) {
     if (!node.is_object()) return r.Fail(at, "must be an object");
     layer.Name = "Base Layer";
     if (!r.Name(node, "name", at, layer.Name, false)) return false;
@@ -200,6 +246,7 @@ bool ParseLayer(Reader& r, const json& node, const std::string& at, const Animat
                 s.Behaviours.push_back(std::move(b));
             }
         }
+        if (!ParseMotions(r, sn, sat, params, channels, s)) return false;
         if (const json* ts = r.List(sn, "transitions", sat, AnimatorController::MaxTransitions)) {
             for (std::size_t k = 0; k < ts->size(); ++k) {
                 AnimatorTransition t;
@@ -288,7 +335,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const nlohman
                 if (layers->empty()) r.Fail("layers", "has no layers");
                 for (std::size_t i = 0; i < layers->size() && r.Error.empty(); ++i) {
                     AnimatorLayerDef layer;
-                    if (!ParseLayer(r, (*layers)[i], "layers[" + std::to_string(i) + "]", *c, c->Parameters_, layer))
+                    if (!ParseLayer(r, (*layers)[i], "layers[" + std::to_string(i) + "]", *c, c->Parameters_, c->Channels_,
+                                    layer))
                         break;
                     if (c->FindLayer(layer.Name) >= 0) {
                         r.Fail("layers[" + std::to_string(i) + "]", "a second layer named '" + layer.Name + "'");
@@ -301,7 +349,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const nlohman
             }
         } else {
             AnimatorLayerDef layer;
-            if (ParseLayer(r, data, "controller", *c, c->Parameters_, layer)) c->Layers_.push_back(std::move(layer));
+            if (ParseLayer(r, data, "controller", *c, c->Parameters_, c->Channels_, layer)) c->Layers_.push_back(std::move(layer));
         }
     }
     if (!r.Error.empty()) {

@@ -18,6 +18,7 @@
 //         "tag": "Action",
 //         "events": [ {"time": 0.4, "function": "OnHit", "parameter": "text"} ],   time in clip seconds
 //         "behaviours": [ {"type": "PlayEvent", "fields": { ... }} ],
+//         "curves": [ ... ]  or  "blend": {"parameter": "Speed", "motions": [ ... ]}   (AnimationCurve.h)
 //         "transitions": [ {"to": "Ground", "exitTime": 1.0, "duration": 0,
 //                           "offset": 0, "conditions": [ ... ]} ]
 //       } ],
@@ -39,6 +40,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/anim/AnimationCurve.h"
 
 namespace wh {
 
@@ -93,6 +96,10 @@ struct AnimatorStateDef {
     std::vector<AnimationEventDef> Events; ///< sorted by time
     std::vector<StateBehaviourDef> Behaviours;
     std::vector<AnimatorTransition> Transitions;
+    /// What the state does to the object's parts: one motion, or several
+    /// blended by BlendParameter at their thresholds (sorted by threshold).
+    std::vector<AnimationMotion> Motions;
+    int BlendParameter = -1; ///< float parameter, -1 for none (then at most one motion)
 };
 
 struct AnimatorLayerDef {
@@ -128,11 +135,14 @@ public:
     const std::vector<AnimatorLayerDef>& Layers() const { return Layers_; }
     int FindParameter(std::string_view name) const;
     int FindLayer(std::string_view name) const;
+    /// Every (part, property) any state's curves animate, in first-mention order.
+    const std::vector<CurveChannel>& Channels() const { return Channels_; }
 
 private:
     std::string Name_;
     std::vector<AnimatorParameter> Parameters_;
     std::vector<AnimatorLayerDef> Layers_;
+    std::vector<CurveChannel> Channels_;
 };
 
 /// Parses a controller and logs the reason when it is malformed.

@@ -25,7 +25,10 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
         out.push_back(std::uint8_t((v >> (8 * i)) & 0xFF));
 }
 void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
+    // Byte by byte, as Put32: g++ 12 reports a range insert into this reserved
+    // vector as an overflow (-Wstringop-overflow, a false positive).
+    for (int i = 0; i < 4; ++i)
+        out.push_back(std::uint8_t(tag[i]));
 }
 
 // Converts one sample of `bits` to 16 bits (the high bits carry the signal).

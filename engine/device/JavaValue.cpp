@@ -63,7 +63,8 @@ std::string JavaValue::Describe() const {
     }
     case JavaKind::Object: {
         auto o = AsObject();
-        return o ? "<" + o->ClassName() + ">" : "null";
+        // Appended, not "lit" + string: g++ 12 reports that form as an overlapping copy (GCC bug 105329).
+        return o ? std::string("<").append(o->ClassName()).append(">") : "null";
     }
     case JavaKind::Runnable:
         return IsNull() ? "null" : "<runnable>";

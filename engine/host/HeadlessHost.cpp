@@ -1,9 +1,13 @@
 #include "engine/host/HeadlessHost.h"
 
 #include <atomic>
+#include <cstdio>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <system_error>
 #include <map>
+#include <thread>
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/AnimatorResolver.h"
@@ -13,11 +17,13 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/fx/FxComponents.h"
+#include "engine/fx/MaterialAsset.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/core/Random.h"
 #include "engine/device/DeviceServices.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Input.h"
@@ -68,19 +74,63 @@ void HeadlessHost::Prepare(World& world, const HostConfig& config) {
     RegisterEngineComponents();
     InstallControllerResolver();
     AudioSystem::ChooseBackend(!config.Headless);
+    std::uint64_t seed = 0;
     if (config.Seed) {
-        Random::Global().Seed(*config.Seed);
+        seed = *config.Seed;
     } else {
         // Only an unseeded run reads the machine's clock, once, for variety.
-        Random::Global().Seed(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+        seed = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     }
+    Random::Global().Seed(seed);
     if (!config.AssetsDir.empty()) AssetDatabase::Global().SetRoot(config.AssetsDir);
     InstallAudioClipAssets();
+    InstallMaterialAssets();
     if (!config.DataDir.empty()) DataFolder::Set(config.DataDir);
     DataFolder::Ensure();
     Preferences::Open(DataFolder::Path());
     if (!config.Language.empty()) DeviceLanguage::Set(config.Language);
     world.AddHook(FramePhase::Input, [] { Input::BeginFrame(); });
+    std::string clock = "system clock";
+    if (!config.ClockStart.empty()) {
+        if (Clock::SetManual(config.ClockStart)) {
+            // The calendar is the start plus the run's unscaled time (paused or
+            // slowed play still passes days), set from the total each frame so
+            // a long run gathers no rounding drift.
+            const DateTime start = Clock::UtcNow();
+            world.AddHook(FramePhase::Input,
+                          [&world, start] { Clock::SetManualUtc(start.AddSeconds(world.GetTime().UnscaledTime)); });
+            clock = "clock from " + config.ClockStart;
+        } else {
+            clock = "system clock (--clock did not parse)";
+        }
+    }
+    std::string line = config.Headless ? "host: headless" : "host: window";
+    line += ", seed " + std::to_string(seed);
+    if (!config.Seed) line += " (from the clock)";
+    line += ", " + clock + ", assets " + AssetDatabase::Global().Root().string();
+    line += ", data folder " + DataFolder::Path().string() + ", language \"" + DeviceLanguage::Tag() + "\"";
+    Log::Debug(line);
+}
+
+std::string HeadlessHost::Banner(const HostConfig& config) {
+    std::string bound;
+    if (config.Frames >= 0) {
+        bound = " for ";
+        bound += std::to_string(config.Frames);
+        bound += " frames";
+    }
+    if (config.Seconds >= 0) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", config.Seconds);
+        bound += bound.empty() ? " for " : " or ";
+        bound += seconds;
+        bound += " s of game time";
+    }
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::absolute(DataFolder::Path(), ec);
+    if (ec) folder = DataFolder::Path();
+    return "warhost: the game runs headless (no window)" + bound + "; data folder " + folder.string() +
+           "; press Ctrl-C to stop" + (bound.empty() ? "" : " sooner");
 }
 
 std::unique_ptr<DeviceServices> HeadlessHost::CreateDevices(World& world, const HostConfig& config) {
@@ -100,9 +150,14 @@ int HeadlessHost::Run(World& world, const HostConfig& config, const Boot& boot) 
     Prepare(world, config);
     InstallQuitSignals();
     auto devices = CreateDevices(world, config);
+    // First, so it leads whatever start-up reports.
+    if (config.Announce) std::fprintf(stderr, "%s\n", Banner(config).c_str());
     if (boot) boot(world);
 
     const double frameTime = config.FrameTime > 0 ? config.FrameTime : 1.0 / 60.0;
+    const auto pace = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(frameTime));
+    auto due = std::chrono::steady_clock::now();
     std::int64_t frames = 0;
     double elapsed = 0;
     while (!world.QuitRequested() && !QuitSignalled()) {
@@ -111,6 +166,17 @@ int HeadlessHost::Run(World& world, const HostConfig& config, const Boot& boot) 
         world.Step(frameTime);
         ++frames;
         elapsed += frameTime;
+        if (config.RealTimePace) {
+            // Only the waiting follows the wall clock; every frame is still
+            // frameTime of virtual time. After a stall the pace restarts
+            // rather than racing to catch up.
+            due += pace;
+            const auto now = std::chrono::steady_clock::now();
+            if (due > now)
+                std::this_thread::sleep_until(due);
+            else
+                due = now;
+        }
     }
     if (QuitSignalled()) Log::Info("quit signal received");
     Shutdown(world);

@@ -5,6 +5,7 @@
 // quit notification runs (the game's full save) and preferences are flushed.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/World.h"
 #include "engine/host/HostConfig.h"
@@ -28,6 +29,10 @@ public:
     static std::unique_ptr<DeviceServices> CreateDevices(World& world, const HostConfig& config);
     /// The quit path shared by every host: quit notification, then preferences saved.
     static void Shutdown(World& world);
+
+    /// The line an announced run prints first: what runs, for how long,
+    /// where its data folder is, and how to stop it.
+    static std::string Banner(const HostConfig& config);
 
     /// Prepare, boot, run frames until done, Shutdown. Returns the exit code
     /// (0, or what the game asked for with World::RequestQuit).

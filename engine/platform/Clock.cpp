@@ -124,6 +124,13 @@ bool Clock::SetManual(std::string_view text) {
     return true;
 }
 
+void Clock::SetManualUtc(const DateTime& utc) {
+    ClockState& s = State();
+    std::lock_guard lock(s.Mutex);
+    s.ManualUtcTicks = utc.Ticks();
+    s.Mode = ClockMode::Manual;
+}
+
 bool Clock::Advance(double seconds) {
     ClockState& s = State();
     std::lock_guard lock(s.Mutex);

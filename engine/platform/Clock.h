@@ -28,6 +28,9 @@ public:
     /// it ("2026-01-01T10:00:00"; with "Z" or an offset, that instant).
     /// False, and nothing changes, when the text does not parse.
     static bool SetManual(std::string_view text);
+    /// Stop the clock at a universal instant (any kind is read as universal).
+    /// Hosts that run the calendar on game time set it every frame.
+    static void SetManualUtc(const DateTime& utc);
     /// Moves a manual clock by `seconds` (negative moves it back). A system
     /// clock is not moved; returns false then.
     static bool Advance(double seconds);

@@ -20,7 +20,8 @@ namespace wh {
 namespace {
 
 std::string Quote(std::string_view key) {
-    return "\"" + std::string(key) + "\"";
+    // Appended, not "lit" + string: g++ 12 reports that form as an overlapping copy (GCC bug 105329).
+    return std::string("\"").append(key).append("\"");
 }
 
 std::string Errno() {

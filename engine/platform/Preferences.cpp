@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 
 namespace wh {
@@ -31,6 +33,15 @@ template <typename Fn> decltype(auto) WithStore(Fn&& fn) {
 
 void Preferences::Open(const std::filesystem::path& folder) {
     auto store = std::make_unique<PreferenceStore>(folder);
+    static constexpr const char* Outcome[] = {"none yet", "loaded", "partly loaded", "unreadable, set aside"};
+    std::string line = "Preferences: ";
+    line += store->FilePath().string();
+    line += ": ";
+    line += Outcome[static_cast<int>(store->LoadStatus())];
+    line += ", ";
+    line += std::to_string(store->Count());
+    line += " keys";
+    Log::Debug(line);
     FacadeState& s = State();
     std::lock_guard lock(s.Mutex);
     s.Store = std::move(store);

@@ -7,6 +7,7 @@
 // overlay lets touches through its hole); the event system asks it for
 // every touch that falls inside the rect.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -18,6 +19,7 @@
 namespace wh {
 
 class Canvas;
+class Material;
 class RectTransform;
 
 class Graphic : public Behaviour {
@@ -26,6 +28,10 @@ public:
 
     glm::vec4 Color{1.0f};     ///< RGBA 0..1
     std::string Material;      ///< material asset name; empty = the default UI material
+    /// The material set by code (the locked look, the tutorial's hole mask);
+    /// it wins over the named one, and null goes back to it. The canvas never
+    /// reads it; the renderer draws with its shader and current properties.
+    std::shared_ptr<wh::Material> SharedMaterial;
     bool RaycastTarget = true; ///< takes touches
     bool Culled = false;       ///< skipped when drawing (a capture that must not show it)
     glm::vec4 Tint{1.0f};      ///< set by a selectable's colour transition

@@ -61,7 +61,8 @@ TapResult UiTestDriver::Tap(World& world, std::string_view path) {
     UiSystem::Of(world).Refresh();
     glm::vec2 centre;
     if (!ScreenCenter(*target, centre)) {
-        r.Reason = "'" + std::string(path) + "' has no rect";
+        // Appended, not "lit" + string: g++ 12 reports that form as an overlapping copy (GCC bug 105329).
+        r.Reason = std::string("'").append(path).append("' has no rect");
         return r;
     }
     // Judged before the tap: the click may destroy the target and what it hit.

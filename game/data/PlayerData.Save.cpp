@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -15,10 +16,29 @@ namespace game {
 
 namespace {
 
+/// What the last LoadData found, for its one log line.
+struct LoadTally {
+    int Loaded = 0;
+    std::string Fresh, Damaged; ///< section names, comma-separated
+};
+LoadTally& Tally() {
+    static LoadTally tally;
+    return tally;
+}
+void Note(std::string& list, const char* section) {
+    if (!list.empty()) list += ", ";
+    list += section;
+}
+
 /// The section in its file, else a fresh one (FileUtils logs and keeps a damaged file).
 template <class T> std::shared_ptr<T> LoadOrCreate() {
-    if (std::optional<T> loaded = FileUtils::LoadFile<T>(T::SectionName))
+    std::error_code ec;
+    const bool present = std::filesystem::exists(FileUtils::SectionPath(T::SectionName), ec);
+    if (std::optional<T> loaded = FileUtils::LoadFile<T>(T::SectionName)) {
+        ++Tally().Loaded;
         return std::make_shared<T>(std::move(*loaded));
+    }
+    Note(present ? Tally().Damaged : Tally().Fresh, T::SectionName);
     return std::make_shared<T>(T::CreateNew());
 }
 
@@ -66,6 +86,7 @@ void PlayerData::LoadData() {
     SaveStep::Recover();
     // What the files hold is not known until each section is written once.
     Written_ = {};
+    Tally() = {};
     LoadBaseData();
     LoadSoldierData();
     LoadGroupSkillData();
@@ -77,6 +98,10 @@ void PlayerData::LoadData() {
     LoadHelpData();
     LoadWelfareData();
     Loaded_ = true;
+    const LoadTally& tally = Tally();
+    wh::Log::Info("PlayerData: save " + FileUtils::SavePath() + ": " + std::to_string(tally.Loaded) +
+                  " sections loaded" + (tally.Fresh.empty() ? "" : "; fresh: " + tally.Fresh) +
+                  (tally.Damaged.empty() ? "" : "; damaged, started afresh: " + tally.Damaged));
 }
 
 void PlayerData::LoadBaseData() {

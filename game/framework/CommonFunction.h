@@ -15,6 +15,8 @@
 //   hero attributes, weighted picks, equipment merges, distances.
 //   Flows (CommonFunction.Flow.cpp): reward fly-ins, refill offers, store
 //   purchase completion, entering a PVE level, kill messages, the app store.
+//   Pictures and materials (CommonFunction.Material.cpp): quality frames and
+//   the grey locked-look material.
 //
 // Other concerns (ids and table lookups, combat formulas and weighted picks,
 // reward and flow helpers, target search, ...) add their declarations here
@@ -39,6 +41,7 @@
 #include "game/ConfigScripts/AttributeData.h"
 #include "game/ConfigScripts/ConfigEnums.h"
 #include "game/ConfigScripts/DropPropData.h"
+#include "game/framework/ColorType.h"
 #include "game/framework/RandomObject.h"
 
 namespace wh {
@@ -47,6 +50,7 @@ class NPCLevelData;
 class EquipData;
 class EquipDegreeData;
 class EquipLevelData;
+class Material;
 class SkillData;
 class StoreData;
 class LevelData;
@@ -54,6 +58,7 @@ class LevelData;
 
 namespace game {
 
+class SpriteAsset;
 class FHeroData;
 class FEquipData;
 
@@ -67,10 +72,13 @@ public:
     /// Effect numbers are written with at least five digits: 7 -> "00007",
     /// 123456 -> "123456", -3 -> "-00003".
     static std::string EffectNumber(int EffectID);
-    static std::string EffectName(int EffectID) { return "E" + EffectNumber(EffectID); }  ///< skill, hit, death
-    static std::string PEffectName(int EffectID) { return "P" + EffectNumber(EffectID); } ///< birth, activation, freeze
-    static std::string BuffEffectName(int EffectID) { return "B" + EffectNumber(EffectID); }
-    static std::string GroupEffectName(int EffectID) { return "G" + EffectNumber(EffectID); }
+    // Appended, not "lit" + string: g++ 12 reports that form as an overlapping copy (GCC bug 105329).
+    /// Skill, hit and death effects.
+    static std::string EffectName(int EffectID) { return std::string("E").append(EffectNumber(EffectID)); }
+    /// Birth, activation and freeze effects.
+    static std::string PEffectName(int EffectID) { return std::string("P").append(EffectNumber(EffectID)); }
+    static std::string BuffEffectName(int EffectID) { return std::string("B").append(EffectNumber(EffectID)); }
+    static std::string GroupEffectName(int EffectID) { return std::string("G").append(EffectNumber(EffectID)); }
 
     /// Spawns the effect template "Effect/<name>" from the pools under
     /// `Parent`, named `name`, at the world `Position` and `Rotation`, active.
@@ -291,6 +299,19 @@ public:
     /// intent, else the store's web page through the URL opener.
     static void OpenAPPinMarket(const std::string& appid);
     static constexpr const char* MarketWebHost = "https://play.google.com"; ///< the deployment's store host
+
+    // ------------------------------------------------------------------
+    // Pictures and materials (CommonFunction.Material.cpp)
+
+    /// The quality-frame sprite "color_{type}" from "Image/" through the
+    /// resource manager; null (logged) when the picture is missing.
+    static std::shared_ptr<SpriteAsset> GetColorSprite(int type);
+    static std::shared_ptr<SpriteAsset> GetColorSprite(wh::ColorType type) { return GetColorSprite(int(type)); }
+    /// The grey material "Material/Mat_Gray" of the locked look, loaded on
+    /// first use through the resource manager and kept for the rest of the
+    /// run (a failed load is tried again at the next use); shared, so never
+    /// change it in place.
+    static std::shared_ptr<wh::Material> MAT_GRAY();
 
 private:
     static wh::SceneObject* SpawnEffect(const std::string& name, wh::Transform* Parent, const glm::vec3& Position,

@@ -1,9 +1,13 @@
 #include "game/framework/Main.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/core/FieldReader.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "game/framework/FileUtils.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/GameState.h"
 #include "game/framework/GlobalState.h"
@@ -61,9 +65,37 @@ void Main::UnInitGmaeState() {
     StateMachine_.RemoveState<GameState>();
 }
 
+namespace {
+
+// True when at least one save section file is in the save folder.
+bool SavedSectionsExist() {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(FileUtils::SavePath(), ec);
+    for (const std::filesystem::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& path = it->path();
+        if (path.extension() == ".dat" && it->is_regular_file(ec)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool Main::CheckVersion() {
-    if (wh::Preferences::GetString(VersionKey, VersionDefault) == GameVersion) return false;
-    wh::Log::Info(std::string("Main: new version ") + GameVersion + ", preferences and player data cleared");
+    const std::string recorded = wh::Preferences::GetString(VersionKey, "");
+    if (recorded == GameVersion) return false;
+    if (recorded.empty() && SavedSectionsExist()) {
+        // No version but a save: the preferences file was lost or damaged, not
+        // replaced by another version's. Clearing here would wipe the player's
+        // progress for a settings file.
+        wh::Log::Warning(std::string("Main: the preferences hold no game version but a save exists in ") +
+                         FileUtils::SavePath() + "; the save is kept and version " + GameVersion +
+                         " recorded");
+        wh::Preferences::SetString(VersionKey, GameVersion);
+        return false;
+    }
+    wh::Log::Info(std::string("Main: ") +
+                  (recorded.empty() ? "first start" : "version " + recorded + " replaced") + ": version " +
+                  GameVersion + ", preferences and player data cleared");
     wh::Preferences::DeleteAll();
     wh::Preferences::SetString(VersionKey, GameVersion);
     GameHooks& hooks = GameHooks::Get();

@@ -45,7 +45,9 @@ public:
     void UnInitGmaeState();
     /// When "game_version" is not exactly "1.1.2": deletes every preference,
     /// stores "game_version" = "1.1.2" and clears the player data. True when
-    /// it did so (a first run or another version).
+    /// it did so (a first run or another version). No version recorded while
+    /// save sections exist means the preferences file was lost or damaged:
+    /// the save is kept, the version recorded and a warning logged (false).
     bool CheckVersion();
     /// Step 1 of start-up: the console filter, frame rate and screen sleep.
     void ApplyEngineSettings();

@@ -119,6 +119,7 @@ void RegisterResourceKinds(wh::AssetDatabase& db) {
     if (!db.HasKind(FontAsset::Kind)) db.RegisterKind(FontAsset::Kind, {".ttf", ".ttc", ".otf"}, LoadFont);
     if (!db.HasKind(AnimationClipAsset::Kind))
         db.RegisterKind(AnimationClipAsset::Kind, {".json"}, LoadAnimationClip);
+    if (!db.HasKind(MaterialAsset::Kind)) wh::RegisterMaterialKind(db);
 }
 
 } // namespace game

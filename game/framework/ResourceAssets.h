@@ -2,7 +2,8 @@
 // The asset kinds the game's resource folders hold beyond the engine's
 // built-in ones (Text, Bytes, Json, Template, Scene): pictures under
 // "Image/" (read as a sprite or as a texture), sounds under "Sound/", fonts
-// under "Font/" and animation clips under "Animator/". Each kind is a small
+// under "Font/", animation clips under "Animator/" and materials under
+// "Material/". Each kind is a small
 // holder around what the engine folder that uses it needs; they share this
 // header because each is a handful of fields and one loader.
 //
@@ -16,6 +17,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/audio/AudioClipAsset.h"
+#include "engine/fx/MaterialAsset.h"
 
 namespace wh {
 class AssetDatabase;
@@ -67,6 +69,10 @@ public:
     float Speed = 1.0f; ///< playback rate, finite, >= 0
     nlohmann::ordered_json Json;
 };
+
+/// A material ("Material/<name>.json", the engine's material asset): the
+/// grey locked look, the tutorial's hole masks.
+using MaterialAsset = wh::MaterialAsset;
 
 /// Registers the kinds above on a database (once; later calls do nothing).
 void RegisterResourceKinds(wh::AssetDatabase& db);

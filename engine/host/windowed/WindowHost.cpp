@@ -94,6 +94,8 @@ glm::vec2 WindowHost::ToScreen(int x, int y, glm::ivec2 window, glm::ivec2 drawa
 }
 
 int WindowHost::Run(World& world, const HostConfig& config, const HeadlessHost::Boot& boot) {
+    // Prepare sets the filter too, but the window's own lines come first.
+    Log::SetFilter(config.Level);
     GlWindow::Options options;
     options.Width = config.Width;
     options.Height = config.Height;
@@ -102,11 +104,18 @@ int WindowHost::Run(World& world, const HostConfig& config, const HeadlessHost::
     std::unique_ptr<GlRenderBackend> renderer;
     if (window) renderer = GlRenderBackend::Create(window->DrawableSize(), why);
     if (!window || !renderer) {
+        if (!config.Screenshot.empty()) {
+            // A headless run draws nothing, so the picture asked for cannot be made.
+            Log::Error("no window (" + why + "); the screenshot needs one");
+            return 1;
+        }
         Log::Warning("no window (" + why + "); running headless");
         renderer.reset();
         window.reset();
         HostConfig headless = config;
         headless.Headless = true;
+        headless.Announce = true;
+        headless.RealTimePace = config.Frames < 0 && config.Seconds < 0;
         return HeadlessHost::Run(world, headless, boot);
     }
     Log::Info("window " + std::to_string(config.Width) + " x " + std::to_string(config.Height) + ", " +
@@ -226,9 +235,15 @@ int WindowHost::Run(World& world, const HostConfig& config, const HeadlessHost::
         if (Clock::now() < due) std::this_thread::sleep_until(due);
     }
     if (QuitSignalled()) Log::Info("quit signal received");
+    // The status the game asked for (1 when start-up stopped); a picture that
+    // could not be written fails an otherwise clean run.
+    int code = world.ExitCode();
     if (!config.Screenshot.empty()) {
         std::string error;
-        if (!Graphics::CaptureScreenshot(config.Screenshot, error)) Log::Error("screenshot: " + error);
+        if (!Graphics::CaptureScreenshot(config.Screenshot, error)) {
+            Log::Error("screenshot: " + error);
+            if (code == 0) code = 1;
+        }
     }
     HeadlessHost::Shutdown(world);
     presenter.CancelAll();
@@ -238,7 +253,7 @@ int WindowHost::Run(World& world, const HostConfig& config, const HeadlessHost::
     Graphics::SetCanvasSource(nullptr);
     Graphics::SetBackend(nullptr);
     window.reset();
-    return 0;
+    return code;
 }
 
 } // namespace wh

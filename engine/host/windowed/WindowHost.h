@@ -5,8 +5,10 @@
 // to the bottom-left origin), Escape is the device's back key. Focus lost or
 // minimised sends the pause notification (true), focus regained (false);
 // closing the window, SIGINT or SIGTERM ends the run through the quit
-// notification and exit code 0. When the window cannot open, the run goes
-// on headless with a warning.
+// notification. The exit code is the one the game asked for (World::RequestQuit),
+// or 1 when the screenshot asked for could not be written. When the window
+// cannot open, the run goes on headless with a warning (or fails with 1 when
+// a screenshot was asked for: a headless run draws nothing).
 #include <SDL2/SDL_events.h>
 
 #include "engine/host/HeadlessHost.h"

@@ -69,11 +69,26 @@ uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform int uMode;
 uniform float uAlphaClip;
+uniform vec4 uHole;     // mode 3: centre x, y and circle radius in target pixels; w 0 circle, 1 rectangle
+uniform vec2 uHoleHalf; // mode 3: the rectangle's half size in target pixels
 out vec4 oColor;
 void main() {
     vec4 t = texture(uTex, vUv);
     if (uMode == 1) t = vec4(1.0, 1.0, 1.0, t.r);
     vec4 c = vColor * uColor * t;
+    if (uMode == 2) {
+        c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
+    } else if (uMode == 3) {
+        // Signed distance outside the hole; a one-pixel ramp keeps its edge smooth.
+        vec2 d = gl_FragCoord.xy - uHole.xy;
+        float outside = 1.0;
+        if (uHole.w < 0.5) {
+            if (uHole.z > 0.0) outside = length(d) - uHole.z;
+        } else if (uHoleHalf.x > 0.0 && uHoleHalf.y > 0.0) {
+            outside = max(abs(d.x) - uHoleHalf.x, abs(d.y) - uHoleHalf.y);
+        }
+        c.a *= clamp(outside + 0.5, 0.0, 1.0);
+    }
     if (c.a < uAlphaClip) discard;
     oColor = c;
 }

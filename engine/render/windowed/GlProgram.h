@@ -16,8 +16,10 @@ public:
     enum class Kind { Lit, Unlit, Blit };
     /// Blit modes (uniform uMode of the blit program).
     static constexpr int BlitCopy = 0, BlitBlur = 1, BlitDesaturate = 2;
-    /// Unlit texture modes: the texel's RGBA, or white with the texel's red as alpha (glyphs).
-    static constexpr int TextureRgba = 0, TextureAlpha = 1;
+    /// Unlit texture modes: the texel's RGBA, or white with the texel's red as alpha (glyphs);
+    /// the RGBA colour desaturated (grey UI material); the RGBA colour with a
+    /// circle or rectangle cut out (uHole, uHoleHalf: the tutorial's hole mask).
+    static constexpr int TextureRgba = 0, TextureAlpha = 1, TextureGray = 2, TextureHole = 3;
 
     GlProgram() = default;
     ~GlProgram();

@@ -1,6 +1,7 @@
 // The UI canvases: graphics in tree order, in screen pixels, with masks in
 // the stencil buffer and glyphs from the glyph cache.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <array>
 #include <map>
@@ -9,6 +10,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/Material.h"
+#include "engine/fx/MaterialLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
@@ -63,6 +66,20 @@ bool QuadCorners(const VertexHelper& mesh, std::vector<std::array<std::size_t, 4
         return true;
     }
     return false;
+}
+
+/// What a UI material changes in the drawing, by its shader's name.
+enum class UiLook { Plain, Gray, HoleCircle, HoleRectangle };
+
+UiLook LookOf(const Material* material) {
+    if (!material) return UiLook::Plain;
+    std::string shader = material->Shader();
+    std::transform(shader.begin(), shader.end(), shader.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const auto has = [&](const char* word) { return shader.find(word) != std::string::npos; };
+    if (has("gray") || has("grey") || has("desaturate")) return UiLook::Gray;
+    if (has("circle")) return UiLook::HoleCircle;
+    if (has("rect")) return UiLook::HoleRectangle;
+    return UiLook::Plain;
 }
 
 void StencilDraw(int level) {
@@ -133,9 +150,50 @@ GLuint GlRenderBackend::GraphicTexture(Graphic& graphic) {
     return Textures_.White().Id;
 }
 
-void GlRenderBackend::DrawGraphic(Graphic& graphic, Canvas&, const std::vector<UIVertex>& triangles) {
-    QueueUi(GraphicTexture(graphic), GlProgram::TextureRgba, triangles);
+const Material* GlRenderBackend::GraphicMaterial(const Graphic& graphic) {
+    if (graphic.SharedMaterial) return graphic.SharedMaterial.get();
+    if (graphic.Material.empty()) return nullptr;
+    return MaterialLibrary::Global().Find(graphic.Material).get(); // the library keeps it alive
+}
+
+void GlRenderBackend::DrawGraphic(Graphic& graphic, Canvas& root, const std::vector<UIVertex>& triangles) {
+    const Material* material = GraphicMaterial(graphic);
+    const UiLook look = LookOf(material);
+    const GLuint texture = GraphicTexture(graphic);
     ++Current_.Graphics;
+    if (!material) {
+        QueueUi(texture, GlProgram::TextureRgba, triangles);
+        return;
+    }
+    // The material's main colour tints the graphic, as the default UI material's does.
+    std::vector<UIVertex> tinted = triangles;
+    const glm::vec4 tint = material->Color();
+    for (UIVertex& v : tinted) v.Color *= tint;
+    if (look == UiLook::Plain) {
+        QueueUi(texture, GlProgram::TextureRgba, tinted);
+        return;
+    }
+    if (look == UiLook::Gray) {
+        QueueUi(texture, GlProgram::TextureGray, tinted);
+        return;
+    }
+    // The hole's centre and sizes are in the canvas's own space (where the
+    // tutorial measures its target); the shader compares target pixels.
+    const ScreenMapping map = MappingOf(root.GetObject(), root);
+    const glm::vec4 c4 = material->GetVector("_Center");
+    const glm::vec3 centre(c4.x, c4.y, 0.0f);
+    const glm::vec3 at = map(centre);
+    const auto pixels = [&](const glm::vec3& offset) { return glm::length(map(centre + offset) - at); };
+    glm::vec4 hole(at.x, at.y, 0.0f, look == UiLook::HoleCircle ? 0.0f : 1.0f);
+    glm::vec2 half(0.0f);
+    if (look == UiLook::HoleCircle) {
+        const float r = material->GetFloat("_Radius", 0.0f);
+        hole.z = r > 0.0f ? pixels({r, 0, 0}) : 0.0f;
+    } else {
+        const glm::vec4 size = material->GetVector("_RectangleSize");
+        if (size.x > 0.0f && size.y > 0.0f) half = {pixels({size.x, 0, 0}), pixels({0, size.y, 0})};
+    }
+    QueueUi(texture, GlProgram::TextureHole, tinted, hole, half);
 }
 
 void GlRenderBackend::DrawText(Text& text, Canvas& root, const std::vector<UIVertex>&) {
@@ -184,8 +242,17 @@ void GlRenderBackend::DrawText(Text& text, Canvas& root, const std::vector<UIVer
     ++Current_.Graphics;
 }
 
-void GlRenderBackend::QueueUi(GLuint texture, int mode, const std::vector<UIVertex>& triangles) {
+void GlRenderBackend::QueueUi(GLuint texture, int mode, const std::vector<UIVertex>& triangles, const glm::vec4& hole,
+                              const glm::vec2& holeHalf) {
     if (triangles.empty()) return;
+    if (mode == GlProgram::TextureHole) {
+        // Holes differ graphic by graphic: one draw each unless the same hole repeats.
+        if (!UiBatch_.empty() && (UiBatchMode_ != mode || UiBatchTexture_ != texture || UiBatchHole_ != hole ||
+                                  UiBatchHoleHalf_ != holeHalf))
+            FlushUi();
+        UiBatchHole_ = hole;
+        UiBatchHoleHalf_ = holeHalf;
+    }
     // White RGBA and a glyph page's solid square in alpha mode give the same
     // texel (1, 1, 1, 1): plain quads next to text join the text's draw.
     const GLuint white = Textures_.White().Id;
@@ -213,6 +280,10 @@ void GlRenderBackend::FlushUi() {
     if (UiBatch_.empty()) return;
     Unlit_.Set("uMode", UiBatchMode_);
     Unlit_.Set("uAlphaClip", 0.0f);
+    if (UiBatchMode_ == GlProgram::TextureHole) {
+        Unlit_.Set("uHole", UiBatchHole_);
+        Unlit_.Set("uHoleHalf", UiBatchHoleHalf_);
+    }
     glBindTexture(GL_TEXTURE_2D, UiBatchTexture_);
     DrawStream(UiBatch_);
     UiBatch_.clear();

@@ -1,5 +1,6 @@
 // The world's renderers: meshes, sprites, lines, particle billboards and text meshes.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -10,6 +11,7 @@
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/fx/PlanarShadow.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/fx/TextMesh.h"
 #include "engine/ui/Font.h"
@@ -43,6 +45,24 @@ bool IsTransparent(Renderer& r) {
 
 glm::vec4 PropertyColour(const MaterialProperties& p, const char* name) {
     return p.HasColor(name) ? p.GetColor(name) : glm::vec4(1.0f);
+}
+
+/// The main colour with the planar shadow's fade, when the renderer carries one.
+glm::vec4 ShadedColour(const MaterialProperties& p) {
+    glm::vec4 c = PropertyColour(p, Material::ColorProperty);
+    if (p.HasFloat(PlanarShadow::StrengthProperty))
+        c.w *= std::clamp(p.GetFloat(PlanarShadow::StrengthProperty), 0.0f, 1.0f);
+    return c;
+}
+
+/// The safe zone's marker: its mesh only carries the material the zone drives.
+bool IsZoneBorder(Renderer& r) {
+    if (r.Kind() != RendererKind::Mesh) return false;
+    const auto material = r.SharedMaterial();
+    if (!material) return false;
+    std::string shader = material->Shader();
+    std::transform(shader.begin(), shader.end(), shader.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return shader.find("fog") != std::string::npos || shader.find("zone") != std::string::npos;
 }
 
 } // namespace
@@ -89,6 +109,12 @@ void GlRenderBackend::DrawRenderers(const CameraView& view) {
         // Meshes of one shape and texture in a row join one instanced draw;
         // instances draw in order, so the picture is the same as one by one.
         LitBatch next;
+        if (d.Source && IsZoneBorder(*d.Source)) {
+            FlushMeshes();
+            DrawZoneBorder(static_cast<MeshRenderer&>(*d.Source), viewProjection, d.Transparent);
+            ++Current_.Renderers;
+            continue;
+        }
         const bool mesh = d.Source && d.Source->Kind() == RendererKind::Mesh;
         if (mesh) PrepareMesh(static_cast<MeshRenderer&>(*d.Source), viewProjection, next);
         if (!next.Mesh || next.Mesh != Batch_.Mesh || next.Texture != Batch_.Texture ||
@@ -146,7 +172,7 @@ void GlRenderBackend::PrepareMesh(MeshRenderer& r, const glm::mat4& viewProjecti
     LitInstance inst;
     inst.Mvp = viewProjection * model;
     inst.NormalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    inst.Color = PropertyColour(props, Material::ColorProperty);
+    inst.Color = ShadedColour(props);
     inst.Tint = PropertyColour(props, MeshRenderer::TintProperty);
     const std::string texture = props.GetTexture(Material::MainTextureProperty);
     inst.UvST = glm::vec4(props.GetTextureScale(Material::MainTextureProperty),
@@ -192,13 +218,43 @@ void GlRenderBackend::FlushMeshes() {
 void GlRenderBackend::DrawSprite(SpriteRenderer& r, const glm::mat4& viewProjection) {
     if (r.Sprite().empty()) return;
     const MaterialProperties props = r.EffectiveProperties(0);
-    const glm::vec4 c = r.Color() * PropertyColour(props, Material::ColorProperty);
+    const glm::vec4 c = r.Color() * ShadedColour(props);
     const glm::vec2 h = r.Size() * 0.5f;
     const float u0 = r.FlipX() ? 1.0f : 0.0f, u1 = 1.0f - u0, v0 = r.FlipY() ? 1.0f : 0.0f, v1 = 1.0f - v0;
     const UIVertex bl{{-h.x, -h.y, 0}, c, {u0, v0}}, tl{{-h.x, h.y, 0}, c, {u0, v1}};
     const UIVertex tr{{h.x, h.y, 0}, c, {u1, v1}}, br{{h.x, -h.y, 0}, c, {u1, v0}};
     UseUnlitTexture(viewProjection * r.GetTransform().LocalToWorld(), Textures_.Picture(r.Sprite())->Id);
     DrawStream({bl, tl, tr, tr, br, bl});
+}
+
+void GlRenderBackend::DrawZoneBorder(MeshRenderer& r, const glm::mat4& viewProjection, bool transparent) {
+    constexpr float Lift = 0.02f; ///< world units above the marker, so the band never fights the ground
+    const MaterialProperties props = r.EffectiveProperties(0);
+    const float half = props.GetFloat("_Radius", 0.0f);
+    if (!(half > 0.0f) || !std::isfinite(half)) return;
+    // The band lies inside the edge, so a unit standing on it is still safe.
+    const float width = std::clamp(props.GetFloat("_Width", 0.0f), 0.0f, half);
+    if (!(width > 0.0f)) return;
+    const glm::vec3 c = r.GetTransform().Position() + glm::vec3(0.0f, Lift, 0.0f);
+    const glm::vec4 colour = PropertyColour(props, Material::ColorProperty);
+    const float in = half - width;
+    std::vector<UIVertex> tris;
+    tris.reserve(24);
+    const auto quad = [&](float x0, float z0, float x1, float z1) {
+        const UIVertex a{{c.x + x0, c.y, c.z + z0}, colour, {0, 0}}, b{{c.x + x0, c.y, c.z + z1}, colour, {0, 1}};
+        const UIVertex d{{c.x + x1, c.y, c.z + z1}, colour, {1, 1}}, e{{c.x + x1, c.y, c.z + z0}, colour, {1, 0}};
+        tris.insert(tris.end(), {a, b, d, d, e, a});
+    };
+    quad(-half, -half, half, -in); // near side
+    quad(-half, in, half, half);   // far side
+    quad(-half, -in, -in, in);     // left
+    quad(in, -in, half, in);       // right
+    if (transparent) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    UseUnlitTexture(viewProjection, Textures_.White().Id);
+    DrawStream(tris);
 }
 
 void GlRenderBackend::UseUnlitTexture(const glm::mat4& mvp, GLuint texture) {

@@ -9,7 +9,17 @@
 // ones back to front within their sorting layer and order, text meshes
 // always transparent in the default sorting layer); canvases draw their graphics in tree order
 // in screen pixels, with masks through the stencil buffer and canvas-group
-// alpha in the vertex colour. Blits run a material's pass: shaders named
+// alpha in the vertex colour. A UI graphic's material (set by code, else
+// named) tints it by its colour, and by its shader's name: "Gray", "Grey" or
+// "Desaturate" draw it grey (the locked look); "Circle" and "Rect" cut a
+// hole out of it (the tutorial overlay) at "_Center" (x, y in the canvas's
+// space) of radius "_Radius", or half size "_RectangleSize" (x, y); a radius
+// or size of 0 cuts nothing. World meshes multiply their alpha by
+// "_ShadowStrength" when they carry it (the planar shadow's fade); a mesh
+// whose shader names "Fog" or "Zone" draws, instead of its mesh, the square
+// border of the safe zone around its object: half-size "_Radius", band
+// "_Width" inside the edge, on the object's ground plane, in the material
+// colour. Blits run a material's pass: shaders named
 // with "Blur" blur (pass 0 across, pass 1 down, other passes both), with
 // "Gray", "Grey" or "Desaturate" desaturate by "_Amount" (default 1), with
 // "Saturation" keep "_Saturation" of the colour (default 1); any
@@ -108,6 +118,8 @@ private:
     /// Draws the pending mesh batch, if any.
     void FlushMeshes();
     void DrawSprite(SpriteRenderer& r, const glm::mat4& viewProjection);
+    /// The safe zone's square border around the marker `r` (see the header comment).
+    void DrawZoneBorder(MeshRenderer& r, const glm::mat4& viewProjection, bool transparent);
     void DrawLine(LineRenderer& r, const glm::mat4& viewProjection, const glm::vec3& eye);
     void DrawParticles(ParticleSystem& r, const glm::mat4& viewProjection, const glm::mat4& view);
     /// The glyphs of `t` in its local x-y plane; false when nothing had pixels to draw.
@@ -118,11 +130,15 @@ private:
     /// The graphic's mesh in screen pixels (triangles); false when it has none.
     bool ScreenTriangles(Graphic& graphic, Canvas& root, std::vector<UIVertex>& out);
     void DrawGraphic(Graphic& graphic, Canvas& root, const std::vector<UIVertex>& triangles);
+    /// The material a graphic draws with: the one set by code, else the named one; null for the default.
+    static const Material* GraphicMaterial(const Graphic& graphic);
     void DrawText(Text& text, Canvas& root, const std::vector<UIVertex>& triangles);
     GLuint GraphicTexture(Graphic& graphic);
     /// Appends `triangles` to the pending UI draw; a change of texture or
     /// mode draws what is pending first, so the order stays the tree order.
-    void QueueUi(GLuint texture, int mode, const std::vector<UIVertex>& triangles);
+    /// `hole` and `holeHalf` are the hole of TextureHole (see GlProgram).
+    void QueueUi(GLuint texture, int mode, const std::vector<UIVertex>& triangles, const glm::vec4& hole = glm::vec4(0.0f),
+                 const glm::vec2& holeHalf = glm::vec2(0.0f));
     /// Draws the pending UI triangles, if any (before stencil changes and at the canvas's end).
     void FlushUi();
 
@@ -141,6 +157,8 @@ private:
     std::vector<UIVertex> UiBatch_; ///< screen-pixel triangles waiting for one draw
     GLuint UiBatchTexture_ = 0;
     int UiBatchMode_ = GlProgram::TextureRgba;
+    glm::vec4 UiBatchHole_{0.0f};
+    glm::vec2 UiBatchHoleHalf_{0.0f};
     glm::ivec2 Size_{1, 1};
     std::int64_t Frame_ = 0;
     Stats Current_, Last_;

@@ -119,7 +119,8 @@ TEST(AnimatorController, RejectsMalformedFilesWithThePlace) {
 
 TEST(AnimatorController, BoundsCountsAndNames) {
     json many = {{"states", json::array()}};
-    for (std::size_t i = 0; i <= AnimatorController::MaxStates; ++i) many["states"].push_back({{"name", "S" + std::to_string(i)}});
+    // Appended, not "lit" + string: g++ 12 reports that form as an overlapping copy (GCC bug 105329).
+    for (std::size_t i = 0; i <= AnimatorController::MaxStates; ++i) many["states"].push_back({{"name", std::string("S").append(std::to_string(i))}});
     std::string error;
     EXPECT_FALSE(AnimatorController::Load(many, "Animator/Many", error));
     EXPECT_NE(error.find("more than"), std::string::npos);

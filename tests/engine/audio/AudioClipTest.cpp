@@ -17,7 +17,11 @@ std::vector<std::uint8_t> Wav(std::uint16_t format, std::uint16_t channels, std:
         for (int i = 0; i < n; ++i)
             out.push_back(std::uint8_t(v >> (8 * i)));
     };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    // Byte by byte: g++ 12 reports a range insert here as an overflow (-Wstringop-overflow, a false positive).
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(std::uint8_t(t[i]));
+    };
     tag("RIFF");
     put(4 + 8 + 16 + 8 + std::uint32_t(data.size()), 4);
     tag("WAVE");

@@ -37,7 +37,8 @@ TEST(MaterialProperties, StoresEachKindByNameAndRefusesBadNames) {
 TEST(MaterialProperties, BagIsBoundedPerKind) {
     MaterialProperties p;
     for (std::size_t i = 0; i < MaterialProperties::MaxProperties; ++i)
-        ASSERT_TRUE(p.SetFloat("f" + std::to_string(i), 1));
+        // Appended, not "lit" + string: g++ 12 reports that form as an overlapping copy (GCC bug 105329).
+        ASSERT_TRUE(p.SetFloat(std::string("f").append(std::to_string(i)), 1));
     EXPECT_FALSE(p.SetFloat("one_more", 1));
     EXPECT_TRUE(p.SetFloat("f0", 2)); // replacing stays possible
     EXPECT_EQ(p.GetFloat("f0"), 2.0f);

@@ -7,6 +7,8 @@
 #include "engine/anim/AnimatorResolver.h"
 #include "engine/core/World.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 
 using namespace wh;
@@ -39,6 +41,8 @@ struct HostFixture : ::testing::Test {
         ClearQuitSignal();
     }
     void TearDown() override {
+        Clock::Reset();
+        DataFolder::Reset();
         ClearQuitSignal();
         std::signal(SIGINT, SIG_DFL);
         std::signal(SIGTERM, SIG_DFL);
@@ -120,4 +124,57 @@ TEST_F(HostFixture, AnimatorControllersResolveFromJsonAssetsOnce) {
     EXPECT_EQ(ResolveAnimatorController("Animator/Broken"), nullptr);
     EXPECT_EQ(ResolveAnimatorController("Animator/Missing"), nullptr);
     HeadlessHost::Shutdown(world);
+}
+
+namespace {
+struct ClockProbe : Behaviour {
+    std::vector<std::string> Seen; ///< the local clock at each update, as text
+    void Update() override { Seen.push_back(Clock::Now().ToString("yyyy-MM-ddTHH:mm:ss.fff")); }
+};
+} // namespace
+
+TEST_F(HostFixture, AStartClockAdvancesWithTheRunsUnscaledTime) {
+    Clock::SetUtcOffsetMinutes(120); // the local face must not depend on the machine
+    World world;
+    HostConfig config = Config();
+    config.Frames = 90;
+    config.ClockStart = "2026-03-01T23:59:59";
+    ClockProbe* probe = nullptr;
+    HeadlessHost::Run(world, config, [&](World& w) {
+        probe = w.CreateObject("P").AddComponent<ClockProbe>();
+        w.GetTime().TimeScale = 0.5; // slowed play still passes calendar time
+    });
+    ASSERT_EQ(probe->Seen.size(), 90u);
+    // Frame n shows the start plus n/60 s (to the millisecond): the first frame 17 ms on, and
+    // midnight passed after one second.
+    EXPECT_EQ(probe->Seen[0], "2026-03-01T23:59:59.017");
+    EXPECT_EQ(probe->Seen[59], "2026-03-02T00:00:00.000");
+    EXPECT_EQ(probe->Seen[89], "2026-03-02T00:00:00.500");
+    EXPECT_EQ(Clock::Mode(), ClockMode::Manual);
+}
+
+TEST_F(HostFixture, BannerSaysWhatRunsForHowLongAndHowToStop) {
+    DataFolder::Set(dir);
+    struct Case {
+        std::int64_t Frames;
+        double Seconds;
+        std::string Expected;
+    } cases[] = {
+        {-1, -1, "warhost: the game runs headless (no window); data folder " + dir.string() + "; press Ctrl-C to stop"},
+        {600, -1,
+         "warhost: the game runs headless (no window) for 600 frames; data folder " + dir.string() +
+             "; press Ctrl-C to stop sooner"},
+        {-1, 2.5,
+         "warhost: the game runs headless (no window) for 2.5 s of game time; data folder " + dir.string() +
+             "; press Ctrl-C to stop sooner"},
+        {10, 1,
+         "warhost: the game runs headless (no window) for 10 frames or 1 s of game time; data folder " +
+             dir.string() + "; press Ctrl-C to stop sooner"},
+    };
+    for (const Case& c : cases) {
+        HostConfig config = Config();
+        config.Frames = c.Frames;
+        config.Seconds = c.Seconds;
+        EXPECT_EQ(HeadlessHost::Banner(config), c.Expected);
+    }
 }

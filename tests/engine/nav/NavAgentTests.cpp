@@ -274,7 +274,8 @@ TEST_F(NavAgents, FourHundredAgentsStayOnTheArenaMesh) {
     Random rng(7);
     std::vector<NavAgent*> agents;
     for (int i = 0; i < 400; ++i) {
-        NavAgent& a = Agent("U" + std::to_string(i), glm::vec3(float(i % 20) * 4 - 40, 0, float(i / 20) * 4 - 40), 0.3f);
+        // Appended, not "lit" + string: g++ 12 reports that form as an overlapping copy (GCC bug 105329).
+        NavAgent& a = Agent(std::string("U").append(std::to_string(i)), glm::vec3(float(i % 20) * 4 - 40, 0, float(i / 20) * 4 - 40), 0.3f);
         a.SetAvoidanceQuality(3);
         agents.push_back(&a);
     }

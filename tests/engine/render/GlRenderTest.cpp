@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/fx/LineRenderer.h"
+#include "engine/fx/MaterialLibrary.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteRenderer.h"
@@ -590,6 +591,140 @@ TEST_F(GlRender, ScreenshotPngHoldsTheFrame) {
     EXPECT_TRUE(Near(screen.At(5, 5), {51, 102, 153}, 2));
     stbi_image_free(png);
     std::filesystem::remove(path);
+}
+
+TEST_F(GlRender, UiMaterialsDrawGreyOrTintedByTheirShader) {
+    Canvas& c = MakeCanvas("Canvas", 0);
+    auto gray = std::make_shared<Material>("UI/Gray");
+    MaterialLibrary::Global().Add("Material/Test_Gray", std::make_shared<Material>("UI/Gray"));
+    auto halfAlpha = std::make_shared<Material>("UI/Default");
+    halfAlpha->SetColor({1, 1, 1, 0.5f});
+    struct Case {
+        const char* Name;
+        glm::vec4 Colour;
+        std::shared_ptr<Material> Shared;
+        const char* Named;
+        glm::ivec3 Want;
+    } cases[] = {
+        {"no material", {1, 0, 0, 1}, nullptr, "", {255, 0, 0}},
+        {"grey set by code", {1, 0, 0, 1}, gray, "", {76, 76, 76}},
+        {"grey by name", {0, 1, 0, 1}, nullptr, "Material/Test_Gray", {150, 150, 150}},
+        {"the locked look: grey at half alpha", {1, 1, 0, 0.5f}, gray, "", {113, 113, 113}},
+        {"a plain material tints", {0, 0, 1, 1}, halfAlpha, "", {0, 0, 128}},
+        {"code wins over the name", {0, 0, 1, 1}, halfAlpha, "Material/Test_Gray", {0, 0, 128}},
+    };
+    for (const Case& k : cases) {
+        Image& i = MakeImage(c.GetObject(), "Icon", {0, 0}, {100, 100}, k.Colour);
+        i.SharedMaterial = k.Shared;
+        i.Material = k.Named;
+        const Picture p = Frame();
+        EXPECT_TRUE(Near(p.At(120, 160), k.Want, 3)) << k.Name << " " << Show(p.At(120, 160));
+        EXPECT_TRUE(Near(p.At(20, 20), {0, 0, 0}, 1)) << k.Name << ": only the image";
+        world->DestroyImmediate(i.GetObject());
+    }
+    MaterialLibrary::Global().Clear();
+}
+
+TEST_F(GlRender, HoleMaskCutsACircleOrARectangleOutOfTheDimmedScreen) {
+    Canvas& c = MakeCanvas("TopCanvas", 0);
+    MakeRect(c.GetObject(), "Control", {0, 0}, {1, 1}, {0, 0}, {0, 0}).GetObject().AddComponent<Image>()->Color = {1, 1, 1, 1};
+    Image& overlay = *MakeRect(c.GetObject(), "BtnBG", {0, 0}, {1, 1}, {0, 0}, {0, 0}).GetObject().AddComponent<Image>();
+    overlay.Color = {0, 0, 0, 0.75f}; // white under it shows as 64
+    auto circle = std::make_shared<Material>("UI/HoleCircle"), rect = std::make_shared<Material>("UI/HoleRectangle");
+    overlay.SharedMaterial = circle;
+    Frame();
+    // Points in the canvas's own space, as the tutorial gives its hole, to screen pixels from the top-left.
+    const glm::mat4 toScreen = c.GetTransform().LocalToWorld();
+    const auto pixel = [&](float x, float y) {
+        const glm::vec4 s = toScreen * glm::vec4(x, y, 0, 1);
+        return glm::ivec2(int(s.x), H - 1 - int(s.y));
+    };
+    const glm::ivec3 lit{255, 255, 255}, dim{64, 64, 64};
+    struct Probe {
+        float X, Y;
+        bool InHole;
+    };
+    struct Case {
+        const char* Name;
+        std::shared_ptr<Material> Mask;
+        float Radius;
+        glm::vec4 Half;
+        std::vector<Probe> Probes;
+    } cases[] = {
+        {"circle", circle, 30, {}, {{40, 30, true}, {40 + 25, 30, true}, {40, 30 - 25, true}, {40 + 36, 30, false},
+                                     {40 + 25, 30 + 25, false}, {-60, -100, false}}},
+        {"rectangle", rect, 0, {50, 20, 0, 0}, {{40, 30, true}, {40 + 45, 30 + 15, true}, {40 + 45, 30 + 25, false},
+                                                 {40 + 55, 30, false}, {40 - 45, 30 - 15, true}}},
+        {"no hole yet: all dimmed", circle, 0, {}, {{40, 30, false}, {0, 0, false}}},
+        {"an empty rectangle cuts nothing", rect, 0, {0, 0, 0, 0}, {{40, 30, false}}},
+        {"a hole over the screen dims nothing", circle, 1500, {}, {{40, 30, true}, {-110, -150, true}, {110, 150, true}}},
+    };
+    for (const Case& k : cases) {
+        overlay.SharedMaterial = k.Mask;
+        k.Mask->SetVector("_Center", {40, 30, 0, 0});
+        k.Mask->SetFloat("_Radius", k.Radius);
+        k.Mask->SetVector("_RectangleSize", k.Half);
+        const Picture p = Frame();
+        for (const Probe& probe : k.Probes) {
+            const glm::ivec2 at = pixel(probe.X, probe.Y);
+            EXPECT_TRUE(Near(p.At(at.x, at.y), probe.InHole ? lit : dim, 3))
+                << k.Name << " at (" << probe.X << ", " << probe.Y << ") " << Show(p.At(at.x, at.y));
+        }
+    }
+}
+
+TEST_F(GlRender, ZoneBorderFollowsItsRadiusAndWidthAndShadowsFade) {
+    // Looking straight down: world x to the right, world z up the screen.
+    Camera& top = MakeCamera("Top", {0, 0, 0, 1});
+    top.GetTransform().SetPosition({0, 10, 0});
+    top.GetTransform().SetEulerAngles({90, 0, 0});
+    SceneObject& marker = world->CreateObject("Zone");
+    marker.SetTag("CustomFog");
+    auto* mesh = marker.AddComponent<MeshRenderer>();
+    mesh->SetShape(MeshShape::Plane);
+    mesh->SetSize({1, 0, 1});
+    auto zone = std::make_shared<Material>("Zone/SquareBorder");
+    zone->SetColor({1, 0, 1, 1});
+    mesh->SetSharedMaterial(zone);
+    const glm::ivec3 border{255, 0, 255}, ground{0, 0, 0};
+    struct Probe {
+        float X, Z;
+        bool OnBorder;
+    };
+    struct Case {
+        float Radius, Width;
+        std::vector<Probe> Probes;
+    } cases[] = {
+        {3, 0.5f, {{2.75f, 0, true}, {-2.75f, 0, true}, {0, 2.75f, true}, {0, -2.75f, true}, {2.75f, 2.75f, true},
+                   {2.0f, 0, false}, {3.3f, 0, false}, {0, 0, false}}},
+        {2, 0.5f, {{1.75f, 0, true}, {0, -1.75f, true}, {2.75f, 0, false}, {1.2f, 0, false}}}, // the zone shrank
+        {2, 0, {{1.9f, 0, false}, {0, 1.9f, false}}},                                         // no band to draw
+    };
+    for (const Case& k : cases) {
+        zone->SetFloat("_Radius", k.Radius);
+        zone->SetFloat("_Width", k.Width);
+        const Picture p = Frame();
+        for (const Probe& probe : k.Probes) {
+            const glm::ivec2 at = PixelOf(probe.X, probe.Z);
+            EXPECT_TRUE(Near(p.At(at.x, at.y), probe.OnBorder ? border : ground, 3))
+                << "radius " << k.Radius << " width " << k.Width << " at (" << probe.X << ", " << probe.Z << ") "
+                << Show(p.At(at.x, at.y));
+        }
+    }
+    world->DestroyImmediate(marker);
+
+    // A black shadow on white ground, faded by the planar shadow's strength.
+    top.SetBackgroundColor({1, 1, 1, 1});
+    MeshRenderer& shadow = MakeBox("Shadow", {0, 0, 0}, {0, 0, 0, 1});
+    shadow.SetShape(MeshShape::Plane);
+    shadow.SetSize({2, 0, 2});
+    shadow.GetMaterial().SetRenderQueue(2500);
+    for (float strength : {1.0f, 0.5f, 0.0f}) {
+        shadow.PropertyOverrides().SetFloat("_ShadowStrength", strength);
+        const Picture p = Frame();
+        const int want = int(std::lround(255 * (1 - strength)));
+        EXPECT_TRUE(Near(p.At(120, 160), {want, want, want}, 3)) << strength << " " << Show(p.At(120, 160));
+    }
 }
 
 } // namespace

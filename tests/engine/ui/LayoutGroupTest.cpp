@@ -62,7 +62,8 @@ TEST_F(LayoutGroups, HorizontalUsesPreferredWidthsAndSharesSurplusByFlexibility)
     const float flex[] = {1, 3};
     std::vector<RectTransform*> cells;
     for (int i = 0; i < 2; ++i) {
-        RectTransform& c = MakeRect(bar.GetObject(), "C" + std::to_string(i), glm::vec2(0.5f),
+        // Appended, not "lit" + string: g++ 12 reports that form as an overlapping copy (GCC bug 105329).
+        RectTransform& c = MakeRect(bar.GetObject(), std::string("C").append(std::to_string(i)), glm::vec2(0.5f),
                                     glm::vec2(0.5f), {0, 0}, {1, 1});
         auto* e = c.GetObject().AddComponent<LayoutElement>();
         e->PreferredWidth = prefs[i];
@@ -87,7 +88,8 @@ TEST_F(LayoutGroups, ContentSizeFitterWrapsAVerticalGroupOfTexts) {
     fitter->VerticalFit = FitMode::PreferredSize;
     std::vector<Text*> texts;
     for (int i = 0; i < 2; ++i) {
-        RectTransform& t = MakeRect(box.GetObject(), "T" + std::to_string(i), glm::vec2(0.5f),
+        // Appended, not "lit" + string: g++ 12 reports that form as an overlapping copy (GCC bug 105329).
+        RectTransform& t = MakeRect(box.GetObject(), std::string("T").append(std::to_string(i)), glm::vec2(0.5f),
                                     glm::vec2(0.5f), {0, 0}, {1, 1});
         auto* text = t.GetObject().AddComponent<Text>();
         text->SetFontSize(30);

@@ -27,7 +27,8 @@ struct Listener : game::IObserver {
     std::optional<std::vector<std::uint32_t>> NotificationRegister() override { return Ids; }
     void NotificationHandle(std::uint32_t msgID, const wh::Args& content) override {
         Trace.push_back(Tag + ":" + std::to_string(msgID) +
-                        (content.Empty() ? "" : "+" + content.GetOr<std::string>(0, "?")));
+                        // Appended, not "lit" + string: g++ 12 reports that form as an overlapping copy (GCC bug 105329).
+                        (content.Empty() ? "" : std::string("+").append(content.GetOr<std::string>(0, "?"))));
         if (OnHandle) OnHandle(msgID);
     }
 };
