@@ -16,9 +16,11 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Preferences.h"
 #include "game/ConfigScripts/ConfigManager.h"
+#include "game/ConfigScripts/EconomyTables.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SaveStep.h"
 #include "game/data/TaskManager.h"
+#include "game/framework/CommonFunction.h"
 #include "game/framework/FileUtils.h"
 #include "support/DesignRows.h"
 #include "support/GameHarness.h"
@@ -53,6 +55,18 @@ void TaskRows() {
     drop.DropProp[0].PropRate = 10000;
 }
 
+/// A store row that gives the reward for nothing, once a day.
+const wh::StoreData& FreeGold() {
+    static const wh::StoreData row = [] {
+        wh::StoreData r;
+        r.ID = 990002;
+        r.PropType1 = int(PropType::Gold);
+        r.PropNum1 = Reward;
+        return r;
+    }();
+    return row;
+}
+
 std::vector<ClaimCase> Cases() {
     const wh::DropPropData gold(PropType::Gold, 0, Reward);
     return {
@@ -73,6 +87,9 @@ std::vector<ClaimCase> Cases() {
         {"daily gift", [](PlayerData&) {},
          [=](PlayerData& p) { p.welfareData->ClaimWelfareDaily(wh::Clock::Now(), 2, {gold}, 1); },
          [](PlayerData& p) { return !p.welfareData->GetWelfareDailyState(wh::Clock::Now(), 2); }},
+        {"free store take", [](PlayerData&) {},
+         [](PlayerData&) { game::CommonFunction::ShowStoreBuySuccess(FreeGold()); },
+         [](PlayerData& p) { return p.welfareData->CanStoreFree(FreeGold().ID, 1); }},
         {"task reward",
          [](PlayerData& p) {
              p.taskData->MainTaskList.Set(
