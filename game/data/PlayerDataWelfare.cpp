@@ -12,7 +12,7 @@
 #include "engine/platform/Clock.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SaveStep.h"
-#include "game/framework/ServiceHooks.h"
+#include "game/services/GameAnalyticManager.h"
 
 namespace game {
 
@@ -41,7 +41,7 @@ void PlayerDataWelfare::SetWelfareDailyState(const wh::DateTime& time, std::uint
     lastGetTime = time;
     WelfareDailyState.Set(TimeKey(time, id), true);
     const std::int32_t count = ++DailyGetCount[id];
-    if (const auto& report = ServiceHooks::Get().WelfareDaily) report(id, count);
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->WelfareDaily(id, count);
     SaveNow();
 }
 
@@ -56,7 +56,7 @@ bool PlayerDataWelfare::GetSignedData(std::uint32_t id) const {
 void PlayerDataWelfare::SetSignedDay(std::uint32_t id) {
     if (GetSignedData(id)) return;
     SignedDay.push_back(id);
-    if (const auto& report = ServiceHooks::Get().WelfareSign) report(id);
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->WelfareSignIn(id);
     SaveNow();
 }
 

@@ -12,6 +12,7 @@
 #include "game/data/PlayerData.h"
 #include "game/data/RedPointManager.h"
 #include "game/data/SaveStep.h"
+#include "game/framework/SoundManager.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/FloatExtension.h"
 #include "game/framework/GameHooks.h"
@@ -19,6 +20,7 @@
 #include "game/framework/MessageID.h"
 #include "game/framework/Scheduler.h"
 #include "game/framework/ServiceHooks.h"
+#include "game/services/GameAnalyticManager.h"
 #include "game/framework/StartupSequence.h"
 
 namespace game {
@@ -139,7 +141,7 @@ bool TaskManager::GetTaskAward(std::uint32_t taskid, int multip) {
     data->SaveTaskData();
     step.reset();
     MessageCenter::Instance().SendNotification(MessageID::UI_TASK_UPDATE);
-    if (const auto& play = GameHooks::Get().PlayerSound) play(ClaimSound, 1.0f, 1.0f);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayerSound(ClaimSound, 1.0f, 1.0f);
     return true;
 }
 
@@ -173,7 +175,7 @@ bool TaskManager::GetLivenessAward(const wh::LivenessData& row) {
     data->SaveTaskData();
     step.reset();
     MessageCenter::Instance().SendNotification(MessageID::UI_TASKLIVENESS_UPDATE);
-    if (const auto& report = ServiceHooks::Get().LivenessCount) report(row.ID);
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->LivenessCount(row.ID);
     return true;
 }
 

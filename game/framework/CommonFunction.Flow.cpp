@@ -16,6 +16,8 @@
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
 #include "game/framework/ServiceHooks.h"
+#include "game/services/GameADManager.h"
+#include "game/services/GameAnalyticManager.h"
 
 namespace game {
 
@@ -163,7 +165,7 @@ void CommonFunction::ShowReplenishUI(wh::SpendTypeEnum spendtype) {
 void CommonFunction::ShowReplenishUI(wh::PropType proptype) {
     if (proptype != wh::PropType::Gold && proptype != wh::PropType::Gem && proptype != wh::PropType::Vit)
         return;
-    if (ServiceHooks::VideoButtonUsable() && ServiceHooks::HasVideo(ReplenishAdTag))
+    if (GameADManager::AwardVideoBtnState() && GameADManager::HasAwardVideoAD(ReplenishAdTag))
         Show("ReplenishUI", wh::Args::Of(proptype));
 }
 
@@ -196,7 +198,7 @@ std::vector<wh::DropPropData> CommonFunction::ShowStoreBuySuccess(const wh::Stor
     if (!giftBag && data->welfareData) data->welfareData->SetStoreFree(curStoreData.ID);
     step.reset();
     if (giftBag) Show("StoreGiftBagUI", wh::Args::Of(granted));
-    if (const auto& report = ServiceHooks::Get().StoreBuy) report(curStoreData.ID);
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->StoreBuy(curStoreData.ID);
     MessageCenter::Instance().SendNotification(MessageID::UI_SOTRE_UPDATE);
     return granted;
 }

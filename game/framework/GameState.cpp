@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/LevelInterface.h"
+#include "game/framework/SoundManager.h"
 
 namespace game {
 
@@ -18,8 +19,7 @@ void GameState::DropController() {
 }
 
 void GameState::OnLoad() {
-    GameHooks& hooks = GameHooks::Get();
-    if (hooks.PlayerSound) hooks.PlayerSound(EnterSound, 1.0f, 1.0f);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayerSound(EnterSound, 1.0f, 1.0f);
     DropController();
     EnterGamePlay();
     Enter();
