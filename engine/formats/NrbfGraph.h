@@ -94,7 +94,13 @@ struct NrbfClass {
 
     /// Index of a member, or -1.
     int MemberIndex(std::string_view name) const;
-    friend bool operator==(const NrbfClass&, const NrbfClass&) = default;
+    /// Same class content. ValueType is left out: it says where the records
+    /// stood in one file (inline or by reference), which a rewrite may change
+    /// (an object first met inline can be met at the top level next time).
+    friend bool operator==(const NrbfClass& a, const NrbfClass& b) {
+        return a.Name == b.Name && a.System == b.System && a.LibraryId == b.LibraryId &&
+               a.MemberNames == b.MemberNames && a.MemberTypes == b.MemberTypes;
+    }
 };
 
 struct NrbfRef {
