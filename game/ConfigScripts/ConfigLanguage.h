@@ -24,6 +24,12 @@ public:
     static const std::string& Pick(const std::string& cnTraditional, const std::string& en) {
         return Current() == EAppLanguage::Chinese ? cnTraditional : en;
     }
+
+    /// A single-language table text in the current language. Such a cell names
+    /// its localized constant string as "#<id>"; any other cell is shown as
+    /// written, and a key without a loaded string shows the key itself, so a
+    /// missing text is visible rather than blank.
+    static std::string Shown(const std::string& cell);
 };
 
 } // namespace wh

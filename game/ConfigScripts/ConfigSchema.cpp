@@ -1,5 +1,7 @@
 #include "game/ConfigScripts/ConfigSchema.h"
 
+#include <initializer_list>
+
 #include "game/ConfigScripts/ConfigColumns.h"
 
 namespace wh {
@@ -30,11 +32,25 @@ ConfigReference RefWhen(std::string column, std::string table, std::string when,
     return {std::move(column), std::move(table), std::move(when), value};
 }
 
+ConfigReference UnitOrLevel(ConfigReference ref) {
+    ref.OrUnitLevel = true;
+    return ref;
+}
+
+/// Single-language texts a player sees name their localized constant string.
+void ShownTexts(ConfigTableSchema& t, std::initializer_list<const char*> columns) {
+    for (const char* column : columns) {
+        ConfigReference ref = Ref(column, "ConstStringData");
+        ref.TextKey = true;
+        t.References.push_back(std::move(ref));
+    }
+}
+
 /// Reward cells (kind, id) name an item, an equipment degree or a hero by their kind.
 void RewardRefs(ConfigTableSchema& t, const std::string& kindColumn, const std::string& idColumn) {
     t.References.push_back(RefWhen(idColumn, "PropData", kindColumn, 4));
     t.References.push_back(RefWhen(idColumn, "EquipDegreeData", kindColumn, 5));
-    t.References.push_back(RefWhen(idColumn, "NPCData", kindColumn, 6));
+    t.References.push_back(UnitOrLevel(RefWhen(idColumn, "NPCData", kindColumn, 6)));
 }
 
 std::vector<ConfigTableSchema> Build() {
@@ -64,7 +80,8 @@ std::vector<ConfigTableSchema> Build() {
             t.References.push_back(Ref("Slot_" + std::to_string(slot), "EquipDegreeData"));
         }
     }
-    at("LevelData").References = {Ref("AwardID", "DropData"), Ref("FirstAwardID", "DropData")};
+    at("LevelData").References = {Ref("AwardID", "DropData"), Ref("FirstAwardID", "DropData"),
+                                  UnitOrLevel(Ref("EnimyHero", "NPCData"))};
     {
         auto& t = at("NPCData");
         t.Lists = {List("Skill", F::UIntList, ':'), List("Action", F::IntList, ',')};
@@ -123,6 +140,14 @@ std::vector<ConfigTableSchema> Build() {
         t.Lists = {List("AwardID", F::UIntList, ',')};
         t.References = {Ref("AwardID", "DropData")};
     }
+    ShownTexts(at("LevelData"), {"LevelName", "LevelDes", "EnimyDes", "LevelTip"});
+    ShownTexts(at("BuffData"), {"Name", "Des"});
+    ShownTexts(at("EquipColorData"), {"Des"});
+    ShownTexts(at("EquipData"), {"Des"});
+    ShownTexts(at("PropData"), {"Name", "Des"});
+    ShownTexts(at("ChapterData"), {"Name", "Des"});
+    ShownTexts(at("CardData"), {"Name", "Word"});
+    ShownTexts(at("GroupSkillData"), {"Des3"});
     return all;
 }
 

@@ -44,11 +44,17 @@ struct ConfigListCell {
 /// names a row. A list cell names one row per item (for SkillPairs: the ids).
 /// With a condition, the cell names a row only on rows whose WhenColumn holds
 /// WhenValue (reward cells whose id means something by the reward kind).
+/// A hero reward or a level's boss may name a unit with its level, as unit
+/// id * 1000 + level; such a cell names the unit (OrUnitLevel). A text cell of
+/// a single-language column may name a localized constant string as "#<id>"
+/// (TextKey).
 struct ConfigReference {
     std::string Column;
     std::string Table; ///< row class of the named table
     std::string WhenColumn;
     std::int64_t WhenValue = 0;
+    bool OrUnitLevel = false; ///< ids above 1000 name unit id / 1000
+    bool TextKey = false;     ///< the cell is "#<id>" and must be one
 };
 
 struct ConfigTableSchema {

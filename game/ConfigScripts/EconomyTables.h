@@ -45,6 +45,9 @@ public:
 
 class ChapterData : public ConfigDataBase {
     WH_CONFIG_ROW(ChapterData)
+    /// Name and Des in the current language (the cells name localized strings).
+    std::string NameText() const { return ConfigLanguage::Shown(Name); }
+    std::string DesText() const { return ConfigLanguage::Shown(Des); }
 };
 
 class ChapterDataConfig : public ConfigBase<ChapterData> {};
@@ -52,6 +55,11 @@ class ChapterDataConfig : public ConfigBase<ChapterData> {};
 /// A PVE level; key chapter * 1000 + level index.
 class LevelData : public ConfigDataBase {
     WH_CONFIG_ROW(LevelData)
+    /// The shown texts in the current language (the cells name localized strings).
+    std::string LevelNameText() const { return ConfigLanguage::Shown(LevelName); }
+    std::string LevelDesText() const { return ConfigLanguage::Shown(LevelDes); }
+    std::string EnimyDesText() const { return ConfigLanguage::Shown(EnimyDes); }
+    std::string LevelTipText() const { return ConfigLanguage::Shown(LevelTip); }
 };
 
 class LevelDataConfig : public ConfigBase<LevelData> {};

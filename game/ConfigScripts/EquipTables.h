@@ -15,12 +15,16 @@ class EquipColorData : public ConfigDataBase {
     void DeserializeMember() override {
         MaxLevel = {MaxLevel_0, MaxLevel_1, MaxLevel_2, MaxLevel_3, MaxLevel_4, MaxLevel_5};
     }
+    /// Des in the current language (the cell names a localized string).
+    std::string DesText() const { return ConfigLanguage::Shown(Des); }
 };
 
 class EquipColorDataConfig : public ConfigBase<EquipColorData> {};
 
 class EquipData : public ConfigDataBase {
     WH_CONFIG_ROW(EquipData)
+    /// Des in the current language (the cell names a localized string).
+    std::string DesText() const { return ConfigLanguage::Shown(Des); }
 };
 
 class EquipDataConfig : public ConfigBase<EquipData> {};
@@ -41,6 +45,9 @@ class EquipLevelDataConfig : public ConfigBase<EquipLevelData> {};
 
 class PropData : public ConfigDataBase {
     WH_CONFIG_ROW(PropData)
+    /// Name and Des in the current language (the cells name localized strings).
+    std::string NameText() const { return ConfigLanguage::Shown(Name); }
+    std::string DesText() const { return ConfigLanguage::Shown(Des); }
 };
 
 class PropDataConfig : public ConfigBase<PropData> {};

@@ -41,6 +41,9 @@ public:
 class BuffData : public ConfigDataBase {
     WH_CONFIG_ROW(BuffData)
     wh::BuffType mBuffType = wh::BuffType::None; ///< = Type
+    /// Name and Des in the current language (the cells name localized strings).
+    std::string NameText() const { return ConfigLanguage::Shown(Name); }
+    std::string DesText() const { return ConfigLanguage::Shown(Des); }
     void DeserializeMember() override;
 };
 
@@ -50,6 +53,8 @@ class GroupSkillData : public ConfigDataBase {
     WH_CONFIG_ROW(GroupSkillData)
     std::vector<std::int32_t> AIPlay; ///< from aiPlay
     ESkillType mType = ESkillType::Active; ///< = Type
+    /// The value line's format in the current language (the cell names a localized string).
+    std::string Des3Text() const { return ConfigLanguage::Shown(Des3); }
     void DeserializeMember() override;
 };
 

@@ -122,6 +122,9 @@ public:
 
 class CardData : public ConfigDataBase {
     WH_CONFIG_ROW(CardData)
+    /// Name and Word in the current language (the cells name localized strings).
+    std::string NameText() const { return ConfigLanguage::Shown(Name); }
+    std::string WordText() const { return ConfigLanguage::Shown(Word); }
 };
 
 class CardDataConfig : public ConfigBase<CardData> {

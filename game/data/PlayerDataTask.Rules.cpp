@@ -105,6 +105,7 @@ bool PlayerDataTask::TaskSingleCount(int type) {
     case T::KillGroup:
     case T::WatchAd:
     case T::PVPNo1Num:
+    case T::PVPNumToday:
         return true;
     default:
         return false;
@@ -304,6 +305,8 @@ void PlayerDataTask::CheckAchievement() {
 void PlayerDataTask::UpdateTaskData(int type, int num) {
     using T = ETaskType;
     const T kind = static_cast<T>(type);
+    // A finished match also counts for the tasks that count today's matches.
+    if (kind == T::PVPNum) UpdateTaskData(static_cast<int>(T::PVPNumToday), num);
     if (TaskSingleCount(type)) {
         for (auto& [id, task] : OtherTaskCount)
             if (task && task->eTaskType == kind) task->CurValue = SaturatedAdd(task->CurValue, num);
@@ -393,7 +396,7 @@ bool PlayerDataTask::CheckDailyTask(const wh::DateTime& now) {
 std::pair<float, int> PlayerDataTask::Progress(std::uint32_t taskid, int targetnum, int tasktype) {
     using T = ETaskType;
     const PlayerView player;
-    if (tasktype < 2 || tasktype > 28) return {0.0f, 0};
+    if (tasktype < 2 || tasktype > static_cast<int>(T::PVPNumToday)) return {0.0f, 0};
     const T kind = static_cast<T>(tasktype);
     if (TaskSingleCount(tasktype)) {
         const auto* entry = OtherTaskCount.Find(taskid);

@@ -71,7 +71,7 @@ public:
     void UpdateTaskData(int type, int num);
     /// Re-tests every open task of the three lists.
     void UpdateTaskFinish();
-    /// True for the types counted per task (2, 9 to 12, 24 to 28).
+    /// True for the types counted per task (2, 9 to 12, 24 to 29).
     static bool TaskSingleCount(int type);
     void UpdateOnlineTask() { UpdateTaskData(static_cast<int>(ETaskType::OnlineTime), 1); }
     /// Adds missing main tasks / achievements and re-opens locked ones.

@@ -269,6 +269,7 @@ void TaskManager::GoToTaskType(int tasktype, int targetnum) {
     case T::PVPNum:
     case T::PVPNo1:
     case T::PVPNo1Num:
+    case T::PVPNumToday:
         if (screens.IsShow && screens.IsShow("PVPUI"))
             CommonFunction::ShowHint(CommonFunction::GetConstString(AlreadyOnPvpText));
         else

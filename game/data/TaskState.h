@@ -40,6 +40,8 @@ enum class ETaskType : std::int32_t {
     KillGroup = 26,
     WatchAd = 27,
     PVPNo1Num = 28,
+    /// Matches finished since the task opened: the daily form of PVPNum, cleared by the daily reset.
+    PVPNumToday = 29,
 };
 
 inline const auto& EnumNames(ETaskState) {
@@ -55,7 +57,7 @@ inline const auto& EnumNames(ETaskState) {
 
 inline const auto& EnumNames(ETaskType) {
     using T = ETaskType;
-    static const std::array<std::pair<ETaskType, const char*>, 29> names{{
+    static const std::array<std::pair<ETaskType, const char*>, 30> names{{
         {T::None, "None"},
         {T::LevelID, "LevelID"},
         {T::LevelNum, "LevelNum"},
@@ -85,6 +87,7 @@ inline const auto& EnumNames(ETaskType) {
         {T::KillGroup, "KillGroup"},
         {T::WatchAd, "WatchAd"},
         {T::PVPNo1Num, "PVPNo1Num"},
+        {T::PVPNumToday, "PVPNumToday"},
     }};
     return names;
 }

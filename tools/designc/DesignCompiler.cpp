@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "game/ConfigScripts/ConfigParse.h"
+#include "game/ConfigScripts/ConfigReferences.h"
 
 namespace wh {
 namespace {
@@ -87,42 +88,6 @@ bool ParseCell(const std::string& text, ConfigColumnKind kind, ConfigCell& out, 
     case ConfigColumnKind::Text: out = text; return true;
     }
     return false;
-}
-
-/// The ids a cell names: a number column's value, or the items of a list cell.
-std::vector<std::uint32_t> NamedIds(const ConfigCell& cell, const ConfigListCell* list, bool& integral) {
-    integral = true;
-    std::vector<std::uint32_t> ids;
-    if (const auto* u = std::get_if<std::uint32_t>(&cell)) ids.push_back(*u);
-    if (const auto* i = std::get_if<std::int32_t>(&cell); i && *i > 0) ids.push_back(static_cast<std::uint32_t>(*i));
-    if (const auto* f = std::get_if<float>(&cell); f && *f != 0.0f) {
-        integral = *f > 0 && *f < 4294967296.0f && std::floor(*f) == *f;
-        if (integral) ids.push_back(static_cast<std::uint32_t>(*f));
-    }
-    if (const auto* t = std::get_if<std::string>(&cell); t && list) {
-        if (list->Format == ConfigListFormat::SkillPairs) {
-            if (auto pairs = ConfigParse::ToStringList(*t, list->Separator)) {
-                for (const auto& item : *pairs) {
-                    const auto parts = ConfigParse::ToStringList(item, ',');
-                    if (parts && !parts->empty()) {
-                        if (auto id = ConfigParse::ParseUint((*parts)[0])) ids.push_back(*id);
-                    }
-                }
-            }
-        } else {
-            ids = ConfigParse::ToUintList(*t, list->Separator);
-        }
-    }
-    ids.erase(std::remove(ids.begin(), ids.end(), 0u), ids.end()); // 0 names no row
-    return ids;
-}
-
-std::int64_t CellNumber(const ConfigCell& cell) {
-    if (const auto* u = std::get_if<std::uint32_t>(&cell)) return *u;
-    if (const auto* i = std::get_if<std::int32_t>(&cell)) return *i;
-    if (const auto* b = std::get_if<std::uint8_t>(&cell)) return *b;
-    if (const auto* f = std::get_if<float>(&cell)) return static_cast<std::int64_t>(*f);
-    return 0;
 }
 
 } // namespace
@@ -303,27 +268,23 @@ bool DesignCompiler::CheckReferences() {
     const std::size_t before = Diagnostics_.size();
     for (const auto& [name, table] : Tables_) {
         for (const auto& ref : table.Schema->References) {
-            const auto target = Tables_.find(ref.Table);
-            if (target == Tables_.end()) continue;
+            const auto target = Tables_.find(ref.Table); // a table without a source is not checked
             const int index = table.Schema->ColumnIndex(ref.Column);
-            const int when = ref.WhenColumn.empty() ? -1 : table.Schema->ColumnIndex(ref.WhenColumn);
-            const ConfigListCell* list = nullptr;
-            for (const auto& l : table.Schema->Lists) {
-                if (l.Column == ref.Column) list = &l;
-            }
             if (index < 0) continue;
+            const auto column = static_cast<std::size_t>(index);
             for (const auto& row : table.Rows) {
-                if (when >= 0 && CellNumber(row.Row.Cells[static_cast<std::size_t>(when)]) != ref.WhenValue) continue;
-                bool integral = true;
-                for (std::uint32_t id : NamedIds(row.Row.Cells[static_cast<std::size_t>(index)], list, integral)) {
-                    if (!target->second.Keys.count(id)) {
-                        Error(table.File, row.Line, row.Columns[static_cast<std::size_t>(index)],
-                              "column " + ref.Column + ": " + ref.Table + " has no row " + std::to_string(id));
-                    }
+                if (!ConfigReferences::Applies(*table.Schema, ref, row.Row.Cells)) continue;
+                const auto named = ConfigReferences::Of(*table.Schema, ref, row.Row.Cells[column]);
+                if (!named.Problem.empty()) {
+                    Error(table.File, row.Line, row.Columns[column],
+                          "column " + ref.Column + ": " + named.Problem);
                 }
-                if (!integral) {
-                    Error(table.File, row.Line, row.Columns[static_cast<std::size_t>(index)],
-                          "column " + ref.Column + ": an id of " + ref.Table + " must be a whole number");
+                for (std::uint32_t id : named.Ids) {
+                    if (target != Tables_.end() && !target->second.Keys.count(id)) {
+                        Error(table.File, row.Line, row.Columns[column],
+                              "column " + ref.Column + ": " + ref.Table + " has no row " +
+                                  std::to_string(id));
+                    }
                 }
             }
         }

@@ -25,8 +25,8 @@ GOLD, GEM, VIT, PROP, EQUIP, HERO, RANK_EXP, SPECIAL, GRADE_EXP = 1, 2, 3, 4, 5,
 SURE = 10000  # drop chances are out of 10000
 HERO_TOKEN = 3
 # Special groups (SpecialDropData): random equipment by quality and set, random materials.
-GREEN_A, BLUE_A, PURPLE_A, MATERIALS, GREEN_B, BLUE_B, PURPLE_B, YELLOW_A, YELLOW_B = (
-    100, 200, 300, 400, 500, 600, 700, 800, 900)
+GREEN_A, BLUE_A, PURPLE_A, MATERIALS, GREEN_B, BLUE_B, PURPLE_B, YELLOW_A, YELLOW_B, ORANGE_B = (
+    100, 200, 300, 400, 500, 600, 700, 800, 900, 1000)
 
 
 def localized(row, name, zh, en):
@@ -36,22 +36,35 @@ def localized(row, name, zh, en):
 
 # --- random groups ----------------------------------------------------------
 # A group's first row names how many rows it has; a pick is weighted by PropRate.
-# Equipment degree ids are slot * 1000 + degree: slots 1-6 are the recruit's set,
-# 7-12 the knight's; degrees 1, 7, 12 and 17 are the first of each quality.
+# Equipment degree ids are equipment id * 1000 + grade; grades 1, 7, 12, 17 and 22
+# are the first of each quality. The recruit's set is worn from hero level 1, the
+# knight's (one weapon per hero class, the other pieces for every class) from 30.
+RECRUIT, KNIGHT = "recruit", "knight"
 EQUIPMENT_GROUPS = [
-    (GREEN_A, 1, 1, "隨機普通新兵裝備", "A random common recruit's piece"),
-    (BLUE_A, 1, 7, "隨機精良新兵裝備", "A random fine recruit's piece"),
-    (PURPLE_A, 1, 12, "隨機史詩新兵裝備", "A random epic recruit's piece"),
-    (GREEN_B, 7, 1, "隨機普通騎士裝備", "A random common knight's piece"),
-    (BLUE_B, 7, 7, "隨機精良騎士裝備", "A random fine knight's piece"),
-    (PURPLE_B, 7, 12, "隨機史詩騎士裝備", "A random epic knight's piece"),
-    (YELLOW_A, 1, 17, "隨機傳說新兵裝備", "A random legendary recruit's piece"),
-    (YELLOW_B, 7, 17, "隨機傳說騎士裝備", "A random legendary knight's piece"),
+    (GREEN_A, RECRUIT, 1, "隨機普通新兵裝備", "A random common recruit's piece"),
+    (BLUE_A, RECRUIT, 7, "隨機精良新兵裝備", "A random fine recruit's piece"),
+    (PURPLE_A, RECRUIT, 12, "隨機史詩新兵裝備", "A random epic recruit's piece"),
+    (GREEN_B, KNIGHT, 1, "隨機普通騎士裝備", "A random common knight's piece"),
+    (BLUE_B, KNIGHT, 7, "隨機精良騎士裝備", "A random fine knight's piece"),
+    (PURPLE_B, KNIGHT, 12, "隨機史詩騎士裝備", "A random epic knight's piece"),
+    (YELLOW_A, RECRUIT, 17, "隨機傳說新兵裝備", "A random legendary recruit's piece"),
+    (YELLOW_B, KNIGHT, 17, "隨機傳說騎士裝備", "A random legendary knight's piece"),
+    (ORANGE_B, KNIGHT, 22, "隨機神話騎士裝備", "A random mythic knight's piece"),
 ]
 MATERIAL_WEIGHTS = [(2, 40), (4, 30), (5, 10), (6, 20)]  # item id, weight
+WEAPON_WEIGHT = 20  # a set's weapons share this weight; every other piece weighs 16
+KNIGHT_WEAR_LEVEL = 30
 
 
-def random_groups():
+def equipment_sets(equips):
+    """Equipment ids of the recruit's and the knight's set, in id order."""
+    sets = {RECRUIT: [], KNIGHT: []}
+    for e in sorted(equips, key=lambda e: int(e["ID"])):
+        sets[KNIGHT if int(e["WearLevel"]) >= KNIGHT_WEAR_LEVEL else RECRUIT].append((int(e["ID"]), int(e["Slot"])))
+    return sets
+
+
+def random_groups(equips):
     def group(first_id, entries, zh, en):
         rows = []
         for k, (kind, prop, rate) in enumerate(entries):
@@ -62,10 +75,12 @@ def random_groups():
         return rows
 
     groups = {}
-    for first_id, first_slot, degree, zh, en in EQUIPMENT_GROUPS:
-        slots = range(first_slot, first_slot + 6)
-        groups[first_id] = group(first_id, [(EQUIP, s * 1000 + degree, 20 if s == first_slot else 16) for s in slots],
-                                 zh, en)
+    sets = equipment_sets(equips)
+    for first_id, which, degree, zh, en in EQUIPMENT_GROUPS:
+        pieces = sets[which]
+        weapons = sum(1 for _, slot in pieces if slot == 1)
+        entries = [(EQUIP, eid * 1000 + degree, WEAPON_WEIGHT // weapons if slot == 1 else 16) for eid, slot in pieces]
+        groups[first_id] = group(first_id, entries, zh, en)
     groups[MATERIALS] = group(MATERIALS, [(PROP, item, w) for item, w in MATERIAL_WEIGHTS], "隨機材料", "A random material")
     return [row for first_id in sorted(groups) for row in groups[first_id]]
 
@@ -196,7 +211,9 @@ def equipment_group(rank):
 def rank_drops(drops):
     for r in range(1, MAX_RANK + 1):
         if r < MAX_RANK:
-            piece = BLUE_A if r % 5 == 0 and r < 15 else BLUE_B if r % 5 == 0 else equipment_group(r)
+            # Every fifth rank a better piece: fine, then epic, then legendary for the last milestones.
+            milestone = {5: BLUE_A, 10: PURPLE_A, 15: YELLOW_A, 20: PURPLE_B, 24: YELLOW_B}
+            piece = milestone.get(r, equipment_group(r))
             drops.add(1000 + r, [(GOLD, 0, 500 * r, SURE), (GEM, 0, 20 + 5 * r, SURE), (SPECIAL, piece, 1, SURE)])
         # A PVP match: the result screen scales the counts by the placing.
         drops.add(2000 + r, [(GOLD, 0, 150 + 60 * (r - 1), SURE), (RANK_EXP, 0, 50 + 15 * r, SURE),
@@ -211,9 +228,10 @@ def sign_in(drops):
         if day == 1:
             entries = [(SPECIAL, GREEN_A, 1, SURE), (GOLD, 0, 500, SURE)]
         elif day == 14:
-            entries = [(HERO, 21, 1, SURE), (GEM, 0, 50, SURE)]
+            # Heroes 21 and 22 come with the gift bags only, so no reward ever names a hero owned twice.
+            entries = [(PROP, HERO_TOKEN, 15, SURE), (GEM, 0, 100, SURE)]
         elif day == 28:
-            entries = [(HERO, 22, 1, SURE), (GEM, 0, 100, SURE)]
+            entries = [(PROP, HERO_TOKEN, 25, SURE), (SPECIAL, PURPLE_B, 1, SURE)]
         elif day % 7 == 0:
             entries = [(GEM, 0, 50 * week, SURE), (PROP, HERO_TOKEN, 5, SURE)]
         elif day % 7 == 3:
@@ -246,7 +264,8 @@ def task_drops(drops):
                 entries = [(GEM, 0, 50 + 25 * grade, SURE), (PROP, HERO_TOKEN, 2 + grade // 2, SURE)]
             drops.add(award, entries)
     for k, row in enumerate(read_table("LivenessData"), start=1):
-        entries = [(GOLD, 0, 1000 * k, SURE), (GEM, 0, 10 * k, SURE)]
+        # Gems only in the last chests: a full day of tasks buys about half a ten-prayer.
+        entries = [(GOLD, 0, 1000 * k, SURE)] + ([(GEM, 0, 10 * (k - 2), SURE)] if k > 2 else [])
         if k == 5:
             entries.append((PROP, HERO_TOKEN, 5, SURE))
         drops.add(int(row["AwardID"]), entries)
@@ -266,7 +285,9 @@ def campaign_drops(drops):
 
 def treasure_drops(drops):
     ids = sorted({int(row["DropID%d" % k]) for row in read_table("TreasureBoxData") for k in range(1, 6)} - {0})
-    groups = [GREEN_A, GREEN_A, BLUE_A, BLUE_A, GREEN_B, BLUE_B, PURPLE_A, PURPLE_B]
+    # The boxes of the higher ranks hold the better groups; the last two are the way to legendary and
+    # mythic pieces besides prayers.
+    groups = [GREEN_A, BLUE_A, BLUE_A, GREEN_B, BLUE_B, PURPLE_A, PURPLE_B, YELLOW_B, ORANGE_B]
     for k, did in enumerate(ids, start=1):
         drops.add(did, [(GOLD, 0, 500 * k, SURE), (GEM, 0, 5 * k, 5000),
                         (SPECIAL, groups[min(k, len(groups)) - 1], 1, SURE), (SPECIAL, MATERIALS, k, 6000)])
@@ -298,15 +319,21 @@ PRAY_BANDS = [(1, 50), (51, 100), (101, 150), (151, 200)]
 
 def prayers(equips):
     rows = []
-    sets = sorted(int(e["ID"]) for e in equips)
+    sets = equipment_sets(equips)
     for b, (low, high) in enumerate(PRAY_BANDS, start=1):
         knight = b >= 3
         green, blue, purple = (GREEN_B, BLUE_B, PURPLE_B) if knight else (GREEN_A, BLUE_A, PURPLE_A)
         common = [(GOLD, 0, 2000 * b, 30), (GEM, 0, 20, 10), (SPECIAL, MATERIALS, 3, 25),
                   (SPECIAL, green, 1, 20), (SPECIAL, blue, 1, 10), (PROP, HERO_TOKEN, 2, 5)]
-        pools = {1: common, 2: common + [(SPECIAL, purple, 1, 3)],
-                 # The guaranteed better-than-purple prize of ten prayers: a legendary piece.
-                 3: [(EQUIP, eid * 1000 + 17, 1, 10) for eid in (sets[6:] if knight else sets[:6])]}
+        ten = common + [(SPECIAL, purple, 1, 3)]
+        # Now and then a legendary piece among the ten prayers.
+        ten.append((SPECIAL, YELLOW_B if knight else YELLOW_A, 1, 1 if b % 2 else 2))
+        # The guaranteed prize of ten prayers that drew nothing legendary: a legendary piece, and at the top
+        # band now and then a mythic one.
+        extra = [(EQUIP, eid * 1000 + 17, 1, 10) for eid, _ in (sets[KNIGHT] if knight else sets[RECRUIT])]
+        if b == len(PRAY_BANDS):
+            extra.append((SPECIAL, ORANGE_B, 1, 2))
+        pools = {1: common, 2: ten, 3: extra}
         for pray_type, entries in pools.items():
             for k, (kind, pid, num, weight) in enumerate(entries, start=1):
                 rows.append({"ID": b * 100 + pray_type * 20 + k, "MinLevel": low, "MaxLevel": high,
@@ -351,7 +378,7 @@ def main():
         "RankData": rank_rows, "GradeData": grade_rows, "ReplenishData": refill_rows,
         "HeroHelpData": assist_slots(), "EquipDegreeData": degrees(equips), "EquipLevelData": strengthen_levels(),
         "DropData": drops.sorted_rows(), "WelfareSignData": sign_rows, "WelfarePrayData": prayers(equips),
-        "WelfareDropData": welfare_rows, "SpecialDropData": random_groups(),
+        "WelfareDropData": welfare_rows, "SpecialDropData": random_groups(equips),
     }
     for name, rows in tables.items():
         write_table(out, name, COLUMNS[name].split(), rows)

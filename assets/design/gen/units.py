@@ -72,31 +72,44 @@ HIT_BUFF = {1102: 1120, 1202: 1220, 1302: 1320, 1402: 1420, 1502: 1520, 2102: 21
 SELF_BUFF = {1502: 1521, 2202: 2221, 10502: 10521}
 AREA_RADIUS = {10302: 3000}  # thousandths of a world unit
 
-# Timed buffs: id -> (type, name, lifetime, gap, count, value1, value2, description)
+# Timed buffs: id -> (type, name text, lifetime, gap, count, value1, value2). A buff's name and
+# description are the localized constant strings "#<name text>" and "#<name text + 1>".
 TIMED_BUFFS = {
-    1120: (4, "Broken Guard", 4.0, 0.0, 0, 0, 200, "Defence -20%"),
-    1220: (13, "Dazed", 1.5, 0.0, 0, 0, 0, "Stunned"),
-    1320: (10, "Poisoned", 4.5, 1.0, 4, 30, 0, "Loses 3% of max HP every second"),
-    1420: (3, "Intimidated", 5.0, 0.0, 0, 0, 200, "Attack -20%"),
-    1520: (7, "Drained", 0.0, 0.0, 1, 60, 0, "6% of max HP drained by the attacker"),
-    1521: (11, "Bloodlust", 3.0, 1.0, 3, 50, 0, "Recovers 5% of max HP every second"),
-    2120: (9, "Frostbite", 5.0, 0.0, 0, 0, 150, "Max HP -15%"),
-    2220: (13, "Bound", 2.0, 0.0, 0, 0, 0, "Stunned"),
-    2221: (14, "Shadow Veil", 2.0, 0.0, 0, 0, 0, "Immune to damage"),
-    10220: (4, "Pierced", 3.0, 0.0, 0, 0, 150, "Defence -15%"),
-    10320: (6, "Slowed", 3.0, 0.0, 0, 300, 0, "Speed -30%"),
-    10420: (13, "Stunned", 1.0, 0.0, 0, 0, 0, "Stunned"),
-    10520: (3, "Weakened", 3.0, 0.0, 0, 0, 150, "Attack -15%"),
-    10521: (2, "Braced", 3.0, 0.0, 0, 5, 150, "Defence +5, +15%"),
-    9001: (5, "Forced March", 8.0, 0.0, 0, 400, 0, "Speed +40%"),
-    9007: (13, "Thunderstruck", 1.5, 0.0, 0, 0, 0, "Stunned"),
+    1120: (4, 1701, 4.0, 0.0, 0, 0, 200),  # Broken Guard: defence -20%
+    1220: (13, 1703, 1.5, 0.0, 0, 0, 0),  # Dazed
+    1320: (10, 1705, 4.5, 1.0, 4, 30, 0),  # Poisoned: 3% of max HP a second
+    1420: (3, 1707, 5.0, 0.0, 0, 0, 200),  # Intimidated: attack -20%
+    1520: (7, 1709, 0.0, 0.0, 1, 60, 0),  # Drained: 6% of max HP
+    1521: (11, 1711, 3.0, 1.0, 3, 50, 0),  # Bloodlust: 5% of max HP a second
+    2120: (9, 1713, 5.0, 0.0, 0, 0, 150),  # Frostbite: max HP -15%
+    2220: (13, 1715, 2.0, 0.0, 0, 0, 0),  # Bound
+    2221: (14, 1717, 2.0, 0.0, 0, 0, 0),  # Shadow Veil
+    10220: (4, 1719, 3.0, 0.0, 0, 0, 150),  # Pierced: defence -15%
+    10320: (6, 1721, 3.0, 0.0, 0, 300, 0),  # Slowed: speed -30%
+    10420: (13, 1723, 1.0, 0.0, 0, 0, 0),  # Stunned
+    10520: (3, 1725, 3.0, 0.0, 0, 0, 150),  # Weakened: attack -15%
+    10521: (2, 1727, 3.0, 0.0, 0, 5, 150),  # Braced: defence +5, +15%
+    9007: (13, 1729, 1.5, 0.0, 0, 0, 0),  # Thunderstruck
 }
-SPEED_BUFF = 9001
 THUNDER_BUFF = 9007
+SPEED_TEXT = 1731  # Forced March
+
+
+def speed_buff(level):
+    """The march-speed buff group skill 1 hands out at this level."""
+    return 9100 + level
+
+
+def speed_values(level):
+    """Speed per mille and seconds of group skill 1: +20 % for 5 s at level 1 up to +40 % for 8 s at the
+    level every army carries."""
+    n = level - 1
+    return 200 + 10 * n, 5.0 + 0.15 * n
 
 # Stat skills: the level row names a Permanent buff that hands its stat buff to the whole army.
 STAT_KIND = {1103: 1, 1203: 2, 1303: 8, 1403: 1, 1503: 8, 2103: 2, 2203: 1}  # IncAtt 1, IncDef 2, IncHP 8
-STAT_NAME = {1: "Attack", 2: "Defence", 8: "HP"}
+# Name texts of the Permanent buff and of the stat buff it hands out (descriptions: the next id).
+STAT_TEXT = {1: (1733, 1735), 2: (1737, 1739), 8: (1741, 1743)}
 
 
 def permanent_buff(skill, level):
@@ -159,12 +172,21 @@ def skill_levels(skills):
     return rows
 
 
+def text(text_id):
+    return "#%d" % text_id
+
+
 def buffs(skills):
     rows = []
-    for bid, (kind, name, life, gap, count, v1, v2, des) in sorted(TIMED_BUFFS.items()):
-        rows.append({"ID": bid, "Name": name, "Icon": "buff_%d" % kind, "EffectID": 0, "Type": kind,
+    for bid, (kind, name, life, gap, count, v1, v2) in sorted(TIMED_BUFFS.items()):
+        rows.append({"ID": bid, "Name": text(name), "Icon": "buff_%d" % kind, "EffectID": 0, "Type": kind,
                      "StartTime": 0.0, "LiftTime": life, "GapTime": gap, "ExecuteCount": count, "Value1": v1,
-                     "Value2": v2, "Value3": 0, "Value4": 0, "Des": des})
+                     "Value2": v2, "Value3": 0, "Value4": 0, "Des": text(name + 1)})
+    for level in range(1, BALANCE["SpeedSkillLevel"] + 1):
+        speed, life = speed_values(level)
+        rows.append({"ID": speed_buff(level), "Name": text(SPEED_TEXT), "Icon": "buff_5", "EffectID": 0, "Type": 5,
+                     "StartTime": 0.0, "LiftTime": life, "GapTime": 0.0, "ExecuteCount": 0, "Value1": speed,
+                     "Value2": 0, "Value3": 0, "Value4": 0, "Des": text(SPEED_TEXT + 1)})
     for s in skills:
         sid = int(s["ID"])
         if sid not in STAT_KIND:
@@ -174,14 +196,15 @@ def buffs(skills):
         for level in range(1, cap + 1):
             flat, rate = stat_values(kind, level)
             # Repeats every second so soldiers who join later get the bonus too.
-            rows.append({"ID": permanent_buff(sid, level), "Name": "Army %s" % STAT_NAME[kind], "Icon": "buff_12",
+            army, up = STAT_TEXT[kind]  # the numbers are shown by the skill's level text
+            rows.append({"ID": permanent_buff(sid, level), "Name": text(army), "Icon": "buff_12",
                          "EffectID": 0, "Type": 12, "StartTime": 0.0, "LiftTime": 0.0, "GapTime": 1.0,
                          "ExecuteCount": 0, "Value1": stat_buff(sid, level), "Value2": 0, "Value3": 0,
-                         "Value4": 0, "Des": "Gives the army %s +%d, +%g%%" % (STAT_NAME[kind], flat, rate / 10.0)})
-            rows.append({"ID": stat_buff(sid, level), "Name": "%s Up" % STAT_NAME[kind], "Icon": "buff_%d" % kind,
+                         "Value4": 0, "Des": text(army + 1)})
+            rows.append({"ID": stat_buff(sid, level), "Name": text(up), "Icon": "buff_%d" % kind,
                          "EffectID": 0, "Type": kind, "StartTime": 0.0, "LiftTime": 0.0, "GapTime": 0.0,
                          "ExecuteCount": 0, "Value1": flat, "Value2": rate, "Value3": 0, "Value4": 0,
-                         "Des": "%s +%d, +%g%%" % (STAT_NAME[kind], flat, rate / 10.0)})
+                         "Des": text(up + 1)})
     rows.sort(key=lambda r: r["ID"])
     return rows
 
@@ -191,8 +214,10 @@ def buffs(skills):
 def group_skill_level(gid, kind, active, unlock, level, cap, max_rank):
     """One level row of a group skill: (CD, InitCD, Value, Value2, Value3, Radius, LifeTime, Interval, shown 1, shown 2)."""
     n = level - 1
+    speed, speed_life = speed_values(level)
     table = {
-        1: (20.0, 0.0, 0.0, float(SPEED_BUFF), 0.0, 0.0, 0.0, 0.0, 40.0, 8.0),
+        # Faster and longer with each level; the cooldown falls from 30 s to 20 s at level 21.
+        1: (30.0 - 0.5 * n, 0.0, 0.0, float(speed_buff(level)), 0.0, 0.0, 0.0, 0.0, speed / 10.0, speed_life),
         2: (25.0, 5.0, 50.0 + 5 * n, 0.0, 0.0, 8.0, 4.0, 1.0, (50.0 + 5 * n) / 10, 4.0),
         3: (20.0, 8.0, 60.0 + 20 * n, 0.0, 0.0, 6.0, 3.0, 0.5, 60.0 + 20 * n, 3.0),
         4: (25.0, 10.0, 300.0 + 10 * n, 0.0, 0.0, 8.0, 6.0, 0.5, (300.0 + 10 * n) / 10, 6.0),
@@ -200,7 +225,7 @@ def group_skill_level(gid, kind, active, unlock, level, cap, max_rank):
         6: (40.0, 15.0, 0.0, 0.0, 0.0, 8.0, 3.0 + 0.1 * n, 0.5, 3.0 + 0.1 * n, 0.0),
         7: (30.0, 12.0, 80.0 + 10 * n, float(THUNDER_BUFF), 30.0 + 15 * n, 5.0, 1.0, 0.0, (80.0 + 10 * n) / 10, 0.0),
         15: (45.0, 15.0, 104.0, 5.0 * level, 0.0, 0.0, 20.0, 0.0, 5.0 * level, 20.0),
-        16: (40.0, 20.0, 3.0 + n // 3, 0.0, 0.0, 0.0, 0.0, 0.0, 3.0 + n // 3, 0.0),
+        16: (40.0 - 0.5 * n, 20.0, 3.0 + n // 3, 0.0, 0.0, 0.0, 0.0, 0.0, 3.0 + n // 3, 0.0),
     }
     if active:
         cd, init, v, v2, v3, radius, life, interval, d1, d2 = table[kind]
@@ -237,6 +262,17 @@ def clamp(value, low, high):
     return max(low, min(high, value))
 
 
+def army_piece(equips, slot, hero_class, chief_level):
+    """The piece a chief wears in a slot: the best set the chief's level allows, of a class that fits the
+    chief (0 fits every hero)."""
+    fits = [e for e in equips if int(e["Slot"]) == slot and int(e["EquipType"]) in (0, hero_class)
+            and int(e["WearLevel"]) <= chief_level]
+    if not fits:
+        raise SystemExit("no piece for slot %d, class %d, level %d" % (slot, hero_class, chief_level))
+    best = max(fits, key=lambda e: (int(e["WearLevel"]), -int(e["ID"])))
+    return int(best["ID"])
+
+
 def armies(npcs, skills, group_skills, equips, colours):
     """Three armies per army level. Army level L meets players of rank L-5 to L+4, so an army of level L is
     about as strong as a player two or three ranks below L: a new player meets level-1 chiefs with level-1
@@ -247,7 +283,7 @@ def armies(npcs, skills, group_skills, equips, colours):
     for s in skills:
         unit_skills.setdefault(int(s["ID"]) // 100, []).append(s)
     caps = {int(c["ID"]): [int(c["MaxLevel_%d" % k]) for k in range(6)] for c in colours}
-    equip_ids = sorted(int(e["ID"]) for e in equips)
+    classes = {int(n["ID"]): int(n["EquipType"]) for n in npcs}
     actives = sorted(((int(g["UnlockGrade"]), int(g["ID"])) for g in group_skills
                       if int(g["Type"]) == 0), key=lambda t: t)
     battle_passives = sorted((int(g["UnlockGrade"]), int(g["ID"])) for g in group_skills
@@ -282,9 +318,6 @@ def armies(npcs, skills, group_skills, equips, colours):
         grade = clamp(1 + (level - 5) // 2, 1, len(BALANCE["Grades"]))
         colour, stars = BALANCE["Grades"][grade - 1]
         slot_level = clamp(level - 4, 1, caps[colour][min(stars, 5)])
-        wear = {int(e["ID"]): int(e["WearLevel"]) for e in equips}
-        # The knight's set once the chief can wear it, the recruit's set before.
-        first_equip = 6 if chief_level >= wear[equip_ids[6]] else 0
         for variant in range(1, 4):
             army = level * 10 + variant
             chief = pool[(level + variant) % len(pool)]
@@ -302,7 +335,7 @@ def armies(npcs, skills, group_skills, equips, colours):
                    "HelpHP": 20 * max(0, level - 7), "HelpAttack": 2 * max(0, level - 7),
                    "HelpDefence": max(0, level - 7), "IsBoss": level % 5 == 0 and variant == 3}
             for slot in range(1, 7):
-                equip = equip_ids[first_equip + slot - 1]
+                equip = army_piece(equips, slot, classes[chief], chief_level)
                 row["Slot_%d" % slot] = equip * 1000 + grade
                 row["SlotLevel_%d" % slot] = slot_level
             unlocked = [gid for ug, gid in actives if ug <= level]

@@ -14,6 +14,7 @@
 
 #include "game/ConfigScripts/ConfigLoadTool.h"
 #include "game/ConfigScripts/ConfigManager.h"
+#include "game/data/TaskState.h"
 #include "game/framework/GlobalConst.h"
 
 namespace wh {
@@ -393,6 +394,10 @@ TEST_F(ShippedDesignData, LevelledThingsHaveContiguousLevels) {
         {"EquipLevelData", Keys(*m.EquipLevelData), 1,
          [](std::uint32_t) { return static_cast<std::uint32_t>(GlobalConst::LEVEL_EQUIPMAX); }},
         {"HeroHelpData", Keys(*m.HeroHelpData), 0, nullptr},
+        {"EquipDegreeData", Keys(*m.EquipDegreeData), 1,
+         [&](std::uint32_t) {
+             return static_cast<std::uint32_t>(m.EquipDegreeData->Count() / m.EquipData->Count());
+         }},
         {"LevelData", Keys(*m.LevelData), 1,
          [&](std::uint32_t chapter) {
              const ChapterData* c = m.ChapterData->GetData(chapter);
@@ -683,7 +688,7 @@ TEST_F(ShippedDesignData, RowsTheGameAsksForByNumberExist) {
     tasks(*m.MainTaskData, 0);
     tasks(*m.DailyTaskData, 1);
     tasks(*m.AchievementData, 2);
-    for (int type = 1; type <= 28; ++type) {
+    for (int type = 1; type <= static_cast<int>(game::ETaskType::PVPNumToday); ++type) {
         if (!types.count(type)) Fail("no task of type " + std::to_string(type));
     }
     ExpectNoneMissing();

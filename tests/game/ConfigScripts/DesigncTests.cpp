@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,71 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"TooManyCells", "RankDropRateData.tsv", "ID\tDropRate\n1\t1\t9\n", "RankDropRateData.tsv:2:5",
                   "3 cells for 2 columns"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+/// A source of `row` with every column in the header and the given leading cells.
+std::string SourceOf(const char* row, const std::vector<std::vector<std::string>>& lines) {
+    std::string text;
+    for (const auto& column : ConfigSchema::Find(row)->Columns)
+        text += (text.empty() ? "" : "\t") + column.Name;
+    text += "\n";
+    for (const auto& cells : lines) {
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            text += (i ? "\t" : "") + cells[i];
+        text += "\n";
+    }
+    return text;
+}
+
+TEST_F(DesigncTool, RewardsAndBossesNameAHeroOrAHeroWithItsLevel) {
+    // The reward code grants id 22005 as hero 22 at level 5; the compiler accepts what the game grants.
+    struct Case {
+        const char* HeroReward;
+        const char* Boss;
+        const char* Refusal; ///< nullptr: compiles
+    };
+    for (const Case& c :
+         {Case{"22", "22", nullptr}, Case{"22005", "22030", nullptr},
+          Case{"23005", "22", "DropData.tsv:2:5: error: column PropID1: NPCData has no row 23"},
+          Case{"22", "9001", "error: column EnimyHero: NPCData has no row 9"}}) {
+        fs::remove_all(Dir / "src");
+        fs::create_directories(Dir / "src");
+        Write("NPCData.tsv", SourceOf("NPCData", {{"22", "100"}}));
+        Write("DropData.tsv", SourceOf("DropData", {{"1", "6", c.HeroReward, "1", "10000"}}));
+        Write("LevelData.tsv", SourceOf("LevelData", {{"1001", "", "", "", "", "", "0", "", "0", "0", "0",
+                                                       "0", "0", c.Boss}}));
+        const DesigncRun run = Compile();
+        if (!c.Refusal) {
+            EXPECT_EQ(run.Status, 0) << c.HeroReward << " " << c.Boss << ": " << run.Errors;
+        } else {
+            EXPECT_NE(run.Status, 0) << c.HeroReward << " " << c.Boss;
+            EXPECT_NE(run.Errors.find(c.Refusal), std::string::npos) << run.Errors;
+        }
+    }
+}
+
+TEST_F(DesigncTool, ShownSingleLanguageTextsNameTheirLocalizedString) {
+    struct Case {
+        const char* Name;
+        const char* Refusal; ///< nullptr: compiles
+    };
+    for (const Case& c :
+         {Case{"#27", nullptr}, Case{"", nullptr},
+          Case{"Iron Ore", "PropData.tsv:2:3: error: column Name: a shown text is written as #<"},
+          Case{"#29", "PropData.tsv:2:3: error: column Name: ConstStringData has no row 29"},
+          Case{"#x", "PropData.tsv:2:3: error: column Name: a shown text"}}) {
+        fs::remove_all(Dir / "src");
+        fs::create_directories(Dir / "src");
+        fs::copy_file(Fixtures / "ConstStringData.tsv", Dir / "src" / "ConstStringData.tsv");
+        Write("PropData.tsv", SourceOf("PropData", {{"1", c.Name}}));
+        const DesigncRun run = Compile();
+        if (!c.Refusal) {
+            EXPECT_EQ(run.Status, 0) << c.Name << ": " << run.Errors;
+        } else {
+            EXPECT_NE(run.Status, 0) << c.Name;
+            EXPECT_NE(run.Errors.find(c.Refusal), std::string::npos) << run.Errors;
+        }
+    }
+}
 
 TEST_F(DesigncTool, SameTableFromTwoFoldersIsRefused) {
     Write("RankDropRateData.tsv", "ID\tDropRate\n1\t1\n");

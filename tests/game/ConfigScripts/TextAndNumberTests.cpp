@@ -1,5 +1,6 @@
 // The localized text rule and the short number format.
 #include <limits>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,40 @@ TEST(LocalizedText, TraditionalChineseInChineseEnglishOtherwise) {
     EXPECT_EQ(hero.Name(), "en");
     ConfigLanguage::SetSource(nullptr);
     DeviceLanguage::Reset();
+}
+
+TEST(LocalizedText, SingleLanguageCellsNameTheirLocalizedString) {
+    auto strings = std::make_unique<ConstStringDataConfig>();
+    auto row = std::make_shared<ConstStringData>();
+    row->ID = 1101;
+    row->EN = "Iron Ore";
+    row->CNTraditional = "鐵礦";
+    strings->AddData(row);
+    ConfigManager::Instance().ConstStringData = std::move(strings);
+    struct Case {
+        const char* Cell;
+        EAppLanguage Language;
+        const char* Want;
+    };
+    for (const Case& c : {
+             Case{"#1101", EAppLanguage::Chinese, "鐵礦"},
+             Case{"#1101", EAppLanguage::English, "Iron Ore"},
+             Case{"#1101", EAppLanguage::DE, "Iron Ore"},
+             Case{"#4040", EAppLanguage::Chinese, "#4040"}, // a key without its string stays visible
+             Case{"#", EAppLanguage::Chinese, "#"},
+             Case{"#11x", EAppLanguage::Chinese, "#11x"},
+             Case{"Plain words", EAppLanguage::Chinese, "Plain words"},
+             Case{"", EAppLanguage::English, ""},
+         }) {
+        ConfigLanguage::SetSource([language = c.Language] { return language; });
+        EXPECT_EQ(ConfigLanguage::Shown(c.Cell), c.Want) << c.Cell;
+    }
+    ConfigLanguage::SetSource([] { return EAppLanguage::Chinese; });
+    PropData item;
+    item.Name = "#1101";
+    EXPECT_EQ(item.NameText(), "鐵礦");
+    ConfigLanguage::SetSource(nullptr);
+    ConfigManager::Instance().Clear();
 }
 
 TEST(FloatExtensionFormat, ShortNumbers) {

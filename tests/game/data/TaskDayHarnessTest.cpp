@@ -20,7 +20,7 @@ using game::TaskManager;
 namespace {
 
 constexpr std::uint32_t DailyLogin = 10001;   // Login
-constexpr std::uint32_t DailyBattles = 10002; // 3 PVP matches
+constexpr std::uint32_t DailyBattles = 10002; // 3 PVP matches today
 constexpr std::uint32_t FirstGold = 20001;    // gain 10000 gold in all
 
 ETaskState StateOf(std::uint32_t id) {
@@ -84,8 +84,13 @@ TEST(TaskDay, EarnClaimSleepOverMidnightAndRestartWithoutDoubleClaims) {
         game.StepFrames(1);
         EXPECT_EQ(player->taskData->GameTime, 2);
         EXPECT_EQ(StateOf(DailyLogin), ETaskState::Unclaimed) << "today's login is new";
-        // Daily battles count the save's total of matches, so the new day's
-        // task is claimable at once: a new entry, not the old one again.
+        // Daily battles count today's matches: yesterday's three do not make
+        // the new day's task claimable, three more do.
+        EXPECT_EQ(StateOf(DailyBattles), ETaskState::Unlock);
+        for (int match = 0; match < 2; ++match)
+            tasks->UpdateTaskType(int(ETaskType::PVPNum), 1);
+        EXPECT_EQ(StateOf(DailyBattles), ETaskState::Unlock) << "two of three matches";
+        tasks->UpdateTaskType(int(ETaskType::PVPNum), 1);
         EXPECT_EQ(StateOf(DailyBattles), ETaskState::Unclaimed);
         EXPECT_EQ(StateOf(FirstGold), ETaskState::Finished) << "achievements are not reset";
         EXPECT_EQ(player->taskData->DailyLiveness, 0);
