@@ -12,7 +12,8 @@
 namespace game {
 
 void BtnGather::Register() {
-    if (!wh::ComponentRegistry::Contains("BtnGather")) wh::ComponentRegistry::Register<BtnGather>("BtnGather");
+    if (!wh::ComponentRegistry::Contains("BtnGather"))
+        wh::ComponentRegistry::Register<BtnGather>("BtnGather");
 }
 
 void BtnGather::Start() {
