@@ -18,6 +18,7 @@
 #include "game/framework/MessageID.h"
 #include "game/framework/Scheduler.h"
 #include "game/framework/ServiceHooks.h"
+#include "game/services/GameAnalyticManager.h"
 #include "game/framework/StartupSequence.h"
 
 namespace game {
@@ -168,7 +169,7 @@ bool TaskManager::GetLivenessAward(const wh::LivenessData& row) {
     GrantDrop(row.AwardID, 1);
     data->SaveTaskData();
     MessageCenter::Instance().SendNotification(MessageID::UI_TASKLIVENESS_UPDATE);
-    if (const auto& report = ServiceHooks::Get().LivenessCount) report(row.ID);
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->LivenessCount(row.ID);
     return true;
 }
 

@@ -17,6 +17,8 @@
 #include "game/framework/ui/FrameworkWidgets.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/data/PlayerData.h"
+#include "game/battle/BattleRegistration.h"
+#include "game/services/ServiceEntryPoints.h"
 
 namespace game {
 
@@ -57,6 +59,8 @@ void RegisterGameComponents() {
     RegisterDataComponents();
     MLocalizationManager::RegisterEntryPoints();
     SoundManager::RegisterEntryPoints();
+    ServiceEntryPoints::Register();
+    RegisterBattleComponents();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {
