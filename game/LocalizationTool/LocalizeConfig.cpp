@@ -7,8 +7,8 @@ namespace game {
 
 namespace {
 
-bool ReadStrings(const nlohmann::ordered_json& j, const char* key, std::size_t max, std::vector<std::string>& out,
-                 std::string& reason) {
+bool ReadStrings(const nlohmann::ordered_json& j, const char* key, std::size_t max,
+                 std::vector<std::string>& out, std::string& reason) {
     if (!j.contains(key)) return true;
     const auto& a = j[key];
     if (!a.is_array() || a.size() > max) {
@@ -73,7 +73,8 @@ std::optional<LanguageConfig> LanguageConfig::FromJson(const nlohmann::ordered_j
     return c;
 }
 
-std::optional<TextConfigAsset> TextConfigAsset::FromJson(const nlohmann::ordered_json& j, std::string& reason) {
+std::optional<TextConfigAsset> TextConfigAsset::FromJson(const nlohmann::ordered_json& j,
+                                                         std::string& reason) {
     if (!j.is_object()) {
         reason = "not a JSON object";
         return std::nullopt;
@@ -86,7 +87,8 @@ std::optional<TextConfigAsset> TextConfigAsset::FromJson(const nlohmann::ordered
             return std::nullopt;
         }
         for (const auto& v : ids) {
-            if (!v.is_number_integer() || v.get<std::int64_t>() < INT32_MIN || v.get<std::int64_t>() > INT32_MAX) {
+            if (!v.is_number_integer() || v.get<std::int64_t>() < INT32_MIN ||
+                v.get<std::int64_t>() > INT32_MAX) {
                 reason = "\"IDs\" holds a value that is not a whole number";
                 return std::nullopt;
             }
@@ -96,8 +98,8 @@ std::optional<TextConfigAsset> TextConfigAsset::FromJson(const nlohmann::ordered
     if (j.contains("LanguageList")) {
         const auto& langs = j["LanguageList"];
         if (!langs.is_array() || langs.size() > LanguageConfig::MaxLanguages) {
-            reason = "\"LanguageList\" must be a list of at most " + std::to_string(LanguageConfig::MaxLanguages) +
-                     " languages";
+            reason = "\"LanguageList\" must be a list of at most " +
+                     std::to_string(LanguageConfig::MaxLanguages) + " languages";
             return std::nullopt;
         }
         for (const auto& l : langs) {
@@ -126,8 +128,10 @@ template <class T> std::optional<T> LocalizationUtility::LoadConfigFile(const st
     return config;
 }
 
-template std::optional<LanguageConfig> LocalizationUtility::LoadConfigFile<LanguageConfig>(const std::string&);
-template std::optional<TextConfigAsset> LocalizationUtility::LoadConfigFile<TextConfigAsset>(const std::string&);
+template std::optional<LanguageConfig>
+LocalizationUtility::LoadConfigFile<LanguageConfig>(const std::string&);
+template std::optional<TextConfigAsset>
+LocalizationUtility::LoadConfigFile<TextConfigAsset>(const std::string&);
 
 std::optional<LanguageConfig> LocalizationUtility::LoadLanguageConfig() {
     return LoadConfigFile<LanguageConfig>(LocalizeConst::LanguageConfigPath);

@@ -6,13 +6,13 @@
 #include "engine/core/World.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Input.h"
+#include "game/ConfigScripts/ConfigLanguage.h"
 #include "game/LocalizationTool/LocalizationLanguage.h"
 #include "game/LocalizationTool/LocalizeConfig.h"
 #include "game/LocalizationTool/Localizer.h"
 #include "game/framework/ResourceAssets.h"
 #include "game/framework/ResourceManager.h"
 #include "game/framework/StartupSequence.h"
-#include "game/ConfigScripts/ConfigLanguage.h"
 
 namespace game {
 
@@ -25,8 +25,9 @@ void Fill(std::map<int, std::string>& table, const std::optional<TextConfigAsset
     const auto& content = asset->LanguageList[std::size_t(index)].Content;
     for (std::size_t i = 0; i < asset->IDs.size(); ++i) {
         if (i >= content.size()) {
-            LocalizeLog::LogError("language " + std::to_string(index) + " has " + std::to_string(content.size()) +
-                                  " contents for " + std::to_string(asset->IDs.size()) + " ids");
+            LocalizeLog::LogError("language " + std::to_string(index) + " has " +
+                                  std::to_string(content.size()) + " contents for " +
+                                  std::to_string(asset->IDs.size()) + " ids");
             break;
         }
         table.emplace(asset->IDs[i], content[i]); // the first occurrence of an id wins
@@ -73,7 +74,8 @@ void MLocalizationManager::SetLanguage(int languageIndex) {
     CurLanguageIndex = languageIndex;
     Fill(_textConfig, LocalizationUtility::LoadConfigFile<TextConfigAsset>(LocalizeConst::TextConfigPath),
          languageIndex);
-    Fill(_spriteConfig, LocalizationUtility::LoadConfigFile<SpriteConfigAsset>(LocalizeConst::SpriteConfigPath),
+    Fill(_spriteConfig,
+         LocalizationUtility::LoadConfigFile<SpriteConfigAsset>(LocalizeConst::SpriteConfigPath),
          languageIndex);
 }
 
@@ -133,7 +135,8 @@ namespace game {
 void MLocalizationManager::RegisterEntryPoints() {
     if (!wh::ComponentRegistry::Contains("LocalizationLanguage"))
         wh::ComponentRegistry::Register<LocalizationLanguage>("LocalizationLanguage");
-    if (!wh::ComponentRegistry::Contains("Localizer")) wh::ComponentRegistry::Register<Localizer>("Localizer");
+    if (!wh::ComponentRegistry::Contains("Localizer"))
+        wh::ComponentRegistry::Register<Localizer>("Localizer");
     if (!wh::ComponentRegistry::Contains("MLocalizationManager"))
         wh::ComponentRegistry::Register<MLocalizationManager>("MLocalizationManager");
     StartupSequence::Bind(StartupEntry::MLocalizationManager, [] {

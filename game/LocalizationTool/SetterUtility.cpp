@@ -16,14 +16,16 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.push_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) return parts;
         start = at + 1;
     }
 }
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
         s.remove_suffix(1);
     return s;
@@ -41,16 +43,36 @@ std::string RectV2Setter::GetValueString() const {
     return std::string(Name()) + "," + Number(mValue.x) + "," + Number(mValue.y);
 }
 
-void RectSetter_AnchorPos::CopyValue(const wh::RectTransform& r) { mValue = r.AnchoredPosition(); }
-void RectSetter_AnchorPos::PasteValue(wh::RectTransform& r) const { r.SetAnchoredPosition(mValue); }
-void RectSetter_Size::CopyValue(const wh::RectTransform& r) { mValue = r.SizeDelta(); }
-void RectSetter_Size::PasteValue(wh::RectTransform& r) const { r.SetSizeDelta(mValue); }
-void RectSetter_Pivot::CopyValue(const wh::RectTransform& r) { mValue = r.Pivot(); }
-void RectSetter_Pivot::PasteValue(wh::RectTransform& r) const { r.SetPivot(mValue); }
-void RectSetter_AnchorMin::CopyValue(const wh::RectTransform& r) { mValue = r.AnchorMin(); }
-void RectSetter_AnchorMin::PasteValue(wh::RectTransform& r) const { r.SetAnchorMin(mValue); }
-void RectSetter_AnchorMax::CopyValue(const wh::RectTransform& r) { mValue = r.AnchorMax(); }
-void RectSetter_AnchorMax::PasteValue(wh::RectTransform& r) const { r.SetAnchorMax(mValue); }
+void RectSetter_AnchorPos::CopyValue(const wh::RectTransform& r) {
+    mValue = r.AnchoredPosition();
+}
+void RectSetter_AnchorPos::PasteValue(wh::RectTransform& r) const {
+    r.SetAnchoredPosition(mValue);
+}
+void RectSetter_Size::CopyValue(const wh::RectTransform& r) {
+    mValue = r.SizeDelta();
+}
+void RectSetter_Size::PasteValue(wh::RectTransform& r) const {
+    r.SetSizeDelta(mValue);
+}
+void RectSetter_Pivot::CopyValue(const wh::RectTransform& r) {
+    mValue = r.Pivot();
+}
+void RectSetter_Pivot::PasteValue(wh::RectTransform& r) const {
+    r.SetPivot(mValue);
+}
+void RectSetter_AnchorMin::CopyValue(const wh::RectTransform& r) {
+    mValue = r.AnchorMin();
+}
+void RectSetter_AnchorMin::PasteValue(wh::RectTransform& r) const {
+    r.SetAnchorMin(mValue);
+}
+void RectSetter_AnchorMax::CopyValue(const wh::RectTransform& r) {
+    mValue = r.AnchorMax();
+}
+void RectSetter_AnchorMax::PasteValue(wh::RectTransform& r) const {
+    r.SetAnchorMax(mValue);
+}
 
 float SetterUtility::ParseFloat(std::string_view text) {
     text = Trim(text);
@@ -109,7 +131,8 @@ std::string SetterUtility::ToTextSetterString(const TextSetter& setter) {
     return std::to_string(setter.mFontSize) + "," + setter.mText;
 }
 
-std::unique_ptr<IRectSetter> SetterUtility::NewRectSetter(std::string_view name, const wh::RectTransform& rect) {
+std::unique_ptr<IRectSetter> SetterUtility::NewRectSetter(std::string_view name,
+                                                          const wh::RectTransform& rect) {
     auto setter = MakeByName(name);
     if (setter) setter->CopyValue(rect);
     return setter;

@@ -8,14 +8,16 @@
 namespace game {
 
 std::string AndroidSoundTool::SoundPoolClassName() {
-    if (wh::DeviceServices* devices = wh::DeviceServices::Current()) return devices->Settings().Classes.SoundPool;
+    if (wh::DeviceServices* devices = wh::DeviceServices::Current())
+        return devices->Settings().Classes.SoundPool;
     return wh::DeviceClassNames{}.SoundPool;
 }
 
 wh::JavaObject AndroidSoundTool::CurrentActivity() {
     if (!wh::JavaBridge::Current()) return {};
     std::string player = wh::DeviceClassNames{}.Player;
-    if (wh::DeviceServices* devices = wh::DeviceServices::Current()) player = devices->Settings().Classes.Player;
+    if (wh::DeviceServices* devices = wh::DeviceServices::Current())
+        player = devices->Settings().Classes.Player;
     return wh::JavaClass(player).GetStatic<wh::JavaObject>("currentActivity");
 }
 

@@ -23,8 +23,9 @@ bool AnimationTest::PlayAnimation() {
 
 void AnimationTest::OnEnable() {
     const glm::vec2 side(ButtonSide);
-    Buttons_ = DeveloperButtons::Add("AnimationTest", {{"LoadAnimator", {100, 100}, side, [this] { LoadAnimator(); }},
-                                                       {"PlayAnimation", {100, 200}, side, [this] { PlayAnimation(); }}});
+    Buttons_ = DeveloperButtons::Add("AnimationTest",
+                                     {{"LoadAnimator", {100, 100}, side, [this] { LoadAnimator(); }},
+                                      {"PlayAnimation", {100, 200}, side, [this] { PlayAnimation(); }}});
 }
 
 void AnimationTest::OnDisable() {

@@ -41,7 +41,8 @@ void ReleaseAtExit() {
 
 std::string Demangle(const char* name) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                               std::free);
     return status == 0 && out ? std::string(out.get()) : std::string(name);
 }
 
@@ -186,7 +187,8 @@ void MDebug::OnLog(wh::LogLevel engineLevel, const std::string& message) {
     const LogLevel level = ToLogLevel(engineLevel);
     const bool toScreen = s.ScreenOn && Admits(LogLevel(s.ScreenLevels.load()), level);
     // The writer's own failure reports never go back into the file that failed.
-    const bool toFile = s.WriteOn && Admits(LogLevel(s.WriteLevels.load()), level) && !LogWriter::IsReporting();
+    const bool toFile =
+        s.WriteOn && Admits(LogLevel(s.WriteLevels.load()), level) && !LogWriter::IsReporting();
     if (!toScreen && !toFile) return;
     const std::string stack = GetStacksInfo();
     if (toScreen) ScreenDebug::LogInfo(message + "\n" + stack, stack, engineLevel);

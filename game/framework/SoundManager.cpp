@@ -25,8 +25,10 @@ void SoundManager::Initialize() {
 }
 
 void SoundManager::GetVolume() {
-    _musicVolume = wh::Preferences::HasKey(LOCAL_KEY_MUSIC) ? wh::Preferences::GetFloat(LOCAL_KEY_MUSIC) : 1.0f;
-    _soundVolume = wh::Preferences::HasKey(LOCAL_KEY_SOUND) ? wh::Preferences::GetFloat(LOCAL_KEY_SOUND) : 1.0f;
+    _musicVolume =
+        wh::Preferences::HasKey(LOCAL_KEY_MUSIC) ? wh::Preferences::GetFloat(LOCAL_KEY_MUSIC) : 1.0f;
+    _soundVolume =
+        wh::Preferences::HasKey(LOCAL_KEY_SOUND) ? wh::Preferences::GetFloat(LOCAL_KEY_SOUND) : 1.0f;
 }
 
 void SoundManager::AddPool(int n) {
@@ -45,7 +47,8 @@ void SoundManager::AddPool(int n) {
 
 wh::AudioSource* SoundManager::RequireFromPool(const AudioItem& item, bool loop, float fadeTime) {
     // A source destroyed behind the manager's back (a scene unload) is dropped.
-    while (!_soundSource.empty() && !_soundSource.back()) _soundSource.pop_back();
+    while (!_soundSource.empty() && !_soundSource.back())
+        _soundSource.pop_back();
     if (_soundSource.empty()) AddPool(GrowCount);
     if (_soundSource.empty()) return nullptr;
     wh::AudioSource* source = _soundSource.back().Get();
@@ -200,7 +203,8 @@ void SoundManager::PlayerSound(const std::string& name, const glm::vec3& pos, fl
 wh::AudioSource* SoundManager::PlayNarrator(const AudioItem& item) {
     if (!item.clip) return nullptr;
     const std::string& key = item.clip->Name();
-    auto it = std::find_if(_audioKey.begin(), _audioKey.end(), [&](const AudioKey& k) { return k.key == key; });
+    auto it =
+        std::find_if(_audioKey.begin(), _audioKey.end(), [&](const AudioKey& k) { return k.key == key; });
     if (it == _audioKey.end()) it = _audioKey.insert(_audioKey.end(), AudioKey{key, -1000.0f});
     const float now = Now();
     if (now - it->lastTime <= item.minInterval) {

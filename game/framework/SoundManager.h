@@ -27,7 +27,7 @@ class SoundManager : public MonoSingleton<SoundManager> {
 public:
     static constexpr const char* LOCAL_KEY_MUSIC = "LOCAL_KEY_MUSIC"; ///< float preference, 0 or 1
     static constexpr const char* LOCAL_KEY_SOUND = "LOCAL_KEY_SOUND"; ///< float preference, 0 or 1
-    static constexpr int InitCount = 3;           ///< sources made at start-up
+    static constexpr int InitCount = 3;                               ///< sources made at start-up
     static constexpr int GrowCount = 4;           ///< sources added when the pool runs dry
     static constexpr float StopFadeTime = 0.1f;   ///< seconds of a music fade-out
     static constexpr float StartFadeTime = 0.01f; ///< seconds of a music fade-in on request
@@ -35,17 +35,17 @@ public:
     static constexpr float ReleaseMargin = 1.0f;  ///< seconds a one-shot's source is kept after its clip
 
     struct AudioKey {
-        std::string key;         ///< the clip's name
-        float lastTime = -1000;  ///< real time of its last start, seconds
+        std::string key;        ///< the clip's name
+        float lastTime = -1000; ///< real time of its last start, seconds
     };
     struct AudioState {
         wh::Ref<wh::AudioSource> audio;
-        float stateTime = 0;     ///< real time of the last state change, seconds
-        float length = 0;        ///< the clip's length, seconds
+        float stateTime = 0; ///< real time of the last state change, seconds
+        float length = 0;    ///< the clip's length, seconds
         bool loop = false;
         bool isFadingIn = false;
         bool isFadingOut = false;
-        float fadeTime = 0;      ///< seconds
+        float fadeTime = 0; ///< seconds
         float fadeOutStartVolume = 0;
         AudioItem item;
     };

@@ -18,7 +18,7 @@ class TestSound : public wh::Behaviour {
 public:
     static constexpr int MaxStreams = 5; ///< sounds that may play at once in the test pool
 
-    std::vector<std::string> AllSound; ///< set in the test scene
+    std::vector<std::string> AllSound;     ///< set in the test scene
     std::vector<std::int32_t> allSoundIdx; ///< the pool's ids, parallel to AllSound after LoadAll
 
     /// Creates the pool and loads every sound as "<name>.ogg".

@@ -25,7 +25,8 @@ void TestVibrator::Start() {
 
 void TestVibrator::OnDestroy() {
     if (auto* s = SliderAmplitude.Get()) s->OnValueChanged -= wh::Delegate(this, &TestVibrator::OnAmplitude);
-    if (auto* s = SliderMilliseconds.Get()) s->OnValueChanged -= wh::Delegate(this, &TestVibrator::OnMilliseconds);
+    if (auto* s = SliderMilliseconds.Get())
+        s->OnValueChanged -= wh::Delegate(this, &TestVibrator::OnMilliseconds);
     if (auto* b = BtnStart.Get()) b->OnClick -= wh::Delegate(this, &TestVibrator::StartShock);
 }
 
@@ -47,9 +48,11 @@ wh::Routine TestVibrator::Shock() {
         const auto ms = std::int64_t(std::lround(SliderMilliseconds ? SliderMilliseconds->Value() : 0.0f));
         const auto amplitude = std::int32_t(std::lround(SliderAmplitude ? SliderAmplitude->Value() : 0.0f));
         if (!jo && wh::JavaBridge::Current()) {
-            const std::string cls = wh::DeviceServices::Current() ? wh::DeviceServices::Current()->Settings().Classes.Vibrator
-                                                                   : wh::DeviceClassNames{}.Vibrator;
-            jo = wh::JavaClass(cls).CallStatic<wh::JavaObject>("getInstance", std::string(VibratorTool::InstanceName));
+            const std::string cls = wh::DeviceServices::Current()
+                                        ? wh::DeviceServices::Current()->Settings().Classes.Vibrator
+                                        : wh::DeviceClassNames{}.Vibrator;
+            jo = wh::JavaClass(cls).CallStatic<wh::JavaObject>("getInstance",
+                                                               std::string(VibratorTool::InstanceName));
         }
         if (jo) jo.Call("StartShock", ms, amplitude);
         co_await wh::WaitForSeconds(Interval);

@@ -18,7 +18,8 @@ void ToggleSound::Start() {
 }
 
 void ToggleSound::OnDestroy() {
-    if (wh::Toggle* toggle = Toggle_.Get()) toggle->OnValueChanged -= wh::Delegate(this, &ToggleSound::OnValueChanged);
+    if (wh::Toggle* toggle = Toggle_.Get())
+        toggle->OnValueChanged -= wh::Delegate(this, &ToggleSound::OnValueChanged);
 }
 
 void ToggleSound::OnValueChanged(bool on) {

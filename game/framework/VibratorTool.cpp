@@ -10,7 +10,8 @@ namespace {
 
 std::string VibratorClassName() {
     // The class name is a build setting of the device layer.
-    if (wh::DeviceServices* devices = wh::DeviceServices::Current()) return devices->Settings().Classes.Vibrator;
+    if (wh::DeviceServices* devices = wh::DeviceServices::Current())
+        return devices->Settings().Classes.Vibrator;
     return wh::DeviceClassNames{}.Vibrator;
 }
 

@@ -77,7 +77,8 @@ wh::Picture Draw(const wh::labels::LabelEntry& e, const std::string& words, Font
     float pen = (float(e.Width) - widthAt(scale)) / 2.0f;
     for (char32_t cp : text) {
         int w = 0, h = 0, xoff = 0, yoff = 0;
-        unsigned char* bitmap = stbtt_GetCodepointBitmap(&font.Info, scale, scale, int(cp), &w, &h, &xoff, &yoff);
+        unsigned char* bitmap =
+            stbtt_GetCodepointBitmap(&font.Info, scale, scale, int(cp), &w, &h, &xoff, &yoff);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const int a = bitmap[y * w + x];
@@ -133,7 +134,8 @@ int main(int argc, char** argv) {
         }
     }
     if (output.empty()) {
-        std::fprintf(stderr, "usage: labelgen --output DIR --latin-font FILE --cjk-font FILE [--stamp FILE]\n");
+        std::fprintf(stderr,
+                     "usage: labelgen --output DIR --latin-font FILE --cjk-font FILE [--stamp FILE]\n");
         return 2;
     }
     FontFile cjk, latin;
@@ -160,6 +162,7 @@ int main(int argc, char** argv) {
         }
     }
     if (failures) return 1;
-    if (!stamp.empty()) std::ofstream(stamp, std::ios::trunc) << wh::labels::LabelCatalogue::Entries().size() << " labels\n";
+    if (!stamp.empty())
+        std::ofstream(stamp, std::ios::trunc) << wh::labels::LabelCatalogue::Entries().size() << " labels\n";
     return 0;
 }

@@ -42,10 +42,10 @@ bool Named(const std::string& s) {
 
 TEST(ContentCoverage, EverySoundTheGameNamesIsBuilt) {
     using wh::GlobalConst;
-    std::set<std::string> names{GlobalConst::BGM_HOME,   GlobalConst::BGM_BATTLE,  GlobalConst::SOUND_BUTTON,
-                                GlobalConst::SOUND_GET,  GlobalConst::SOUND_ENTER, GlobalConst::SOUND_FAIL,
-                                GlobalConst::SOUND_WIN,  GlobalConst::SOUND_LEVELUP, GlobalConst::SOUND_BAG,
-                                GlobalConst::SOUND_GEM,  GlobalConst::SOUND_GOLD};
+    std::set<std::string> names{GlobalConst::BGM_HOME,  GlobalConst::BGM_BATTLE,    GlobalConst::SOUND_BUTTON,
+                                GlobalConst::SOUND_GET, GlobalConst::SOUND_ENTER,   GlobalConst::SOUND_FAIL,
+                                GlobalConst::SOUND_WIN, GlobalConst::SOUND_LEVELUP, GlobalConst::SOUND_BAG,
+                                GlobalConst::SOUND_GEM, GlobalConst::SOUND_GOLD};
     for (const auto& entry : fs::recursive_directory_iterator(kAssets / "Animator")) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path());
@@ -91,8 +91,8 @@ TEST(ContentCoverage, EveryLocalizedPictureHasItsChineseTwin) {
 }
 
 TEST(ContentCoverage, TheDefaultFontsAreInstalledFonts) {
-    for (const char* name : {game::LocalizationLanguage::DefaultChineseFont,
-                             game::LocalizationLanguage::DefaultEnglishFont}) {
+    for (const char* name :
+         {game::LocalizationLanguage::DefaultChineseFont, game::LocalizationLanguage::DefaultEnglishFont}) {
         bool found = false;
         for (const char* ext : {".ttf", ".ttc", ".otf"})
             found = found || fs::exists(kAssets / "Font" / (std::string(name) + ext));

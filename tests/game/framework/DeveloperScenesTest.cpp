@@ -140,7 +140,8 @@ TEST(ToggleSound, ClicksWhenSwitchedOnOrOnEveryChange) {
         int ClicksOnThenOff;
     };
     for (const Case& c : {Case{true, "", 1}, Case{false, "", 2}, Case{true, "get", 1}}) {
-        SCOPED_TRACE(std::string("onlyopen ") + (c.OnlyOpen ? "true" : "false") + ", sound '" + c.Sound + "'");
+        SCOPED_TRACE(std::string("onlyopen ") + (c.OnlyOpen ? "true" : "false") + ", sound '" + c.Sound +
+                     "'");
         GameHarness game;
         game.StepFrames(2);
         wh::SceneObject& o = game.World().CreateObject("Toggle");

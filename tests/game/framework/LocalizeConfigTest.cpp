@@ -8,6 +8,7 @@
 #include "ResourceTestWorld.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
 #include "game/LocalizationTool/LocalizationLanguage.h"
 #include "game/LocalizationTool/Localizer.h"
 #include "game/LocalizationTool/MLocalizationManager.h"
@@ -38,8 +39,8 @@ TEST(LocalizeConfig, DeviceMapLastMatchWinsAndFirstIdWins) {
         const char* Text1;
     };
     const Case cases[] = {
-        {"zh_TW", true, 2, "a2"}, // two entries match Chinese Traditional: the last one counts
-        {"en_US", true, 1, "a1"}, // no match: the default index
+        {"zh_TW", true, 2, "a2"},  // two entries match Chinese Traditional: the last one counts
+        {"en_US", true, 1, "a1"},  // no match: the default index
         {"zh_TW", false, 1, "a1"}, // the device is not consulted
     };
     for (const Case& c : cases) {
@@ -80,7 +81,8 @@ TEST(LocalizeConfig, DamagedAssetsAreLoggedWithTheirPath) {
         {"Localization/language_config.json", R"({"DefaultLanguageIndex": "two"})", "whole number"},
         {"Localization/language_config.json", "[1, 2", ""},
         {"Localization/text_config.json", R"({"IDs": [1, "x"]})", "not a whole number"},
-        {"Localization/text_config.json", R"({"IDs": [1], "LanguageList": [{"Content": [3]}]})", "not a text"},
+        {"Localization/text_config.json", R"({"IDs": [1], "LanguageList": [{"Content": [3]}]})",
+         "not a text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Json);
@@ -101,6 +103,7 @@ TEST(LocalizeConfig, DamagedAssetsAreLoggedWithTheirPath) {
 TEST(LocalizeConfig, LayoutsCarryTheLocalizedComponentsFields) {
     LocalizationWorld world(R"({"DefaultLanguageIndex": 2})");
     wh::DeviceLanguage::Set("en_US"); // English: the fields are read, nothing is swapped
+    wh::RegisterUiComponents();
     game::MLocalizationManager::RegisterEntryPoints();
     game::MLocalizationManager::Instance()->Initialize(); // language index 2
     world.Write("Prefabs/UI/Localized.json", R"({"name": "Localized", "children": [
@@ -126,5 +129,6 @@ TEST(LocalizeConfig, LayoutsCarryTheLocalizedComponentsFields) {
     auto& banner = root->GetTransform().Find("Banner")->GetObject();
     ASSERT_NE(banner.GetComponent<game::Localizer>(), nullptr);
     EXPECT_EQ(banner.GetComponent<game::Localizer>()->localizeItem.LocalizeDataList.size(), 3u);
+    ASSERT_NE(banner.GetComponent<wh::Text>(), nullptr);
     EXPECT_EQ(banner.GetComponent<wh::Text>()->GetText(), "B"); // applied as it was made, index 2
 }

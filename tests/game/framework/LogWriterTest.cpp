@@ -93,7 +93,8 @@ TEST(LogWriter, EntriesFromManyThreadsArriveWholeAndInEachThreadsOrder) {
     for (int t = 0; t < Threads; ++t)
         producers.emplace_back([&writer, t] {
             for (int i = 0; i < PerThread; ++i)
-                writer.WriteLog("t" + std::to_string(t) + " " + std::to_string(i) + " " + std::string(64, 'x'), 4);
+                writer.WriteLog(
+                    "t" + std::to_string(t) + " " + std::to_string(i) + " " + std::string(64, 'x'), 4);
         });
     for (auto& p : producers)
         p.join();
@@ -161,11 +162,11 @@ TEST_F(LogMirror, WiderMaskAdmitsOnlyItsBits) {
         bool Admitted;
     };
     const Case cases[] = {
-        {LogLevel::Error, LogLevel::Error, true},     {LogLevel::Error, LogLevel::Warning, false},
-        {LogLevel::Error, LogLevel::Info, false},     {LogLevel::Error, LogLevel::Debug, false},
-        {LogLevel::Warning, LogLevel::Info, true},    {LogLevel::Warning, LogLevel::Debug, true},
-        {LogLevel::Warning, LogLevel::Error, false},  {LogLevel::Info, LogLevel::Warning, false},
-        {LogLevel(7), LogLevel::Error, true},          {LogLevel::None, LogLevel::Debug, false},
+        {LogLevel::Error, LogLevel::Error, true},    {LogLevel::Error, LogLevel::Warning, false},
+        {LogLevel::Error, LogLevel::Info, false},    {LogLevel::Error, LogLevel::Debug, false},
+        {LogLevel::Warning, LogLevel::Info, true},   {LogLevel::Warning, LogLevel::Debug, true},
+        {LogLevel::Warning, LogLevel::Error, false}, {LogLevel::Info, LogLevel::Warning, false},
+        {LogLevel(7), LogLevel::Error, true},        {LogLevel::None, LogLevel::Debug, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MDebug::Admits(c.Mask, c.Level), c.Admitted)
@@ -174,8 +175,9 @@ TEST_F(LogMirror, WiderMaskAdmitsOnlyItsBits) {
         wh::LogLevel Engine;
         LogLevel Game;
     };
-    for (const Mapping& m : {Mapping{wh::LogLevel::Error, LogLevel::Error}, Mapping{wh::LogLevel::Warning, LogLevel::Warning},
-                             Mapping{wh::LogLevel::Info, LogLevel::Info}, Mapping{wh::LogLevel::Debug, LogLevel::Debug}})
+    for (const Mapping& m :
+         {Mapping{wh::LogLevel::Error, LogLevel::Error}, Mapping{wh::LogLevel::Warning, LogLevel::Warning},
+          Mapping{wh::LogLevel::Info, LogLevel::Info}, Mapping{wh::LogLevel::Debug, LogLevel::Debug}})
         EXPECT_EQ(MDebug::ToLogLevel(m.Engine), m.Game);
 }
 

@@ -18,7 +18,8 @@ TEST(SetterUtility, RectParamsKeepOnlyWellFormedSetters) {
     };
     const Case cases[] = {
         {"position,10,20;bogus,1,2;pivot,0.5", {"position,10,20"}},
-        {"sizeDelta,100,50;anchorMin,0,0.5;anchorMax,1,0.5", {"sizeDelta,100,50", "anchorMin,0,0.5", "anchorMax,1,0.5"}},
+        {"sizeDelta,100,50;anchorMin,0,0.5;anchorMax,1,0.5",
+         {"sizeDelta,100,50", "anchorMin,0,0.5", "anchorMax,1,0.5"}},
         {"pivot,x,1", {"pivot,0,1"}}, // a number that does not parse counts as 0
         {"position,1,2,3", {"position,1,2"}},
         {"text,1,2;image,3,4", {}}, // setter names, but not of a rectangle
@@ -66,7 +67,8 @@ TEST(SetterUtility, SettersCopyAndPasteTheirOneProperty) {
     from->SetSizeDelta({50, 60});
     from->SetAnchoredPosition({3, 4});
     auto* to = world.CreateObject("To").AddComponent<wh::RectTransform>();
-    for (const char* name : {"pivot", "sizeDelta", "position"}) // the position last: it is relative to pivot and size
+    for (const char* name :
+         {"pivot", "sizeDelta", "position"}) // the position last: it is relative to pivot and size
         SetterUtility::NewRectSetter(name, *from)->PasteValue(*to);
     EXPECT_EQ(to->AnchoredPosition(), glm::vec2(3, 4));
     EXPECT_EQ(to->SizeDelta(), glm::vec2(50, 60));

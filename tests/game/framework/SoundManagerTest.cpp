@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/GameHarness.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "game/framework/SoundManager.h"
+#include "support/GameHarness.h"
 
 using game::SoundManager;
 

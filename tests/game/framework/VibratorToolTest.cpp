@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/GameHarness.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/platform/Preferences.h"
 #include "game/framework/VibratorTool.h"
+#include "support/GameHarness.h"
 
 using game::VibratorTool;
 
