@@ -2,10 +2,12 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "game/battle/BattleHooks.h"
 #include "game/battle/Unit.h"
 #include "game/battle/UnitManager.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/GlobalConst.h"
+#include "game/framework/SoundManager.h"
 
 namespace game {
 
@@ -90,8 +92,11 @@ void PlayEvent::FireHit(HitData& h) {
 
 void PlayEvent::FireSound(SoundData& s) {
     s.Played = true;
-    if (const auto& play = GameHooks::Get().PlayerSound; play && !s.SoundName.empty())
+    if (s.SoundName.empty()) return;
+    if (const auto& play = BattleHooks::Get().PlayerSound)
         play(s.SoundName, 1.0f, 1.0f);
+    else if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayerSound(s.SoundName, 1.0f, 1.0f);
 }
 
 void PlayEvent::FireSummon(SummonData& s) {

@@ -15,11 +15,6 @@
 
 namespace game {
 
-void UIDynamicItem::Register() {
-    if (!wh::ComponentRegistry::Contains("UIDynamicItem"))
-        wh::ComponentRegistry::Register<UIDynamicItem>("UIDynamicItem");
-}
-
 void UIDynamic::Register() {
     if (!wh::ComponentRegistry::Contains("UIDynamic"))
         wh::ComponentRegistry::Register<UIDynamic>("UIDynamic");

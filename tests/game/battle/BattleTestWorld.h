@@ -95,7 +95,6 @@ public:
         BattleHooks::Reset();
         BuffFactory::Reset();
         GameHooks::Get().GameType = nullptr;
-        GameHooks::Get().PlayerSound = nullptr;
         wh::SetAnimatorControllerResolver(nullptr);
         wh::AssetDatabase::Global().SetRoot(PreviousRoot_);
     }

@@ -59,7 +59,7 @@ struct EffectTree {
 struct EventWorld : EffectTree, BattleTestWorld {
     EventWorld() : BattleTestWorld(EffectTree::Root) {
         Journal().clear();
-        GameHooks::Get().PlayerSound = [](const std::string& name, float, float) {
+        BattleHooks::Get().PlayerSound = [](const std::string& name, float, float) {
             Journal().push_back("sound:" + name);
         };
         UnitManager::Instance().SetSummonHandler([](const SummonData& s, Unit&, const wh::SkillLevel&) {
