@@ -41,8 +41,6 @@ struct BattleHooks {
     std::function<void(int groupState, PlayerGroup& group)> ShowBattle;
     std::function<void(PlayerGroup* killer, PlayerGroup& dead)> OnKillGroup;
 
-    // Skill and hit sounds; presentation only. Unset: the sound manager plays them.
-    std::function<void(const std::string& name, float volume, float pitch)> PlayerSound;
     // Neutral-soldier spawner (RoleSpawner): forget a unit that died. Unset: nothing to forget.
     std::function<void(Unit& unit)> RemoveSoldier;
 

@@ -2,12 +2,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
-#include "game/battle/BattleHooks.h"
 #include "game/battle/Unit.h"
 #include "game/battle/UnitManager.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GlobalConst.h"
-#include "game/framework/SoundManager.h"
 
 namespace game {
 
@@ -92,11 +89,7 @@ void PlayEvent::FireHit(HitData& h) {
 
 void PlayEvent::FireSound(SoundData& s) {
     s.Played = true;
-    if (s.SoundName.empty()) return;
-    if (const auto& play = BattleHooks::Get().PlayerSound)
-        play(s.SoundName, 1.0f, 1.0f);
-    else if (SoundManager* sound = SoundManager::Instance())
-        sound->PlayerSound(s.SoundName, 1.0f, 1.0f);
+    if (!s.SoundName.empty()) UnitManager::Instance().PlaySound(s.SoundName);
 }
 
 void PlayEvent::FireSummon(SummonData& s) {

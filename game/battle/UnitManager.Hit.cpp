@@ -17,7 +17,6 @@
 #include "game/framework/GameHooks.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/ResourceManager.h"
-#include "game/framework/SoundManager.h"
 
 namespace game {
 
@@ -26,13 +25,6 @@ namespace {
 bool InPVP() {
     const auto& type = GameHooks::Get().GameType;
     return type && type() == int(EGameType::PVP);
-}
-
-void PlaySound(const std::string& name) {
-    if (const auto& play = BattleHooks::Get().PlayerSound)
-        play(name, 1.0f, 1.0f);
-    else if (SoundManager* sound = SoundManager::Instance())
-        sound->PlayerSound(name, 1.0f, 1.0f);
 }
 
 /// The developer's view of an attack box; off in every build flow.

@@ -11,6 +11,7 @@
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/PlayerUnit.h"
 #include "game/framework/CommonFunction.h"
+#include "game/framework/SoundManager.h"
 #include "game/framework/GamePools.h"
 #include "game/framework/PoolMember.h"
 
@@ -127,6 +128,14 @@ std::vector<UnitHandle>& UnitManager::Snapshot() {
     std::vector<UnitHandle>& buffer = Snapshots_[std::size_t(SnapshotDepth_)];
     buffer.assign(_units.begin(), _units.end());
     return buffer;
+}
+
+void UnitManager::PlaySound(const std::string& name) {
+    if (SoundSink_) {
+        SoundSink_(name);
+        return;
+    }
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayerSound(name, 1.0f, 1.0f);
 }
 
 } // namespace game

@@ -65,6 +65,10 @@ public:
     bool PlayHit(const HitData& hit, Unit* attacker, const wh::SkillLevel* skill, Unit* target);
     void PlaySummon(const SummonData& summon, Unit* summoner, const wh::SkillLevel* skill);
     void SetSummonHandler(SummonHandler handler) { Summon_ = std::move(handler); }
+    /// A battle sound (attack swings, hit thuds): to the sound sink when one is
+    /// set (tests, silent simulations), else through the game's SoundManager.
+    void PlaySound(const std::string& name);
+    void SetSoundSink(std::function<void(const std::string&)> sink) { SoundSink_ = std::move(sink); }
     /// The enemy of the unit's target group whose yaw is closest to the unit's
     /// (plain difference of the two angles in [0, 2pi)); the unit itself when
     /// it has no group, no target group or no such enemy; null for none.
@@ -80,6 +84,7 @@ private:
     std::vector<UnitHandle> _units;
     UnitHandle _localPlayerUnit;
     SummonHandler Summon_;
+    std::function<void(const std::string&)> SoundSink_;
     bool SummonReported_ = false;
     std::deque<std::vector<UnitHandle>> Snapshots_; ///< one buffer per nesting depth, reused; never moves
     int SnapshotDepth_ = 0;

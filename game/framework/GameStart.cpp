@@ -57,10 +57,10 @@ void RegisterGameComponents() {
     wh::RegisterConfigEntryPoints();
     RegisterResources();
     RegisterDataComponents();
-    MLocalizationManager::RegisterEntryPoints();
-    SoundManager::RegisterEntryPoints();
     ServiceEntryPoints::Register();
     RegisterBattleComponents();
+    MLocalizationManager::RegisterEntryPoints();
+    SoundManager::RegisterEntryPoints();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {

@@ -95,6 +95,7 @@ public:
         BattleHooks::Reset();
         BuffFactory::Reset();
         GameHooks::Get().GameType = nullptr;
+        UnitManager::Instance().SetSoundSink(nullptr);
         wh::SetAnimatorControllerResolver(nullptr);
         wh::AssetDatabase::Global().SetRoot(PreviousRoot_);
     }

@@ -59,9 +59,8 @@ struct EffectTree {
 struct EventWorld : EffectTree, BattleTestWorld {
     EventWorld() : BattleTestWorld(EffectTree::Root) {
         Journal().clear();
-        BattleHooks::Get().PlayerSound = [](const std::string& name, float, float) {
-            Journal().push_back("sound:" + name);
-        };
+        UnitManager::Instance().SetSoundSink(
+            [](const std::string& name) { Journal().push_back("sound:" + name); });
         UnitManager::Instance().SetSummonHandler([](const SummonData& s, Unit&, const wh::SkillLevel&) {
             Journal().push_back("summon:" + std::to_string(s.ID));
         });
