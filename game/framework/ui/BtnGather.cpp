@@ -30,6 +30,13 @@ void BtnGather::OnEnable() {
     islock = false;
 }
 
+void BtnGather::OnDestroy() {
+    // The resize's completion writes to this component: it must not outlive it.
+    if (Resize_.IsActive()) Resize_.Kill();
+    if (wh::Button* open = BtnOpen.Get()) open->OnClick -= wh::Delegate(this, &BtnGather::BtnEvent_Open);
+    if (wh::Button* close = BtnClose.Get()) close->OnClick -= wh::Delegate(this, &BtnGather::BtnEvent_Close);
+}
+
 void BtnGather::SetShown(wh::Component* c, bool shown) {
     if (c) c->GetObject().SetActive(shown);
 }
