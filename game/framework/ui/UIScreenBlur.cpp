@@ -58,8 +58,8 @@ void UIScreenBlur::Clear() {
         Capturing_ = false;
     }
     if (bulrTex) {
-        if (wh::RawImage* raw = Image(); raw && raw->TextureHandle == bulrTex.get())
-            raw->TextureHandle = nullptr;
+        if (wh::RawImage* raw = Image(); raw && raw->GetRenderTexture() == bulrTex)
+            raw->SetRenderTexture(nullptr);
         wh::RenderTexture::ReleaseTemporary(std::move(bulrTex));
         bulrTex.reset();
     }
@@ -118,7 +118,7 @@ wh::Routine UIScreenBlur::ExcuteTask() {
         wh::Graphics::Blit(small.get(), bulrTex.get(), mat.get(), 0);
         wh::RenderTexture::ReleaseTemporary(std::move(small));
         raw->Color = img_color;
-        raw->TextureHandle = bulrTex.get();
+        raw->SetRenderTexture(bulrTex);
     }
     raw->Culled = false;
     Capturing_ = false;

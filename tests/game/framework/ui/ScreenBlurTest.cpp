@@ -66,7 +66,7 @@ TEST_F(BlurFixture, CaptureHidesItsImageForTwoFramesThenShowsTheTintedBlur) {
     EXPECT_EQ(blur->CaptureTexture()->Filter(), wh::FilterMode::Trilinear);
     Frames(1);
     EXPECT_TRUE(raw->Culled);
-    EXPECT_EQ(raw->TextureHandle, nullptr);
+    EXPECT_EQ(raw->GetRenderTexture().get(), nullptr);
     Frames(1);
     EXPECT_FALSE(blur->IsCapturing());
     EXPECT_FALSE(raw->Culled);
@@ -74,7 +74,7 @@ TEST_F(BlurFixture, CaptureHidesItsImageForTwoFramesThenShowsTheTintedBlur) {
     ASSERT_TRUE(blur->BlurTexture());
     EXPECT_EQ(blur->BlurTexture()->Width(), 960);
     EXPECT_EQ(blur->BlurTexture()->Height(), 540);
-    EXPECT_EQ(raw->TextureHandle, blur->BlurTexture().get());
+    EXPECT_EQ(raw->GetRenderTexture().get(), blur->BlurTexture().get());
     EXPECT_EQ(raw->Color, blur->img_color);
     EXPECT_FALSE(blur->CaptureTexture()) << "the full-size copy goes as soon as it is blurred";
     EXPECT_EQ(UIScreenBlur::BulrMat()->GetFloat("_BlurIntensity", -1), 0.64f);
@@ -115,7 +115,7 @@ TEST_F(BlurFixture, WithoutAMainCameraTheImageIsLeftAsItWas) {
     EXPECT_FALSE(raw->Culled);
     EXPECT_FALSE(blur->IsCapturing());
     Frames(3);
-    EXPECT_EQ(raw->TextureHandle, nullptr);
+    EXPECT_EQ(raw->GetRenderTexture().get(), nullptr);
 }
 
 TEST(ScreenShotTool, ScreenshotStepsThroughItsStatesAndWritesAPng) {

@@ -183,7 +183,7 @@ TEST_F(ScreenEffectsGl, PopUpShowsABlurredPictureOfTheSceneWithoutItself) {
     Frames(4);
     ASSERT_FALSE(blur->IsCapturing());
     ASSERT_TRUE(blur->BlurTexture());
-    EXPECT_EQ(raw->TextureHandle, blur->BlurTexture().get());
+    EXPECT_EQ(raw->GetRenderTexture().get(), blur->BlurTexture().get());
     EXPECT_EQ(blur->LastSmallSize(), glm::ivec2(W / 4, H / 4));
     const Picture b = Graphics::Backend().ReadPixels(blur->BlurTexture().get());
     ASSERT_EQ(b.Width(), W / 2);
