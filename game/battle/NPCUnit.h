@@ -32,7 +32,7 @@ public:
     bool IsBoss = false;
     const wh::NPCData* nPCData = nullptr;
     wh::Ref<UnitAIControler> AIControler; ///< the unit AI on the same model; none without one
-    UnitCharacter* Character = nullptr; ///< on the same model, found at first creation
+    UnitCharacter* Character = nullptr;   ///< on the same model, found at first creation
     wh::Ref<HPProItem> HpPro;
     bool _canHurt = false; ///< invincible: positive damage is ignored
     GroupHandle _attackerGroup;

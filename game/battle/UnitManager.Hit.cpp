@@ -167,15 +167,12 @@ void UnitManager::PlaySummon(const SummonData& summon, Unit* summoner, const wh:
 void UnitManager::CreateSkillUnit(Unit& summoner, const SummonData& summon, const wh::SkillLevel& skill) {
     auto* attacker = dynamic_cast<NPCUnit*>(&summoner);
     const wh::Transform& self = summoner.GetTransform();
-    // Where one object goes for a reference unit, by the record's position and angle references.
+    // One object for a reference unit: the angle reference decides where it
+    // stands and how it turns (at the unit, or at the summoner).
     auto place = [&](Unit& ref, Unit* target) {
-        const glm::vec3 at = summon.EffectRefOffset == ReferenceTrigger::Target
-                                 ? ref.GetTransform().Position()
-                                 : self.Position();
-        const glm::quat turn = summon.EffectRefAngle == ReferenceTrigger::Target
-                                   ? ref.GetTransform().Rotation()
-                                   : self.Rotation();
-        AddSkill(summoner, summon, skill, at, turn, target);
+        const bool atRef = summon.EffectRefAngle == ReferenceTrigger::Target;
+        const wh::Transform& from = atRef ? ref.GetTransform() : self;
+        AddSkill(summoner, summon, skill, from.Position(), from.Rotation(), target);
     };
     auto eachSearched = [&](bool handTarget) {
         if (!attacker) return;
