@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleTestWorld.h"
+#include "game/battle/HPProItem.h"
 #include "game/framework/GlobalConst.h"
 
 using namespace game;
@@ -61,8 +62,15 @@ TEST(Army, TheFlagGoesToTheChiefElseTheStrongestFirstOnTies) {
     ASSERT_EQ(strongA->Combat(), strongB->Combat());
     chief->Damage(1000000, GlobalConst::LAYER_FOG, nullptr, nullptr);
     EXPECT_EQ(g.FlagSoldier(), strongA) << "the strongest, the earlier one on a tie; no HP bar needed";
+    HPProItem* bar = HP::Instance()->AddHPPro(*strongB);
+    ASSERT_TRUE(bar);
+    strongB->SetHpPro(bar);
+    bar->GetObject().SetActive(false);
+    strongB->Damage(5, 1, nullptr, nullptr);
     strongA->Damage(1000000, GlobalConst::LAYER_FOG, nullptr, nullptr);
     EXPECT_EQ(g.FlagSoldier(), strongB) << "a dead flag soldier is replaced";
+    EXPECT_TRUE(bar->GetObject().ActiveSelf()) << "the new flag soldier's bar shows";
+    EXPECT_EQ(bar->ShownHP(), strongB->BattleData->NowHP);
 }
 
 TEST(Army, SeveralDamageEventsMakeOneRecountInTheNextFixedStep) {

@@ -187,3 +187,21 @@ TEST(UnitAI, TheFacingSearchComparesHeadingsTheShortWayRound) {
     w.Mine->GroupAI->groupTarget.Reset();
     EXPECT_EQ(UnitManager::Instance().FindClosestAngleEnemy(*w.Attacker), w.Attacker);
 }
+
+TEST(UnitAI, EqualWholeDistancesKeepTheArmysOrder) {
+    AIWorld w;
+    w.Skills({{1, wh::ESkillType::Passive, true}});
+    // Both 4 units away in whole numbers; the exact distances would put the second first.
+    NPCUnit* first = w.Spawn(101, w.Theirs, {0, 0, 4.9f});
+    NPCUnit* second = w.Spawn(101, w.Theirs, {0, 0, 4.1f});
+    BattleRandom::Seed(5);
+    std::map<NPCUnit*, int> picks;
+    for (int i = 0; i < 3000; ++i) {
+        w.AI().Idle();
+        w.AI().ChooseAction();
+        w.AI().SearchTarget();
+        ++picks[w.AI().mTarget()];
+    }
+    EXPECT_NEAR(picks[first] / 3000.0, 1.0 / 3, 0.04) << "the one listed first counts as the nearer";
+    EXPECT_NEAR(picks[second] / 3000.0, 2.0 / 3, 0.04);
+}
