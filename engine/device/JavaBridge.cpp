@@ -65,7 +65,7 @@ std::shared_ptr<JavaStandInClass> JavaBridge::Find(std::string_view className) c
 JavaResult JavaBridge::Finish(JavaCallRecord record, JavaResult result) {
     record.Ok = result.Ok;
     if (!result.Ok) {
-        Log::Error("Android bridge: " + record.ClassName + "." + record.Method + DescribeArgs(record.Args) +
+        Log::Error("Android bridge: " + record.ClassName + "." + record.Method + DescribeArgKinds(record.Args) +
                    " failed: " + result.Error);
     }
     std::lock_guard lock(Mutex_);

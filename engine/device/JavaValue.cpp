@@ -107,4 +107,13 @@ std::string DescribeArgs(const JavaArgs& args) {
     return out + ")";
 }
 
+std::string DescribeArgKinds(const JavaArgs& args) {
+    std::string out = "(";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (i) out += ", ";
+        out += JavaKindName(args[i].Kind());
+    }
+    return out + ")";
+}
+
 } // namespace wh

@@ -91,5 +91,8 @@ struct JavaResult {
 const char* JavaKindName(JavaKind kind);
 /// "(\"a\", true, 5L)" for records.
 std::string DescribeArgs(const JavaArgs& args);
+/// "(String, boolean, long)": the signature only, for log lines, which must
+/// never carry the values (a plug-in's keys and receipts travel as arguments).
+std::string DescribeArgKinds(const JavaArgs& args);
 
 } // namespace wh

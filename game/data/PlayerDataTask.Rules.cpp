@@ -9,7 +9,7 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/data/PlayerData.h"
 #include "game/data/PlayerDataTask.h"
-#include "game/framework/ServiceHooks.h"
+#include "game/services/GameAnalyticManager.h"
 
 namespace game {
 
@@ -85,7 +85,7 @@ ETaskState PlayerDataTask::CheckTaskCondition(const wh::BaseTaskData& row, const
 
 void PlayerDataTask::OnTaskUnlock(const std::shared_ptr<TaskState>& task) {
     if (!task || task->State != ETaskState::Unlock) return;
-    ServiceHooks::ReportTaskState(task->TaskID, static_cast<int>(ETaskState::Unlock));
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->TaskState(task->TaskID, ETaskState::Unlock);
     UnclaimedTask(*task);
     if (TaskSingleCount(static_cast<int>(task->eTaskType)) && !OtherTaskCount.Contains(task->TaskID))
         OtherTaskCount.emplace(task->TaskID, task);
@@ -194,7 +194,7 @@ bool PlayerDataTask::UnclaimedTask(TaskState& task) {
     }
     if (!passed) return false;
     task.State = ETaskState::Unclaimed;
-    ServiceHooks::ReportTaskState(task.TaskID, static_cast<int>(ETaskState::Unclaimed));
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->TaskState(task.TaskID, ETaskState::Unclaimed);
     return true;
 }
 
@@ -243,7 +243,7 @@ const wh::BaseTaskData* ClaimIn(PlayerDataTask& tasks, TaskMap& list, const std:
     task.State = ETaskState::Finished;
     const wh::BaseTaskData* row = RowOf(table, id);
     if (row) tasks.DailyLiveness += row->Liveness;
-    ServiceHooks::ReportTaskState(id, static_cast<int>(ETaskState::Finished));
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->TaskState(id, ETaskState::Finished);
     if (!table) return row;
     for (const wh::BaseTaskData* next : table->GetDataByPreID(id)) {
         const auto* successor = list.Find(next->ID);

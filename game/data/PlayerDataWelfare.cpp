@@ -10,7 +10,7 @@
 #include "engine/formats/TextFormat.h"
 #include "engine/platform/Clock.h"
 #include "game/data/PlayerData.h"
-#include "game/framework/ServiceHooks.h"
+#include "game/services/GameAnalyticManager.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void PlayerDataWelfare::SetWelfareDailyState(const wh::DateTime& time, std::uint
     lastGetTime = time;
     WelfareDailyState.Set(TimeKey(time, id), true);
     const std::int32_t count = ++DailyGetCount[id];
-    if (const auto& report = ServiceHooks::Get().WelfareDaily) report(id, count);
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->WelfareDaily(id, count);
     SaveNow();
 }
 
@@ -54,7 +54,7 @@ bool PlayerDataWelfare::GetSignedData(std::uint32_t id) const {
 void PlayerDataWelfare::SetSignedDay(std::uint32_t id) {
     if (GetSignedData(id)) return;
     SignedDay.push_back(id);
-    if (const auto& report = ServiceHooks::Get().WelfareSign) report(id);
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->WelfareSignIn(id);
     SaveNow();
 }
 

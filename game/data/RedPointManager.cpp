@@ -12,7 +12,7 @@
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
 #include "game/framework/Scheduler.h"
-#include "game/framework/ServiceHooks.h"
+#include "game/services/GameADManager.h"
 #include "game/framework/StartupSequence.h"
 
 namespace game {
@@ -162,7 +162,7 @@ void RedPointManager::UpdateRedPointHero() {
             tables.NPCData ? tables.NPCData->GetNextUnlockHero(data->HeroCurUnlockID()) : nullptr;
         if (next) {
             auto price = static_cast<wh::SpendTypeEnum>(next->UnlockType);
-            if (price == wh::SpendTypeEnum::AD && !ServiceHooks::VideoButtonUsable())
+            if (price == wh::SpendTypeEnum::AD && !GameADManager::AwardVideoBtnState())
                 price = wh::SpendTypeEnum::Gold;
             unlock = CommonFunction::CanBuy(price, next->UnlockPlay, next->UnlockPropID);
         }

@@ -10,6 +10,7 @@
 #include "game/data/DataHooks.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RedPointManager.h"
+#include "game/framework/SoundManager.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/FloatExtension.h"
 #include "game/framework/GameHooks.h"
@@ -17,6 +18,7 @@
 #include "game/framework/MessageID.h"
 #include "game/framework/Scheduler.h"
 #include "game/framework/ServiceHooks.h"
+#include "game/services/GameAnalyticManager.h"
 #include "game/framework/StartupSequence.h"
 
 namespace game {
@@ -135,7 +137,7 @@ bool TaskManager::GetTaskAward(std::uint32_t taskid, int multip) {
     // can neither lose the reward nor offer the task a second time.
     data->SaveTaskData();
     MessageCenter::Instance().SendNotification(MessageID::UI_TASK_UPDATE);
-    if (const auto& play = GameHooks::Get().PlayerSound) play(ClaimSound, 1.0f, 1.0f);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayerSound(ClaimSound, 1.0f, 1.0f);
     return true;
 }
 
@@ -167,7 +169,7 @@ bool TaskManager::GetLivenessAward(const wh::LivenessData& row) {
     GrantDrop(row.AwardID, 1);
     data->SaveTaskData();
     MessageCenter::Instance().SendNotification(MessageID::UI_TASKLIVENESS_UPDATE);
-    if (const auto& report = ServiceHooks::Get().LivenessCount) report(row.ID);
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->LivenessCount(row.ID);
     return true;
 }
 

@@ -14,6 +14,8 @@
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
 #include "game/framework/ServiceHooks.h"
+#include "game/services/GameADManager.h"
+#include "game/services/GameAnalyticManager.h"
 
 namespace game {
 
@@ -158,7 +160,7 @@ void CommonFunction::ShowReplenishUI(wh::SpendTypeEnum spendtype) {
 void CommonFunction::ShowReplenishUI(wh::PropType proptype) {
     if (proptype != wh::PropType::Gold && proptype != wh::PropType::Gem && proptype != wh::PropType::Vit)
         return;
-    if (ServiceHooks::VideoButtonUsable() && ServiceHooks::HasVideo(ReplenishAdTag))
+    if (GameADManager::AwardVideoBtnState() && GameADManager::HasAwardVideoAD(ReplenishAdTag))
         Show("ReplenishUI", wh::Args::Of(proptype));
 }
 
@@ -191,7 +193,7 @@ std::vector<wh::DropPropData> CommonFunction::ShowStoreBuySuccess(const wh::Stor
     } else if (data->welfareData) {
         data->welfareData->SetStoreFree(curStoreData.ID);
     }
-    if (const auto& report = ServiceHooks::Get().StoreBuy) report(curStoreData.ID);
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->StoreBuy(curStoreData.ID);
     MessageCenter::Instance().SendNotification(MessageID::UI_SOTRE_UPDATE);
     return granted;
 }

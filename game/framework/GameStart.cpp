@@ -10,11 +10,14 @@
 #include "game/framework/Main.h"
 #include "game/framework/MySceneManager.h"
 #include "game/framework/PoolMember.h"
+#include "game/framework/SoundManager.h"
+#include "game/LocalizationTool/MLocalizationManager.h"
 #include "game/framework/ResourceAssets.h"
 #include "game/framework/StartupSequence.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/data/PlayerData.h"
 #include "game/battle/BattleRegistration.h"
+#include "game/services/ServiceEntryPoints.h"
 
 namespace game {
 
@@ -52,7 +55,10 @@ void RegisterGameComponents() {
     wh::RegisterConfigEntryPoints();
     RegisterResources();
     RegisterDataComponents();
+    ServiceEntryPoints::Register();
     RegisterBattleComponents();
+    MLocalizationManager::RegisterEntryPoints();
+    SoundManager::RegisterEntryPoints();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {

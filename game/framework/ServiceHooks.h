@@ -1,8 +1,7 @@
 #pragma once
-// Calls the game data and the shared helpers make into services and screens
-// that live in later folders: the analytics and ads managers, and the static
-// fields some screens keep for the next time they open (the hero to focus,
-// the bottom bar's tab, the reward fly-in queue). As with GameHooks, each of
+// Calls the game data and the shared helpers make into screens that live in
+// later folders: the static fields some screens keep for the next time they
+// open (the hero to focus, the bottom bar's tab, the reward fly-in queue). As with GameHooks, each of
 // those folders sets its own entries from its registration function, and an
 // entry that is not set is skipped or answers its documented default, so
 // tasks, rewards and hints work before those screens exist.
@@ -43,17 +42,6 @@ struct FlyData {
 };
 
 struct ServiceHooks {
-    // Analytics (GameAnalyticManager).
-    std::function<void(std::uint32_t taskId, int state)> TaskState; ///< state: ETaskState value
-    std::function<void(std::uint32_t livenessId)> LivenessCount;
-    std::function<void(std::uint32_t storeId)> StoreBuy;
-    std::function<void(std::uint32_t welfareId, int count)> WelfareDaily;
-    std::function<void(std::uint32_t day)> WelfareSign;
-
-    // Rewarded ads (GameADManager).
-    std::function<bool()> AwardVideoBtnState;                    ///< unset: true
-    std::function<bool(const std::string& tag)> HasAwardVideoAD; ///< unset: false
-
     // Reward fly-in (ResourceUI, CommonBtnUI, CoinFlyUI).
     std::function<wh::Transform*(FlyAnchor)> Anchor; ///< unset or missing: null
     std::function<void(const FlyData&)> SetFlyData;  ///< unset: the flight is dropped
@@ -75,9 +63,6 @@ struct ServiceHooks {
     static void Reset();
 
     // Callers' shorthands with the defaults above.
-    static void ReportTaskState(std::uint32_t taskId, int state);
-    static bool VideoButtonUsable();
-    static bool HasVideo(const std::string& tag);
     static wh::Transform* AnchorOf(FlyAnchor anchor);
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/windowed/GlMeshLibrary.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace wh {
@@ -77,28 +78,31 @@ std::vector<glm::vec2> Arc(float cx, float cy, float r, float from, float to, in
 
 } // namespace
 
-std::vector<Vertex> GlMeshLibrary::Build(MeshShape shape, float proportion) {
+std::vector<Vertex> GlMeshLibrary::Build(MeshShape shape, float proportion, Detail detail) {
+    const bool tiny = detail == Detail::Tiny, coarse = detail == Detail::Coarse;
+    const int around = tiny ? 6 : coarse ? 8 : 16; ///< slices of round shapes
     switch (shape) {
     case MeshShape::Box:
     case MeshShape::Named:
         return Box();
     case MeshShape::Sphere: {
-        auto profile = Arc(0, 0, 0.5f, -Pi / 2, Pi / 2, 10);
+        auto profile = Arc(0, 0, 0.5f, -Pi / 2, Pi / 2, tiny ? 3 : coarse ? 5 : 10);
         profile.front().x = 0;
         profile.back().x = 0;
-        return Revolve(profile, 16);
+        return Revolve(profile, around);
     }
     case MeshShape::Cylinder:
-        return Revolve({{0, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {0, 0.5f}}, 16);
+        return Revolve({{0, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {0, 0.5f}}, around);
     case MeshShape::Capsule: {
         // proportion = height / diameter (>= 1): unit diameter, caps kept round.
         const float half = std::max(proportion, 1.0f) * 0.5f, body = half - 0.5f;
-        std::vector<glm::vec2> profile = Arc(0, -body, 0.5f, -Pi / 2, 0, 5);
-        const auto top = Arc(0, body, 0.5f, 0, Pi / 2, 5);
+        const int cap = tiny ? 2 : coarse ? 3 : 5;
+        std::vector<glm::vec2> profile = Arc(0, -body, 0.5f, -Pi / 2, 0, cap);
+        const auto top = Arc(0, body, 0.5f, 0, Pi / 2, cap);
         profile.insert(profile.end(), top.begin(), top.end());
         profile.front().x = 0;
         profile.back().x = 0;
-        return Revolve(profile, 16);
+        return Revolve(profile, around);
     }
     case MeshShape::Plane: {
         std::vector<Vertex> v;
@@ -131,25 +135,60 @@ std::vector<Vertex> GlMeshLibrary::Build(MeshShape shape, float proportion) {
     return {};
 }
 
-GlMesh GlMeshLibrary::Upload(const std::vector<Vertex>& vertices) {
+bool GlMeshLibrary::IsClosed(MeshShape shape) {
+    switch (shape) {
+    case MeshShape::Box:
+    case MeshShape::Named:
+    case MeshShape::Sphere:
+    case MeshShape::Cylinder:
+    case MeshShape::Capsule:
+        return true;
+    default:
+        return false;
+    }
+}
+
+GlMesh GlMeshLibrary::Upload(const std::vector<Vertex>& vertices, bool closed) {
+    // Corners with the same position and texture coordinate are one vertex;
+    // the face normals are not needed on the GPU.
+    std::map<std::array<float, 5>, std::uint16_t> seen;
+    std::vector<Vertex> corners;
+    std::vector<std::uint16_t> indices;
+    indices.reserve(vertices.size());
+    for (const Vertex& v : vertices) {
+        const std::array<float, 5> key{v.Position.x, v.Position.y, v.Position.z, v.Uv.x, v.Uv.y};
+        auto [it, fresh] = seen.try_emplace(key, std::uint16_t(corners.size()));
+        if (fresh) corners.push_back(v);
+        indices.push_back(it->second);
+    }
     GlMesh m;
+    m.Closed = closed;
     glGenVertexArrays(1, &m.Vao);
     glGenBuffers(1, &m.Vbo);
+    glGenBuffers(1, &m.Ebo);
     glBindVertexArray(m.Vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.Vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(Vertex)), corners.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.Ebo); // part of the vertex array's state
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, Position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, Normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, Uv)));
     glBindVertexArray(0);
-    m.Vertices = GLsizei(vertices.size());
+    m.Indices = GLsizei(indices.size());
+    m.Corners = GLsizei(corners.size());
     return m;
 }
 
-const GlMesh* GlMeshLibrary::Get(MeshShape shape, const glm::vec3& size, glm::vec3& scale) {
+void GlMeshLibrary::Release(GlMesh& m) {
+    glDeleteBuffers(1, &m.Vbo);
+    glDeleteBuffers(1, &m.Ebo);
+    glDeleteVertexArrays(1, &m.Vao);
+}
+
+const GlMesh* GlMeshLibrary::Get(MeshShape shape, const glm::vec3& size, glm::vec3& scale, Detail detail) {
     if (shape == MeshShape::None) return nullptr;
     int proportion = 100;
     scale = size;
@@ -166,26 +205,25 @@ const GlMesh* GlMeshLibrary::Get(MeshShape shape, const glm::vec3& size, glm::ve
     } else if (shape == MeshShape::Quad) {
         scale = {size.x, size.y, 1.0f};
     }
-    const std::pair<int, int> key(int(shape), proportion);
+    const bool round =
+        shape == MeshShape::Sphere || shape == MeshShape::Cylinder || shape == MeshShape::Capsule;
+    if (!round) detail = Detail::Fine; // flat shapes have one detail
+    const std::pair<int, int> key(int(shape) * 3 + int(detail), proportion);
     auto it = Meshes_.find(key);
     if (it != Meshes_.end()) return &it->second;
-    if (Meshes_.size() >= std::size_t(MaxCachedProportions)) {
-        // Proportions vary rarely; when they do a lot, start over rather than grow.
-        for (auto& [k, m] : Meshes_) {
-            glDeleteBuffers(1, &m.Vbo);
-            glDeleteVertexArrays(1, &m.Vao);
-        }
-        Meshes_.clear();
-    }
-    const GlMesh mesh = Upload(Build(shape, float(proportion) / 100.0f));
+    const GlMesh mesh = Upload(Build(shape, float(proportion) / 100.0f, detail), IsClosed(shape));
     return &Meshes_.emplace(key, mesh).first->second;
 }
 
+void GlMeshLibrary::Trim() {
+    // Proportions vary rarely; when they do a lot, start over rather than grow.
+    if (Meshes_.size() < std::size_t(MaxCachedProportions)) return;
+    for (auto& [k, m] : Meshes_) Release(m);
+    Meshes_.clear();
+}
+
 GlMeshLibrary::~GlMeshLibrary() {
-    for (auto& [k, m] : Meshes_) {
-        glDeleteBuffers(1, &m.Vbo);
-        glDeleteVertexArrays(1, &m.Vao);
-    }
+    for (auto& [k, m] : Meshes_) Release(m);
 }
 
 } // namespace wh

@@ -8,25 +8,26 @@ namespace wh {
 
 namespace {
 
-// Meshes carry one normal per face, so interpolation keeps the faces flat.
-// One directional light from above and in front, plus a generous ambient
-// term, keeps the battlefield readable from the fixed overhead camera.
+// Faces are flat: the fragment takes its face's normal from how its world
+// position changes across the screen, so meshes share corners between
+// faces (indexed, a fraction of the vertex work) and still shade facet by
+// facet. One directional light from above and in front, plus a generous
+// ambient term, keeps the battlefield readable from the fixed overhead camera.
 const char* LitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 // Per instance: runs of meshes of one shape and texture draw in one call.
 layout(location = 3) in mat4 iMVP;
-layout(location = 7) in mat3 iNormalMatrix;
-layout(location = 10) in vec4 iColor;
-layout(location = 11) in vec4 iTint;
-layout(location = 12) in vec4 iUvST;
-out vec3 vNormal;
+layout(location = 7) in mat4 iModel;
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in vec4 iTint;
+layout(location = 13) in vec4 iUvST;
+out vec3 vWorld;
 out vec2 vUv;
 flat out vec4 vColor;
 flat out vec4 vTint;
 void main() {
-    vNormal = iNormalMatrix * aNormal;
+    vWorld = (iModel * vec4(aPosition, 1.0)).xyz;
     vUv = aUv * iUvST.xy + iUvST.zw;
     vColor = iColor;
     vTint = iTint;
@@ -34,15 +35,20 @@ void main() {
 }
 )";
 const char* LitFragment = R"(#version 330 core
-in vec3 vNormal;
+in vec3 vWorld;
 in vec2 vUv;
 flat in vec4 vColor;
 flat in vec4 vTint;
 uniform vec3 uLightDir;
+uniform vec3 uEye;
 uniform sampler2D uTex;
 out vec4 oColor;
 void main() {
-    vec3 n = normalize(vNormal);
+    // The face's normal, turned towards the eye (the side being seen).
+    vec3 n = cross(dFdx(vWorld), dFdy(vWorld));
+    float len = length(n);
+    n = len > 1e-12 ? n / len : vec3(0.0, 1.0, 0.0);
+    if (dot(n, uEye - vWorld) < 0.0) n = -n;
     float light = 0.45 + 0.55 * max(dot(n, -uLightDir), 0.0);
     vec4 base = vColor * vTint * texture(uTex, vUv);
     oColor = vec4(base.rgb * light, base.a);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <string_view>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -28,6 +29,7 @@ struct Draw {
     Renderer* Source; ///< null for a text mesh
     TextMesh* Text;   ///< set when Source is null
     bool Transparent;
+    bool Zone;      ///< the safe zone's marker (IsZoneBorder)
     float Distance; ///< squared, from the eye
     std::size_t Order;
     // Text meshes have no sorting layer of their own: they sort with the default one.
@@ -55,14 +57,17 @@ glm::vec4 ShadedColour(const MaterialProperties& p) {
     return c;
 }
 
+bool ContainsWord(std::string_view text, std::string_view word) {
+    const auto lower = [](char c) { return char(std::tolower(static_cast<unsigned char>(c))); };
+    return std::search(text.begin(), text.end(), word.begin(), word.end(),
+                       [&](char a, char b) { return lower(a) == b; }) != text.end();
+}
+
 /// The safe zone's marker: its mesh only carries the material the zone drives.
 bool IsZoneBorder(Renderer& r) {
     if (r.Kind() != RendererKind::Mesh) return false;
     const auto material = r.SharedMaterial();
-    if (!material) return false;
-    std::string shader = material->Shader();
-    std::transform(shader.begin(), shader.end(), shader.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return shader.find("fog") != std::string::npos || shader.find("zone") != std::string::npos;
+    return material && (ContainsWord(material->Shader(), "fog") || ContainsWord(material->Shader(), "zone"));
 }
 
 } // namespace
@@ -76,7 +81,7 @@ void GlRenderBackend::DrawRenderers(const CameraView& view) {
         Renderer* r = view.Renderers[i];
         const glm::vec3 p = r->GetTransform().Position();
         const glm::vec3 d = p - eye;
-        draws.push_back({r, nullptr, IsTransparent(*r), glm::dot(d, d), i});
+        draws.push_back({r, nullptr, IsTransparent(*r), IsZoneBorder(*r), glm::dot(d, d), i});
     }
     // Text meshes are not renderers: the camera's layer mask is applied here.
     // Glyph edges are soft, so they always draw in the transparent pass.
@@ -86,7 +91,7 @@ void GlRenderBackend::DrawRenderers(const CameraView& view) {
             if (!t->IsActiveAndEnabled() || t->GetText().empty() || !view.Source->SeesLayer(t->GetObject().Layer()))
                 continue;
             const glm::vec3 d = t->GetTransform().Position() - eye;
-            draws.push_back({nullptr, t, true, glm::dot(d, d), draws.size()});
+            draws.push_back({nullptr, t, true, false, glm::dot(d, d), draws.size()});
         }
     }
     // Opaque in enable order; transparent by sorting layer and order, then far to near.
@@ -100,16 +105,48 @@ void GlRenderBackend::DrawRenderers(const CameraView& view) {
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE); // quads, planes and rings are seen from both sides
+    glDisable(GL_CULL_FACE); // quads, planes and rings are seen from both sides; solids cull per batch
     glDisable(GL_STENCIL_TEST);
     Lit_.Use();
     Lit_.Set("uLightDir", LightDirection);
+    Lit_.Set("uEye", eye);
     Lit_.Set("uTex", 0);
+
+    // Opaque meshes first, grouped by shape and texture: the depth test makes
+    // their order immaterial, so the like parts of many unit models join one
+    // instanced draw however the models interleave them. Groups draw in the
+    // order of their first mesh, instances in enable order.
+    const auto opaqueMesh = [](const Draw& d) {
+        return !d.Transparent && !d.Zone && d.Source && d.Source->Kind() == RendererKind::Mesh;
+    };
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    OpaqueGroups_.clear();
+    std::map<std::pair<std::pair<const GlMesh*, GLuint>, bool>, std::size_t> groupOf;
     for (const Draw& d : draws) {
+        if (!opaqueMesh(d)) continue;
+        ++Current_.Renderers;
+        LitBatch one;
+        PrepareMesh(static_cast<MeshRenderer&>(*d.Source), viewProjection, one);
+        if (!one.Mesh) continue;
+        const auto [at, fresh] =
+            groupOf.try_emplace({{one.Mesh, one.Texture}, one.Cull}, OpaqueGroups_.size());
+        if (fresh)
+            OpaqueGroups_.push_back(std::move(one));
+        else
+            OpaqueGroups_[at->second].Instances.push_back(one.Instances.front());
+    }
+    for (LitBatch& group : OpaqueGroups_) {
+        Batch_ = std::move(group);
+        FlushMeshes();
+    }
+
+    for (const Draw& d : draws) {
+        if (opaqueMesh(d)) continue;
         // Meshes of one shape and texture in a row join one instanced draw;
         // instances draw in order, so the picture is the same as one by one.
         LitBatch next;
-        if (d.Source && IsZoneBorder(*d.Source)) {
+        if (d.Zone) {
             FlushMeshes();
             DrawZoneBorder(static_cast<MeshRenderer&>(*d.Source), viewProjection, d.Transparent);
             ++Current_.Renderers;
@@ -118,7 +155,7 @@ void GlRenderBackend::DrawRenderers(const CameraView& view) {
         const bool mesh = d.Source && d.Source->Kind() == RendererKind::Mesh;
         if (mesh) PrepareMesh(static_cast<MeshRenderer&>(*d.Source), viewProjection, next);
         if (!next.Mesh || next.Mesh != Batch_.Mesh || next.Texture != Batch_.Texture ||
-            d.Transparent != Batch_.Transparent)
+            next.Cull != Batch_.Cull || d.Transparent != Batch_.Transparent)
             FlushMeshes();
         if (d.Transparent) {
             glEnable(GL_BLEND);
@@ -133,6 +170,7 @@ void GlRenderBackend::DrawRenderers(const CameraView& view) {
                 Batch_.Mesh = next.Mesh;
                 Batch_.Texture = next.Texture;
                 Batch_.Transparent = d.Transparent;
+                Batch_.Cull = next.Cull;
                 Batch_.Instances.push_back(next.Instances.front());
             }
             ++Current_.Renderers;
@@ -164,20 +202,35 @@ void GlRenderBackend::DrawRenderers(const CameraView& view) {
 }
 
 void GlRenderBackend::PrepareMesh(MeshRenderer& r, const glm::mat4& viewProjection, LitBatch& out) {
+    const glm::mat4 world = r.GetTransform().LocalToWorld();
+    // Pixels across on screen, from the bounding sphere at the mesh's centre:
+    // the clip-space w gives the perspective divide, the projection's y scale
+    // the units per half screen (orthographic cameras have w = 1).
+    const glm::vec3 size = r.Size();
+    const float radius = 0.5f * std::max({size.x, size.y, size.z}) *
+                         std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                                   glm::length(glm::vec3(world[2]))});
+    const glm::vec4 clip = viewProjection * world[3];
+    const float yScale =
+        glm::length(glm::vec3(viewProjection[0][1], viewProjection[1][1], viewProjection[2][1]));
+    const float pixels =
+        clip.w > 1e-4f ? 2.0f * radius * yScale / clip.w * 0.5f * float(ViewportHeight_) : 1e9f;
     glm::vec3 scale(1.0f);
-    const GlMesh* mesh = Meshes_.Get(r.Shape(), r.Size(), scale);
+    const GlMesh* mesh = Meshes_.Get(r.Shape(), size, scale, GlMeshLibrary::DetailFor(pixels));
     if (!mesh) return;
     const MaterialProperties props = r.EffectiveProperties(0);
-    const glm::mat4 model = glm::scale(r.GetTransform().LocalToWorld(), scale);
+    const glm::mat4 model = glm::scale(world, scale);
     LitInstance inst;
     inst.Mvp = viewProjection * model;
-    inst.NormalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    inst.Model = model;
     inst.Color = ShadedColour(props);
     inst.Tint = PropertyColour(props, MeshRenderer::TintProperty);
     const std::string texture = props.GetTexture(Material::MainTextureProperty);
     inst.UvST = glm::vec4(props.GetTextureScale(Material::MainTextureProperty),
                           props.GetTextureOffset(Material::MainTextureProperty));
     out.Mesh = mesh;
+    // A mirroring placement turns the faces inside out; such a mesh shows both sides.
+    out.Cull = mesh->Closed && glm::determinant(glm::mat3(model)) > 0.0f;
     out.Texture = texture.empty() ? Textures_.White().Id : Textures_.Picture(texture)->Id;
     out.Instances.push_back(inst);
 }
@@ -205,11 +258,18 @@ void GlRenderBackend::FlushMeshes() {
         glVertexAttribDivisor(location, 1);
     };
     for (GLuint c = 0; c < 4; ++c) attribute(3 + c, 4, offsetof(LitInstance, Mvp) + c * sizeof(glm::vec4));
-    for (GLuint c = 0; c < 3; ++c) attribute(7 + c, 3, offsetof(LitInstance, NormalMatrix) + c * sizeof(glm::vec3));
-    attribute(10, 4, offsetof(LitInstance, Color));
-    attribute(11, 4, offsetof(LitInstance, Tint));
-    attribute(12, 4, offsetof(LitInstance, UvST));
-    glDrawArraysInstanced(GL_TRIANGLES, 0, Batch_.Mesh->Vertices, GLsizei(Batch_.Instances.size()));
+    for (GLuint c = 0; c < 4; ++c) attribute(7 + c, 4, offsetof(LitInstance, Model) + c * sizeof(glm::vec4));
+    attribute(11, 4, offsetof(LitInstance, Color));
+    attribute(12, 4, offsetof(LitInstance, Tint));
+    attribute(13, 4, offsetof(LitInstance, UvST));
+    if (Batch_.Cull) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CCW);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, Batch_.Mesh->Indices, GL_UNSIGNED_SHORT, nullptr,
+                            GLsizei(Batch_.Instances.size()));
+    if (Batch_.Cull) glDisable(GL_CULL_FACE);
     ++Current_.DrawCalls;
     Batch_.Mesh = nullptr;
     Batch_.Instances.clear();

@@ -86,6 +86,7 @@ void GlRenderBackend::BeginFrame(const RenderFrame& frame) {
     Current_ = {};
     Glyphs_.BeginFrame();
     Textures_.Collect(Frame_);
+    Meshes_.Trim();
     EnsureScreen();
     BindTarget(Screen_);
     glDisable(GL_SCISSOR_TEST);
@@ -116,6 +117,7 @@ void GlRenderBackend::DrawCamera(const CameraView& view, RenderTexture* target) 
         rect = glm::ivec4(int(std::lround(view.PixelRect.x)), int(std::lround(view.PixelRect.y)),
                           std::max(1, int(std::lround(view.PixelRect.z))), std::max(1, int(std::lround(view.PixelRect.w))));
     glViewport(rect.x, rect.y, rect.z, rect.w);
+    ViewportHeight_ = rect.w;
     glEnable(GL_SCISSOR_TEST);
     glScissor(rect.x, rect.y, rect.z, rect.w);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

@@ -5,7 +5,8 @@
 // copies it to the window. Cameras draw their renderers (lit flat-shaded
 // meshes with the material colour and army tint, sprites, lines, particles
 // as billboards, and the world's text meshes on layers the camera sees, with
-// glyphs from the same cache as canvas text; opaque first, then transparent
+// glyphs from the same cache as canvas text; opaque meshes first, like ones
+// in one instanced draw whatever their order, then transparent
 // ones back to front within their sorting layer and order, text meshes
 // always transparent in the default sorting layer); canvases draw their graphics in tree order
 // in screen pixels, with masks through the stencil buffer and canvas-group
@@ -102,7 +103,7 @@ private:
     /// One mesh renderer's instance of the lit program.
     struct LitInstance {
         glm::mat4 Mvp;
-        glm::mat3 NormalMatrix;
+        glm::mat4 Model;
         glm::vec4 Color, Tint;
         glm::vec4 UvST; ///< texture scale (xy) and offset (zw)
     };
@@ -111,6 +112,7 @@ private:
         const GlMesh* Mesh = nullptr;
         GLuint Texture = 0;
         bool Transparent = false;
+        bool Cull = false; ///< a closed mesh not mirrored by its placement: back faces are skipped
         std::vector<LitInstance> Instances;
     };
     /// `out` gets the renderer's mesh, texture and one instance; no mesh when it has no shape.
@@ -154,12 +156,14 @@ private:
     GLuint InstanceVbo_ = 0;
     std::size_t InstanceCapacity_ = 0; ///< bytes
     LitBatch Batch_;
+    std::vector<LitBatch> OpaqueGroups_; ///< the frame's opaque meshes by shape and texture
     std::vector<UIVertex> UiBatch_; ///< screen-pixel triangles waiting for one draw
     GLuint UiBatchTexture_ = 0;
     int UiBatchMode_ = GlProgram::TextureRgba;
     glm::vec4 UiBatchHole_{0.0f};
     glm::vec2 UiBatchHoleHalf_{0.0f};
     glm::ivec2 Size_{1, 1};
+    int ViewportHeight_ = 1; ///< pixels of the camera being drawn, for the meshes' detail
     std::int64_t Frame_ = 0;
     Stats Current_, Last_;
 };

@@ -86,6 +86,19 @@ TEST(JavaBridge, UnknownClassesAndMethodsFailWithAClearErrorNotACrash) {
     EXPECT_FALSE(records.back().Ok);
 }
 
+TEST(JavaBridge, AFailedCallIsLoggedByItsSignatureNeverItsArguments) {
+    JavaBridge bridge;
+    bridge.RegisterClass(std::make_shared<EchoClass>());
+    LogCapture log(LogLevel::Error);
+    JavaObject echo = JavaObject::New("test.Echo");
+    EXPECT_FALSE(echo.TryInvoke("join", {JavaValue(Strings{"sku"}), JavaValue(std::string("secret-key")),
+                                         JavaValue(true)})
+                     .Ok);
+    EXPECT_TRUE(log.Contains("test.Echo.join(String[], String, boolean) failed"));
+    EXPECT_FALSE(log.Contains("secret-key"));
+    EXPECT_FALSE(log.Contains("sku"));
+}
+
 TEST(JavaBridge, WithoutABridgeEveryCallFails) {
     LogCapture log(LogLevel::Error);
     ASSERT_EQ(JavaBridge::Current(), nullptr);

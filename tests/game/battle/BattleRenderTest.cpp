@@ -89,11 +89,13 @@ struct VirtualDisplay {
     }
 };
 
+// The tint decides which channel dominates, also on dark armour in shade,
+// so the tests compare ratios rather than fixed gaps.
 bool Reddish(glm::u8vec4 p) {
-    return int(p.x) > int(p.z) + 40 && int(p.x) > int(p.y) + 25;
+    return int(p.x) >= 40 && int(p.x) >= 2 * int(p.z) && int(p.x) > int(p.y) + 15;
 }
 bool Bluish(glm::u8vec4 p) {
-    return int(p.z) > int(p.x) + 40 && int(p.z) > int(p.y) + 10;
+    return int(p.z) >= 40 && int(p.z) >= 2 * int(p.x) && int(p.z) > int(p.y) + 10;
 }
 
 } // namespace

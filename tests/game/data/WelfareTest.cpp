@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RewardTestWorld.h"
+#include "../services/RecordingAnalytics.h"
 #include "engine/platform/Clock.h"
 #include "game/data/RedPointManager.h"
 #include "game/framework/MessageID.h"
@@ -21,8 +22,7 @@ protected:
 
 TEST_F(WelfareTest, DailyGiftClaimedPerDayCountedOverAllDaysAndWrittenAtOnce) {
     Loaded();
-    std::vector<std::pair<std::uint32_t, int>> reports;
-    game::ServiceHooks::Get().WelfareDaily = [&](std::uint32_t id, int n) { reports.emplace_back(id, n); };
+    auto analytics = RecordingAnalytics::Install();
     const wh::DateTime today = wh::Clock::Now();
     EXPECT_EQ(Welfare().TimeKey(today, 3), "2026-03-01_3");
     EXPECT_FALSE(Welfare().GetWelfareDailyState(today, 3));
@@ -31,21 +31,23 @@ TEST_F(WelfareTest, DailyGiftClaimedPerDayCountedOverAllDaysAndWrittenAtOnce) {
     EXPECT_FALSE(Welfare().GetWelfareDailyState(today.AddDays(1), 3));
     Welfare().SetWelfareDailyState(today.AddDays(1), 3);
     EXPECT_EQ(*Welfare().DailyGetCount.Find(3), 2);
-    EXPECT_EQ(reports, (std::vector<std::pair<std::uint32_t, int>>{{3, 1}, {3, 2}}));
+    EXPECT_EQ(analytics->Lines, (std::vector<std::string>{"Welfare Welfare_type=daily Welfare_id=#3 claim_count=#1",
+                                                           "Welfare Welfare_type=daily Welfare_id=#3 claim_count=#2"}));
     EXPECT_EQ(WelfareFile(), Welfare()) << "a claimed gift survives a forced stop";
 }
 
 TEST_F(WelfareTest, SignInDaysAreTakenOnceAndWrittenAtOnce) {
     Loaded();
-    int reports = 0;
-    game::ServiceHooks::Get().WelfareSign = [&](std::uint32_t) { ++reports; };
+    auto analytics = RecordingAnalytics::Install();
     Welfare().SetSignedDay(1);
     Welfare().SetSignedDay(1);
     Welfare().SetSignedDay(2);
     EXPECT_EQ(Welfare().SignedDayNum(), 2);
     EXPECT_TRUE(Welfare().GetSignedData(2));
     EXPECT_FALSE(Welfare().GetSignedData(3));
-    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(analytics->Lines, (std::vector<std::string>{"Welfare Welfare_type=sign_in Welfare_id=#1 claim_count=#1",
+                                                           "Welfare Welfare_type=sign_in Welfare_id=#2 claim_count=#1"}))
+        << "a day taken twice is reported once";
     EXPECT_EQ(WelfareFile().SignedDay, (std::vector<std::uint32_t>{1, 2}));
 }
 

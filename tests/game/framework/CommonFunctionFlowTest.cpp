@@ -97,26 +97,13 @@ TEST_F(CommonFunctionFlowTest, ItemAndEquipmentFlightsGoToTheBag) {
     EXPECT_EQ(flights[1].sprIcon, "equip_5");
 }
 
-TEST_F(CommonFunctionFlowTest, RefillOfferOnlyForCurrenciesWithAVideoReady) {
-    bool ready = false;
-    std::string askedTag;
-    game::ServiceHooks::Get().HasAwardVideoAD = [&](const std::string& tag) {
-        askedTag = tag;
-        return ready;
-    };
-    CommonFunction::ShowReplenishUI(PropType::Gold);
-    EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(askedTag, "replenish");
-    ready = true;
-    CommonFunction::ShowReplenishUI(PropType::Prop);
-    CommonFunction::ShowReplenishUI(wh::SpendTypeEnum::Cash);
-    EXPECT_TRUE(shown.empty());
+TEST_F(CommonFunctionFlowTest, RefillOfferNeedsAVideoReady) {
+    // No ads service here: no video, so no kind of refill offer opens. The
+    // offer with a video loaded is covered with the ads stand-in.
+    for (PropType kind : {PropType::Gold, PropType::Gem, PropType::Vit, PropType::Prop})
+        CommonFunction::ShowReplenishUI(kind);
     CommonFunction::ShowReplenishUI(wh::SpendTypeEnum::Gem);
-    ASSERT_EQ(shown, std::vector<std::string>{"ReplenishUI"});
-    EXPECT_EQ(shownArgs[0].GetOr<PropType>(0, PropType::None), PropType::Gem);
-    game::ServiceHooks::Get().AwardVideoBtnState = [] { return false; };
-    CommonFunction::ShowReplenishUI(PropType::Vit);
-    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(CommonFunctionFlowTest, GiftBagPurchaseGrantsWithoutAnimationAndShowsItsScreen) {
@@ -134,8 +121,6 @@ TEST_F(CommonFunctionFlowTest, GiftBagPurchaseGrantsWithoutAnimationAndShowsItsS
     gift.PropID3 = 50;
     gift.PropNum3 = 6;
     game::PlayerData& player = Loaded();
-    std::vector<std::uint32_t> bought;
-    game::ServiceHooks::Get().StoreBuy = [&](std::uint32_t id) { bought.push_back(id); };
     MessageLog log({game::MessageID::UI_SOTRE_UPDATE});
     game::MessageCenter::Instance().RegisterObserver(log);
 
@@ -150,7 +135,6 @@ TEST_F(CommonFunctionFlowTest, GiftBagPurchaseGrantsWithoutAnimationAndShowsItsS
     EXPECT_EQ(player.GetStoreGiftBagCount(77), 1);
     EXPECT_GT(player.GetStoreBuyTime(77), 0u);
     EXPECT_TRUE(player.welfareData->StoreFreeCount.empty()) << "a gift bag is not a free take";
-    EXPECT_EQ(bought, std::vector<std::uint32_t>{77});
     EXPECT_EQ(log.Count(game::MessageID::UI_SOTRE_UPDATE), 1);
 
     wh::StoreData plain;

@@ -1,0 +1,53 @@
+#include "game/services/ServiceEntryPoints.h"
+
+#include "engine/core/Log.h"
+#include "game/data/DataHooks.h"
+#include "game/framework/StartupSequence.h"
+#include "game/services/GameADManager.h"
+#include "game/services/GameAnalyticManager.h"
+#include "game/services/Purchaser.h"
+
+namespace game {
+
+namespace {
+void NoMain(const char* manager) {
+    wh::Log::Error(std::string(manager) + ": no \"Main\" object to hold it; not started");
+}
+} // namespace
+
+void ServiceEntryPoints::Register() {
+    StartupSequence::Bind(StartupEntry::GameAnalyticManager, [] {
+        if (GameAnalyticManager* analytics = GameAnalyticManager::Instance())
+            analytics->Initialize();
+        else
+            NoMain("GameAnalyticManager");
+    });
+    StartupSequence::Bind(StartupEntry::Purchaser, [] {
+        if (Purchaser* purchaser = Purchaser::Instance())
+            purchaser->Initialize();
+        else
+            NoMain("Purchaser");
+    });
+    StartupSequence::Bind(StartupEntry::GameADManager, [] {
+        if (GameADManager* ads = GameADManager::instance())
+            ads->Initialize();
+        else
+            NoMain("GameADManager");
+    });
+
+    DataHooks& hooks = DataHooks::Get();
+    hooks.AnalyticsRankLevel = [](std::uint32_t level, std::uint32_t change) {
+        if (GameAnalyticManager* analytics = GameAnalyticManager::Instance())
+            analytics->RankLevel(level, change);
+    };
+    hooks.AnalyticsGradeLevel = [](std::uint32_t level, std::int32_t change) {
+        if (GameAnalyticManager* analytics = GameAnalyticManager::Instance())
+            analytics->GradeLevel(level, static_cast<std::uint32_t>(change));
+    };
+    hooks.AnalyticsSoldierLevelUp = [](std::uint32_t npcId, std::int32_t level) {
+        if (GameAnalyticManager* analytics = GameAnalyticManager::Instance())
+            analytics->SoldierLevelUp(npcId, level);
+    };
+}
+
+} // namespace game
