@@ -4,7 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "game/battle/Unit.h"
 #include "game/battle/UnitManager.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GlobalConst.h"
 
 namespace game {
@@ -90,8 +89,7 @@ void PlayEvent::FireHit(HitData& h) {
 
 void PlayEvent::FireSound(SoundData& s) {
     s.Played = true;
-    if (const auto& play = GameHooks::Get().PlayerSound; play && !s.SoundName.empty())
-        play(s.SoundName, 1.0f, 1.0f);
+    if (!s.SoundName.empty()) UnitManager::Instance().PlaySound(s.SoundName);
 }
 
 void PlayEvent::FireSummon(SummonData& s) {

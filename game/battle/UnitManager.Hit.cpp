@@ -30,10 +30,6 @@ bool InPVP() {
     return type && type() == int(EGameType::PVP);
 }
 
-void PlaySound(const std::string& name) {
-    if (const auto& play = GameHooks::Get().PlayerSound) play(name, 1.0f, 1.0f);
-}
-
 /// The developer's view of an attack box; off in every build flow.
 void ShowDebugBox(const glm::vec3& centre, const glm::quat& rotation, const glm::vec3& size) {
     if (!wh::GlobalConst::DEBUG_BOUNDING_BOX_ISOPEN) return;

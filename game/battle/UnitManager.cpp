@@ -12,6 +12,7 @@
 #include "game/battle/PlayerUnit.h"
 #include "game/battle/UnitAIControler.h"
 #include "game/framework/CommonFunction.h"
+#include "game/framework/SoundManager.h"
 #include "game/framework/GamePools.h"
 #include "game/framework/PoolMember.h"
 
@@ -140,6 +141,14 @@ std::vector<UnitHandle>& UnitManager::Snapshot() {
     std::vector<UnitHandle>& buffer = Snapshots_[std::size_t(SnapshotDepth_)];
     buffer.assign(_units.begin(), _units.end());
     return buffer;
+}
+
+void UnitManager::PlaySound(const std::string& name) {
+    if (SoundSink_) {
+        SoundSink_(name);
+        return;
+    }
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayerSound(name, 1.0f, 1.0f);
 }
 
 } // namespace game

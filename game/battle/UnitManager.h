@@ -69,6 +69,10 @@ public:
     /// when the record names no object or its effect cannot be made.
     SkillUnit* AddSkill(Unit& summoner, const SummonData& summon, const wh::SkillLevel& skill,
                         const glm::vec3& position, const glm::quat& rotation, Unit* target);
+    /// A battle sound (attack swings, hit thuds): to the sound sink when one is
+    /// set (tests, silent simulations), else through the game's SoundManager.
+    void PlaySound(const std::string& name);
+    void SetSoundSink(std::function<void(const std::string&)> sink) { SoundSink_ = std::move(sink); }
     /// The enemy of the unit's target group (its group AI's) whose yaw is
     /// closest to the unit's, the shorter way round the circle; the unit
     /// itself when it has no group, no target group or no such enemy.
@@ -83,7 +87,8 @@ private:
 
     std::vector<UnitHandle> _units;
     UnitHandle _localPlayerUnit;
-    std::vector<NPCUnit*> SummonTargets_;           ///< reused by every automatic summon
+    std::vector<NPCUnit*> SummonTargets_; ///< reused by every automatic summon
+    std::function<void(const std::string&)> SoundSink_;
     std::deque<std::vector<UnitHandle>> Snapshots_; ///< one buffer per nesting depth, reused; never moves
     int SnapshotDepth_ = 0;
 };

@@ -96,7 +96,7 @@ public:
         BattleHooks::Reset();
         BuffFactory::Reset();
         GameHooks::Get().GameType = nullptr;
-        GameHooks::Get().PlayerSound = nullptr;
+        UnitManager::Instance().SetSoundSink(nullptr);
         wh::SetAnimatorControllerResolver(nullptr);
         wh::AssetDatabase::Global().SetRoot(PreviousRoot_);
     }

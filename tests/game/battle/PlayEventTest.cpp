@@ -69,9 +69,8 @@ struct EffectTree {
 struct EventWorld : EffectTree, BattleTestWorld {
     EventWorld() : BattleTestWorld(EffectTree::Root) {
         Journal().clear();
-        GameHooks::Get().PlayerSound = [](const std::string& name, float, float) {
-            Journal().push_back("sound:" + name);
-        };
+        UnitManager::Instance().SetSoundSink(
+            [](const std::string& name) { Journal().push_back("sound:" + name); });
         Attacker = MakeUnit("A", Group(1), {0, 0, 0});
         Target = MakeUnit("T", Group(2), {0, 0, 1});
         static wh::SkillLevel row;
