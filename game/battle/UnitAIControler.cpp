@@ -264,9 +264,13 @@ void UnitAIControler::SearchEnemy() {
         _nowAction = EAIAction::None;
         return;
     }
-    // Equal whole-number distances keep the army's list order, so a seed replays.
-    std::stable_sort(wlist.begin(), wlist.end(),
-                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    // Only the nearest few are ever picked: order just those, nearest first;
+    // equal whole-number distances keep the army's list order, so a seed replays.
+    const std::size_t head = std::min(wlist.size(), std::size_t(NearestPick));
+    std::partial_sort(wlist.begin(), wlist.begin() + std::ptrdiff_t(head), wlist.end(),
+                      [](const auto& a, const auto& b) {
+                          return a.second != b.second ? a.second < b.second : a.first < b.first;
+                      });
     const int r = BattleRandom::Sim().Range(0, NearestPick);
     const int k = std::min(int(wlist.size()) - 1, r);
     NPCUnit* target = tmpTargetUnits[std::size_t(wlist[std::size_t(k)].first)];
