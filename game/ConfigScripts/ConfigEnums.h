@@ -27,8 +27,9 @@ enum class GroupSkillType : std::int32_t {
     OfflineGlodMaxProfit = 19, OfflineGlodSpeed = 20,
 };
 
-/// How a price is paid. Only the values the tables use are named.
-enum class SpendTypeEnum : std::int32_t { AD = 2, Gold = 3, Gem = 4, Store = 5, Prop = 6, Cash = 8 };
+/// How a price is paid. The tables store these numbers, so a value never moves;
+/// Free and Vit (stamina) fill the gaps the tables leave.
+enum class SpendTypeEnum : std::int32_t { Free = 1, AD = 2, Gold = 3, Gem = 4, Store = 5, Prop = 6, Vit = 7, Cash = 8 };
 
 /// Kind of a reward entry.
 enum class PropType : std::int32_t {

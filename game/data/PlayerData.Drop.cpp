@@ -1,7 +1,9 @@
 // Granting one reward entry by its kind, rolling a drop table, and the
 // treasure box's contents kept in the preferences until the box is opened.
+#include <algorithm>
 #include <charconv>
 #include <climits>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,6 +12,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/data/PlayerData.h"
+#include "game/data/SaveStep.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/ServiceHooks.h"
 
@@ -78,9 +81,21 @@ void PlayerData::AddDropProp(const wh::DropPropData& data, int multip, bool need
         if (needNumAnim) CommonFunction::ShowFlyEquip(num, FlyStart(), data.PropID);
         break;
     }
-    case P::Hero:
-        if (AddHero(data.PropID, 0)) SaveHeroData();
+    case P::Hero: {
+        // A hero comes once; every further copy (a hero already owned, or the
+        // copies of a multiplied reward) is paid out as its compensation.
+        const std::uint32_t npc = data.PropID <= CommonFunction::IdMultiplier
+                                      ? data.PropID
+                                      : data.PropID / CommonFunction::IdMultiplier;
+        int copies = multip;
+        if (!GetHeroByNpcID(npc)) {
+            if (!AddHero(data.PropID, 0)) break; // not a hero a reward may give: logged
+            SaveHeroData();
+            --copies;
+        }
+        if (copies > 0) CompensateHero(npc, copies, needNumAnim);
         break;
+    }
     case P::RankExp:
         AddRankExp(num, false);
         if (needNumAnim) CommonFunction::ShowFlyRankExp(num, FlyStart());
@@ -92,6 +107,33 @@ void PlayerData::AddDropProp(const wh::DropPropData& data, int multip, bool need
     default:
         break; // Special: resolved through the special-drop table before it is granted
     }
+}
+
+std::optional<wh::DropPropData> PlayerData::HeroCompensation(std::uint32_t npcId) {
+    const wh::NPCData* row = CommonFunction::GetNPCData(npcId);
+    if (!row || row->UnlockPlay <= 0) return std::nullopt;
+    const std::int32_t amount = static_cast<std::int32_t>(std::min(row->UnlockPlay, float(INT32_MAX)));
+    switch (static_cast<wh::SpendTypeEnum>(row->UnlockType)) {
+    case wh::SpendTypeEnum::Gold:
+        return wh::DropPropData(wh::PropType::Gold, 0, amount);
+    case wh::SpendTypeEnum::Prop:
+        return wh::DropPropData(wh::PropType::Prop, row->UnlockPropID, amount);
+    default:
+        // Gems, and the heroes only the store sells: their price states their worth in gems.
+        return wh::DropPropData(wh::PropType::Gem, 0, amount);
+    }
+}
+
+void PlayerData::CompensateHero(std::uint32_t npcId, int copies, bool needNumAnim) {
+    const std::optional<wh::DropPropData> pay = HeroCompensation(npcId);
+    if (!pay) {
+        wh::Log::Warning("PlayerData: hero " + std::to_string(npcId) +
+                         " is already owned and has no price to repay");
+        return;
+    }
+    wh::Log::Info("PlayerData: hero " + std::to_string(npcId) + " is already owned; " +
+                  std::to_string(copies) + " copies repaid as its price");
+    AddDropProp(*pay, copies, needNumAnim);
 }
 
 std::vector<wh::DropPropData> PlayerData::RollDrop(std::uint32_t dropId) {
@@ -175,14 +217,25 @@ std::vector<wh::DropPropData> PlayerData::ParseTreasureDropProps(std::string_vie
 }
 
 std::vector<wh::DropPropData> PlayerData::GetTreasureDropProps() {
+    // Kept on disk at once: a restart shows the same box instead of a new roll.
     if (!wh::Preferences::HasKey(KeyTreasureDropProps))
-        wh::Preferences::SetString(KeyTreasureDropProps, RandomTreasureDrop());
+        SaveStep::SetPreferenceString(KeyTreasureDropProps, RandomTreasureDrop());
     return ParseTreasureDropProps(wh::Preferences::GetString(KeyTreasureDropProps));
 }
 
+void PlayerData::ClaimTreasure(int multip) {
+    // The box's prizes, its end and today's count reach the disk together.
+    SaveStep step;
+    for (const wh::DropPropData& entry : GetTreasureDropProps())
+        AddDropProp(entry, multip, true);
+    GetTreasureAward();
+    if (welfareData) welfareData->SetTreasure();
+    SetTreasureTime();
+}
+
 void PlayerData::GetTreasureAward() {
-    wh::Preferences::DeleteKey(KeyTreasureDropProps);
-    wh::Preferences::Save(); // the granted box must not come back after a forced stop
+    // The granted box must not come back after a forced stop.
+    SaveStep::DeletePreference(KeyTreasureDropProps);
 }
 
 } // namespace game

@@ -9,7 +9,9 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Preferences.h"
 #include "game/ConfigScripts/ConfigManager.h"
+#include "game/data/DataHooks.h"
 #include "game/data/PlayerData.h"
+#include "game/data/SaveStep.h"
 #include "game/framework/CommonFunction.h"
 
 namespace game {
@@ -29,16 +31,12 @@ std::uint64_t NowStamp() {
     return CommonFunction::GetDateTime(wh::Clock::Now());
 }
 
-/// The preference file is written at once: these go with rewards (incomes,
-/// quick claims, purchases) that are on disk already, so a forced stop must
-/// not roll the stamp or the count back and offer them a second time.
-void Persist() {
-    wh::Preferences::Save();
-}
-
+/// The preference file is written at once (or with the open SaveStep): these
+/// go with rewards (incomes, quick claims, purchases) that are on disk too, so
+/// a forced stop must not roll the stamp or the count back and offer them a
+/// second time.
 void WriteStamp(std::string_view key, std::uint64_t stamp) {
-    wh::Preferences::SetString(key, std::to_string(stamp));
-    Persist();
+    SaveStep::SetPreferenceString(key, std::to_string(stamp));
 }
 
 /// The stored stamp; empty when absent or not a whole number (logged), so a
@@ -192,15 +190,28 @@ int PlayerData::CanGetOnHookQuickTimes() {
 void PlayerData::SetRevenueQuickTimes() {
     if (QuickDayText() != LastRevenueLoadTime) LoadRevenueQuickTimes();
     curRevenueCount += 1;
-    wh::Preferences::SetInt(wh::Format(KeyRevenueQuick, LastRevenueLoadTime), curRevenueCount);
-    Persist();
+    SaveStep::SetPreferenceInt(wh::Format(KeyRevenueQuick, LastRevenueLoadTime), curRevenueCount);
 }
 
 void PlayerData::SetOnHookQuickTimes() {
     if (QuickDayText() != LastOnHookLoadTime) LoadOnHookQuickTimes();
     curOnHookCount += 1;
-    wh::Preferences::SetInt(wh::Format(KeyOnHookQuick, LastOnHookLoadTime), curOnHookCount);
-    Persist();
+    SaveStep::SetPreferenceInt(wh::Format(KeyOnHookQuick, LastOnHookLoadTime), curOnHookCount);
+}
+
+void PlayerData::ClaimRevenueQuick(std::int64_t gold, bool needNumAnim) {
+    // The gold, the task count and today's count reach the disk together.
+    SaveStep step;
+    DataHooks::TaskCount(ETaskType::QuickRevenueNum, 1);
+    UpdateGold(gold, needNumAnim);
+    SetRevenueQuickTimes();
+}
+
+void PlayerData::ClaimOnHookQuick(std::int64_t gold, bool needNumAnim) {
+    SaveStep step;
+    DataHooks::TaskCount(ETaskType::QuickOnHookNum, 1);
+    UpdateGold(gold, needNumAnim);
+    SetOnHookQuickTimes();
 }
 
 void PlayerData::ClearRevenueQuickTimes() {
@@ -234,8 +245,7 @@ std::uint64_t PlayerData::GetStoreBuyTime(std::uint32_t storeId) const {
 
 void PlayerData::SetStoreGiftBagCount(std::uint32_t storeId) {
     const std::string key = wh::Format(KeyStoreBuyCount, storeId);
-    wh::Preferences::SetInt(key, wh::Preferences::GetInt(key, 0) + 1);
-    Persist();
+    SaveStep::SetPreferenceInt(key, wh::Preferences::GetInt(key, 0) + 1);
 }
 
 std::int32_t PlayerData::GetStoreGiftBagCount(std::uint32_t storeId) const {

@@ -1,12 +1,15 @@
 // Loading, saving and clearing the ten sections.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/data/PlayerData.h"
+#include "game/data/SaveStep.h"
 #include "game/framework/FileUtils.h"
+#include "game/framework/SaveFingerprint.h"
 #include "game/framework/Scheduler.h"
 
 namespace game {
@@ -39,9 +42,32 @@ template <class T> std::shared_ptr<T> LoadOrCreate() {
     return std::make_shared<T>(T::CreateNew());
 }
 
-template <class T> bool Save(const std::shared_ptr<T>& section) {
+/// Writes the section when its content differs from what its file was last
+/// given (queued in the open SaveStep, if any); true when the file holds it.
+template <class T>
+bool Save(const std::shared_ptr<T>& section, std::optional<std::uint64_t>& written, bool syncFolder) {
     if (!section) return false; // nothing loaded yet: never overwrite a file with nothing
-    return FileUtils::SaveFile(T::SectionName, *section);
+    const std::uint64_t print = SaveFingerprint::Of(*section);
+    if (written && *written == print) {
+        // Back to what the file holds: a change queued earlier in the step is void.
+        if (SaveStep::IsOpen()) SaveStep::UnqueueSection(T::SectionName);
+        return true;
+    }
+    const std::filesystem::path path = FileUtils::SectionPath(T::SectionName);
+    std::string error;
+    std::optional<std::string> text = FileUtils::Encode(*section, &error);
+    if (!text) {
+        wh::Log::Error("Save " + path.string() + " failed: " + error);
+        return false;
+    }
+    if (SaveStep::IsOpen()) {
+        SaveStep::QueueSection(T::SectionName, std::move(*text), [&written, print] { written = print; });
+        return true;
+    }
+    if (!FileUtils::WriteFile(path, *text)) return false;
+    written = print;
+    if (syncFolder) FileUtils::SyncFolder();
+    return true;
 }
 
 template <class T> void Clear() {
@@ -56,6 +82,10 @@ template <class M> void DropNull(M& map, const char* section) {
 } // namespace
 
 void PlayerData::LoadData() {
+    // A step a forced stop cut short is finished before anything is read.
+    SaveStep::Recover();
+    // What the files hold is not known until each section is written once.
+    Written_ = {};
     Tally() = {};
     LoadBaseData();
     LoadSoldierData();
@@ -131,6 +161,8 @@ void PlayerData::LoadWelfareData() {
 void PlayerData::SaveData() {
     if (!Loaded_) return;
     taskData->TempOnlineTime = wh::Time::GameTime();
+    // Only the changed sections are written, and the folder is synced once for all.
+    FullSave_ = true;
     SaveBaseData();
     SaveSoldierData();
     SaveGroupSkillData();
@@ -141,43 +173,49 @@ void PlayerData::SaveData() {
     SaveTaskData();
     SaveHelpData();
     SaveWelfareData();
+    FullSave_ = false;
+    FileUtils::SyncFolder();
     if (SaveDataMsg) SaveDataMsg();
 }
 
 bool PlayerData::SaveBaseData() {
     // The text stamp follows the live one, so the file reads back the same moment.
     if (baseData) baseData->LastTime = DateTimeToSaveText(baseData->DTLastTime);
-    return Save(baseData);
+    return Save(baseData, Written_[0], !FullSave_);
 }
 bool PlayerData::SaveSoldierData() {
-    return Save(soldierData);
+    return Save(soldierData, Written_[1], !FullSave_);
 }
 bool PlayerData::SaveGroupSkillData() {
-    return Save(groupSkillData);
+    return Save(groupSkillData, Written_[2], !FullSave_);
 }
 bool PlayerData::SaveBagData() {
-    return Save(bagData);
+    return Save(bagData, Written_[3], !FullSave_);
 }
 bool PlayerData::SaveHeroData() {
-    return Save(heroData);
+    return Save(heroData, Written_[4], !FullSave_);
 }
 bool PlayerData::SaveEquipData() {
-    return Save(equipData);
+    return Save(equipData, Written_[5], !FullSave_);
 }
 bool PlayerData::SaveMapData() {
-    return Save(mapData);
+    return Save(mapData, Written_[6], !FullSave_);
 }
 bool PlayerData::SaveTaskData() {
-    return Save(taskData);
+    return Save(taskData, Written_[7], !FullSave_);
 }
 bool PlayerData::SaveHelpData() {
-    return Save(helpData);
+    return Save(helpData, Written_[8], !FullSave_);
 }
 bool PlayerData::SaveWelfareData() {
-    return Save(welfareData);
+    return Save(welfareData, Written_[9], !FullSave_);
 }
 
 void PlayerData::ClearData() {
+    // The files start afresh: an interrupted step of the old save must not come back,
+    // and memory no longer matches any file.
+    SaveStep::Discard();
+    Written_ = {};
     ClearBaseData();
     ClearSoldierData();
     ClearGroupSkillData();

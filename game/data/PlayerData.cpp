@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "game/ConfigScripts/ConfigLanguage.h"
+#include "game/ConfigScripts/TextTables.h"
 #include "game/data/TaskManager.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/Scheduler.h"
@@ -36,10 +37,18 @@ void PlayerData::Init() {
         PlayerData* data = PlayerData::Existing();
         return data ? data->CurrentLanguage() : wh::ConfigLanguage::FromDevice(wh::DeviceLanguage::Current());
     });
+    // Speech-bubble lines unlock with the player's rank.
+    wh::BubbleLine::SetGradeLevelSource([] {
+        PlayerData* data = PlayerData::Existing();
+        return data ? data->GradeLevel() : 1u;
+    });
 }
 
 void PlayerData::OnDestroy() {
-    if (Existing() == this) wh::ConfigLanguage::SetSource({});
+    if (Existing() == this) {
+        wh::ConfigLanguage::SetSource({});
+        wh::BubbleLine::SetGradeLevelSource({});
+    }
     // The scheduler outlives this object: its timers must not call into it afterwards.
     Scheduler& scheduler = Scheduler::Instance();
     for (const OnScheduler& callback :

@@ -7,9 +7,11 @@
 // an operation that must survive a forced stop writes its own section at once
 // (Save<Section>); everything else waits for the full save of all ten, which
 // runs when the application pauses and when it quits.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -338,6 +340,11 @@ public:
     int CanGetOnHookQuickTimes();
     void SetRevenueQuickTimes();
     void SetOnHookQuickTimes();
+    /// A quick territory collection as one saved step: the task count, `gold`
+    /// (UpdateGold) and one more of today's quick claims. The screen adds the fly-in.
+    void ClaimRevenueQuick(std::int64_t gold, bool needNumAnim);
+    /// The same for the quick offline collection.
+    void ClaimOnHookQuick(std::int64_t gold, bool needNumAnim);
     void ClearRevenueQuickTimes();
     void ClearOnHookQuickTimes();
     /// Today's text in the quick-claim keys ("yyyy-MM-dd" of the local clock).
@@ -353,8 +360,15 @@ public:
 
     // ---- reward dispatch and the treasure roll (PlayerData.Drop.cpp)
     /// Grants one reward entry `multip` times by its kind; items, equipment
-    /// and heroes write their section at once, as the currencies do.
+    /// and heroes write their section at once, as the currencies do. A hero
+    /// is added once; each further copy (one already owned included) pays
+    /// HeroCompensation instead of being refused with nothing in return.
     void AddDropProp(const wh::DropPropData& data, int multip, bool needNumAnim);
+    /// What a copy of hero `npcId` beyond the first pays out: its price
+    /// (UnlockPlay) in gold for a gold price, in its item for an item price,
+    /// and in gems otherwise (gem prices, and the heroes only the store
+    /// sells); empty without a row or a price.
+    static std::optional<wh::DropPropData> HeroCompensation(std::uint32_t npcId);
     /// The entries of drop `dropId` won by their chance out of 10000, special
     /// entries resolved; empty (logged) without the row.
     std::vector<wh::DropPropData> RollDrop(std::uint32_t dropId);
@@ -362,6 +376,10 @@ public:
     std::vector<wh::DropPropData> GetTreasureDropProps();
     /// Forgets the stored contents, so the next box is rolled anew.
     void GetTreasureAward();
+    /// Opening the box as one saved step: each stored entry granted `multip`
+    /// times with the fly-in, the contents forgotten, one more box today
+    /// (PlayerDataWelfare.SetTreasure) and the claim time (SetTreasureTime).
+    void ClaimTreasure(int multip);
     /// Rolls a box's contents as "id,type,num:id,type,num" (at most four entries).
     std::string RandomTreasureDrop();
     /// Entries of a stored contents text; parts that are not three numbers are skipped.
@@ -375,9 +393,13 @@ protected:
 private:
     wh::EAppLanguage _currenLanguage = wh::EAppLanguage::English;
     bool Loaded_ = false;
+    bool FullSave_ = false; ///< a full save is running: it syncs the folder once at its end
+    /// Per section in save order: the fingerprint of what its file was last given.
+    std::array<std::optional<std::uint64_t>, 10> Written_{};
     void AddRankTipTimer();
     void WearEquip(std::uint32_t uid, std::uint32_t heroUid);
     bool TakeOffEquip(std::uint32_t heroUid, std::int32_t slot);
+    void CompensateHero(std::uint32_t npcId, int copies, bool needNumAnim);
 };
 
 } // namespace game

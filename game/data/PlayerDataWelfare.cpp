@@ -1,8 +1,9 @@
 // The welfare section's daily claims, sign-in days, prayers and date-keyed
 // counters. Every operation that goes with a reward (a claim, a sign-in, a
 // pending or free prayer, a treasure box, a free store take) writes the
-// section at once, as the currencies it grants are, so a forced stop neither
-// loses what was taken nor offers it again.
+// section at once, as the currencies it grants are; the Claim operations
+// grant and mark in one SaveStep, so a forced stop neither loses what was
+// taken nor offers it again.
 #include "game/data/PlayerDataWelfare.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "engine/formats/TextFormat.h"
 #include "engine/platform/Clock.h"
 #include "game/data/PlayerData.h"
+#include "game/data/SaveStep.h"
 #include "game/services/GameAnalyticManager.h"
 
 namespace game {
@@ -80,17 +82,50 @@ void PlayerDataWelfare::SetLastPray(const std::vector<wh::DropPropData>& list) {
 
 void PlayerDataWelfare::ClearPray() {
     PrayDropData.clear();
+    SaveNow();
+}
+
+void PlayerDataWelfare::ClaimPray(bool needNumAnim) {
+    PlayerData* data = PlayerData::Existing();
+    if (!data || PrayDropData.empty()) return;
+    // The emptied list and the prizes reach the disk together: a forced stop
+    // leaves either the list (granted at the next start) or the prizes.
+    SaveStep step;
+    const std::vector<wh::DropPropData> pending = PrayDropData;
+    ClearPray();
+    for (const wh::DropPropData& entry : pending)
+        data->AddDropProp(entry, 1, needNumAnim);
 }
 
 void PlayerDataWelfare::CheckLastPray() {
-    if (PrayDropData.empty()) return;
-    PlayerData* data = PlayerData::Existing();
-    if (!data) return;
-    const std::vector<wh::DropPropData> pending = PrayDropData;
-    for (const wh::DropPropData& entry : pending)
-        data->AddDropProp(entry, 1, false);
-    ClearPray();
-    SaveNow();
+    ClaimPray(false);
+}
+
+namespace {
+
+/// Grants `rewards` `multip` times with the fly-in, then marks the claim, as one saved step.
+template <class Mark> void Claim(const std::vector<wh::DropPropData>& rewards, int multip, Mark mark) {
+    SaveStep step;
+    if (PlayerData* data = PlayerData::Existing())
+        for (const wh::DropPropData& entry : rewards)
+            data->AddDropProp(entry, multip, true);
+    mark();
+}
+
+} // namespace
+
+bool PlayerDataWelfare::ClaimSignedDay(std::uint32_t id, const std::vector<wh::DropPropData>& rewards,
+                                       int multip) {
+    if (GetSignedData(id)) return false;
+    Claim(rewards, multip, [&] { SetSignedDay(id); });
+    return true;
+}
+
+bool PlayerDataWelfare::ClaimWelfareDaily(const wh::DateTime& now, std::uint32_t id,
+                                          const std::vector<wh::DropPropData>& rewards, int multip) {
+    if (GetWelfareDailyState(now, id)) return false;
+    Claim(rewards, multip, [&] { SetWelfareDailyState(now, id); });
+    return true;
 }
 
 std::string PlayerDataWelfare::TreasureKey(const wh::DateTime& time) const {

@@ -56,9 +56,19 @@ public:
     void SetPrayFree();
     /// The rewards of a draw before they are granted; the section is written at once.
     void SetLastPray(const std::vector<wh::DropPropData>& list);
+    /// Empties the pending prizes; the section is written at once.
     void ClearPray();
-    /// Start-up: grants the pending prayer rewards, empties the list and writes the section.
+    /// Empties the pending prizes and grants each once, as one saved step
+    /// (the prayer-award screen's claim).
+    void ClaimPray(bool needNumAnim);
+    /// Start-up: ClaimPray without the animation, when prizes are pending.
     void CheckLastPray();
+    /// Grants the rewards of sign-in day `id` `multip` times (with the fly-in)
+    /// and takes the day, as one saved step; false when the day was taken.
+    bool ClaimSignedDay(std::uint32_t id, const std::vector<wh::DropPropData>& rewards, int multip);
+    /// The same for today's gift `id`; false when it was claimed today.
+    bool ClaimWelfareDaily(const wh::DateTime& now, std::uint32_t id,
+                           const std::vector<wh::DropPropData>& rewards, int multip);
     std::string TreasureKey(const wh::DateTime& time) const;
     bool CanTreasure() const; ///< treasure boxes left today
     void SetTreasure();

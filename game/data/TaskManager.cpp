@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/formats/TextFormat.h"
@@ -10,6 +11,7 @@
 #include "game/data/DataHooks.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RedPointManager.h"
+#include "game/data/SaveStep.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/FloatExtension.h"
@@ -120,6 +122,9 @@ bool TaskManager::GetTaskAward(std::uint32_t taskid, int multip) {
         wh::Log::Warning("TaskManager: task " + std::to_string(taskid) + " is not claimable");
         return false;
     }
+    // The claim and the currencies it grants reach the disk together, so a
+    // forced stop can neither lose the reward nor offer the task again.
+    std::optional<SaveStep> step(std::in_place);
     const wh::BaseTaskData* row = nullptr;
     switch (taskid / 10000) {
     case 0:
@@ -133,9 +138,8 @@ bool TaskManager::GetTaskAward(std::uint32_t taskid, int multip) {
         break;
     }
     if (row) GrantDrop(row->AwardID, multip);
-    // The claim is on disk with the currencies it granted, so a forced stop
-    // can neither lose the reward nor offer the task a second time.
     data->SaveTaskData();
+    step.reset();
     MessageCenter::Instance().SendNotification(MessageID::UI_TASK_UPDATE);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayerSound(ClaimSound, 1.0f, 1.0f);
     return true;
@@ -165,9 +169,11 @@ bool TaskManager::GetLivenessAward(const wh::LivenessData& row) {
         wh::Log::Warning("TaskManager: liveness chest " + std::to_string(row.ID) + " is not claimable");
         return false;
     }
+    std::optional<SaveStep> step(std::in_place);
     got.push_back(row.ID);
     GrantDrop(row.AwardID, 1);
     data->SaveTaskData();
+    step.reset();
     MessageCenter::Instance().SendNotification(MessageID::UI_TASKLIVENESS_UPDATE);
     if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->LivenessCount(row.ID);
     return true;

@@ -1,5 +1,6 @@
 // Reward fly-ins, refill offers, the completion of a store purchase, the
 // entry into a PVE level, the battle's kill messages and the app-store page.
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/formats/TextFormat.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/data/PlayerData.h"
+#include "game/data/SaveStep.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/Main.h"
@@ -152,6 +154,9 @@ void CommonFunction::ShowReplenishUI(wh::SpendTypeEnum spendtype) {
     case wh::SpendTypeEnum::Gem:
         ShowReplenishUI(wh::PropType::Gem);
         break;
+    case wh::SpendTypeEnum::Vit:
+        ShowReplenishUI(wh::PropType::Vit);
+        break;
     default:
         break;
     }
@@ -173,6 +178,8 @@ std::vector<wh::DropPropData> CommonFunction::ShowStoreBuySuccess(const wh::Stor
         return granted;
     }
     const bool giftBag = curStoreData.StoreType == GiftBagStoreType;
+    // The purchase's counters, its contents and the free take reach the disk together.
+    std::optional<SaveStep> step(std::in_place);
     data->SetStoreBuyTime(curStoreData.ID);
     if (giftBag) data->SetStoreGiftBagCount(curStoreData.ID);
     const wh::DropPropData contents[3] = {
@@ -188,11 +195,9 @@ std::vector<wh::DropPropData> CommonFunction::ShowStoreBuySuccess(const wh::Stor
         data->AddDropProp(record, 1, !giftBag);
         granted.push_back(record);
     }
-    if (giftBag) {
-        Show("StoreGiftBagUI", wh::Args::Of(granted));
-    } else if (data->welfareData) {
-        data->welfareData->SetStoreFree(curStoreData.ID);
-    }
+    if (!giftBag && data->welfareData) data->welfareData->SetStoreFree(curStoreData.ID);
+    step.reset();
+    if (giftBag) Show("StoreGiftBagUI", wh::Args::Of(granted));
     if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->StoreBuy(curStoreData.ID);
     MessageCenter::Instance().SendNotification(MessageID::UI_SOTRE_UPDATE);
     return granted;

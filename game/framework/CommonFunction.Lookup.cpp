@@ -12,6 +12,8 @@
 #include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/GameHooks.h"
+#include "game/framework/GameState.h"
+#include "game/framework/LevelInterface.h"
 
 namespace game {
 
@@ -110,11 +112,14 @@ void CommonFunction::TipNoEnough(wh::SpendTypeEnum type) {
     case wh::SpendTypeEnum::Gem:
         ShowHint(GetConstString(28));
         break;
+    case wh::SpendTypeEnum::Vit:
+        ShowHint(GetConstString(29));
+        break;
     case wh::SpendTypeEnum::Prop:
         ShowHint(GetConstString(30));
         break;
     default:
-        break; // stamina has no price kind in the tables yet (text 29)
+        break;
     }
 }
 
@@ -196,20 +201,11 @@ std::vector<std::int32_t> CommonFunction::GetBattleSkillDataByStr(std::string_vi
 
 bool CommonFunction::GameOver() {
     const PlayerData* data = PlayerData::Existing();
-    if (!data) return false;
-    const auto ended = [](const std::function<int()>& state) {
-        if (!state) return false;
-        const int s = state();
-        return s == PlayStateOnWin || s == PlayStateOnLose;
-    };
-    switch (data->GameType) {
-    case EGameType::PVP:
-        return ended(PVPPlayState);
-    case EGameType::Level:
-        return ended(LevelPlayState);
-    default:
-        return false;
-    }
+    const LevelInterface* match = GameState::RunningController();
+    if (!data || !match) return false;
+    if (data->GameType != EGameType::PVP && data->GameType != EGameType::Level) return false;
+    const EGamePlayState state = match->PlayState();
+    return state == EGamePlayState::OnWin || state == EGamePlayState::OnLose;
 }
 
 } // namespace game

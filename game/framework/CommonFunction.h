@@ -199,14 +199,9 @@ public:
     /// number is logged and skipped.
     static std::vector<std::int32_t> GetBattleSkillDataByStr(std::string_view value);
 
-    /// Battle hooks for GameOver(): the PlayState (EGamePlayState as int) of the
-    /// running PVP match and PVE level controllers. Set by the battle; unset
-    /// reads as "not ended".
-    static inline std::function<int()> PVPPlayState;
-    static inline std::function<int()> LevelPlayState;
-    static constexpr int PlayStateOnWin = 4;
-    static constexpr int PlayStateOnLose = 5;
-    /// True once the running PVP match or PVE level has been won or lost.
+    /// True once the running arena match or chapter level (the controller
+    /// GameState drives, GameState::RunningController) has been won or lost;
+    /// false outside a battle and for every other game type.
     static bool GameOver();
 
     // ------------------------------------------------------------------

@@ -9,9 +9,18 @@
 
 namespace game {
 
+GameState::~GameState() {
+    DropController();
+}
+
+void GameState::DropController() {
+    if (Running_ == _LevelInterface) Running_ = nullptr;
+    _LevelInterface = nullptr;
+}
+
 void GameState::OnLoad() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayerSound(EnterSound, 1.0f, 1.0f);
-    _LevelInterface = nullptr;
+    DropController();
     EnterGamePlay();
     Enter();
 }
@@ -24,7 +33,9 @@ void GameState::EnterGamePlay() {
         wh::Log::Error("GameState: game type " + std::to_string(type) + " has no match controller");
         return;
     }
-    if (hooks.EnterGamePlay) _LevelInterface = hooks.EnterGamePlay(type);
+    if (!hooks.EnterGamePlay) return;
+    _LevelInterface = hooks.EnterGamePlay(type);
+    Running_ = _LevelInterface;
 }
 
 void GameState::Enter() {
@@ -43,6 +54,8 @@ void GameState::Update() {
 
 void GameState::Exit() {
     if (_LevelInterface) _LevelInterface->OnExitLevel();
+    // Outside a battle no match is running, so nothing reads it as over.
+    if (Running_ == _LevelInterface) Running_ = nullptr;
 }
 
 } // namespace game

@@ -20,11 +20,19 @@ public:
 
     /// The running battle's controller, or null.
     LevelInterface* Controller() const { return _LevelInterface; }
+    /// The controller of the battle being played: the one the entered GameState
+    /// drives, null outside a battle. What asks "is the match over" reads it.
+    static LevelInterface* RunningController() { return Running_; }
+    ~GameState() override;
 
 private:
     void EnterGamePlay();
 
+    /// Forgets the controller; it stops being the running one when it was.
+    void DropController();
+
     LevelInterface* _LevelInterface = nullptr; ///< owned by the battle (a singleton controller)
+    static inline LevelInterface* Running_ = nullptr;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/framework/MySceneManager.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/assets/AssetDatabase.h"
@@ -15,6 +16,26 @@ MySceneManager::~MySceneManager() = default;
 
 void MySceneManager::Init() {
     Loader();
+    SeenSceneId_ = NewestSceneId();
+}
+
+std::uint32_t MySceneManager::NewestSceneId() const {
+    std::uint32_t newest = 0;
+    for (const wh::Scene* scene : GetObject().GetWorld().LoadedScenes())
+        newest = std::max(newest, scene->Id());
+    return newest;
+}
+
+void MySceneManager::AdoptScenesLoadedElsewhere() {
+    // Scenes another loader brought in since the last look: the newest of
+    // them becomes active, as a load through this manager's loader would.
+    wh::World& world = GetObject().GetWorld();
+    wh::Scene* newest = nullptr;
+    for (wh::Scene* scene : world.LoadedScenes())
+        if (scene->Id() > SeenSceneId_ && !scene->Path().empty() && (!newest || scene->Id() > newest->Id()))
+            newest = scene;
+    SeenSceneId_ = std::max(SeenSceneId_, NewestSceneId());
+    if (newest) OnSceneLoaded(*newest, wh::LoadSceneMode::Additive);
 }
 
 wh::SceneLoader& MySceneManager::Loader() {
@@ -26,6 +47,7 @@ wh::SceneLoader& MySceneManager::Loader() {
 void MySceneManager::Initialize() {
     if (Subscribed_) return;
     Subscribed_ = true;
+    SeenSceneId_ = NewestSceneId();
     Loader().SceneLoaded += wh::Delegate(this, &MySceneManager::OnSceneLoaded);
 }
 
@@ -41,6 +63,7 @@ void MySceneManager::UnloadScene(std::string_view sceneName, wh::LoadSceneMode /
 }
 
 void MySceneManager::Update() {
+    if (Subscribed_) AdoptScenesLoadedElsewhere();
     if (!_isLoadScene || !AsyncOp_ || !AsyncOp_->IsDone()) return;
     if (AsyncOp_->Failed()) wh::Log::Error("MySceneManager: " + AsyncOp_->Error());
     // The clean-up point after a level change: what the old scene used goes now.
@@ -63,6 +86,7 @@ void MySceneManager::Update() {
 
 void MySceneManager::OnSceneLoaded(wh::Scene& scene, wh::LoadSceneMode /*mode*/) {
     wh::World& world = GetObject().GetWorld();
+    SeenSceneId_ = std::max(SeenSceneId_, scene.Id());
     if (&world.ActiveScene() != &scene) world.SetActiveScene(scene);
 }
 

@@ -10,7 +10,10 @@
 // the stored callback once.
 //
 // Every newly loaded scene (additive ones too) becomes the active scene, so
-// what a level creates afterwards lands in it.
+// what a level creates afterwards lands in it: a load through the manager's
+// loader the moment it is built, a load through any other loader (the first
+// scene's, a tool's) by the manager's next frame.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,12 +59,15 @@ protected:
 
 private:
     void OnSceneLoaded(wh::Scene& scene, wh::LoadSceneMode mode);
+    std::uint32_t NewestSceneId() const;
+    void AdoptScenesLoadedElsewhere();
 
     bool _isLoadScene = false;
     std::shared_ptr<wh::SceneOperation> AsyncOp_;
     FinishCallBack _finishCallBack;
     std::unique_ptr<wh::SceneLoader> Loader_;
     bool Subscribed_ = false;
+    std::uint32_t SeenSceneId_ = 0; ///< the newest scene already heard of (scene ids only grow)
 };
 
 } // namespace game

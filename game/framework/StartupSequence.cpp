@@ -133,14 +133,14 @@ void StartupSequence::Run(Main& main) {
             continue;
         }
         wh::Log::Info(label);
-        // A failing manager is reported and start-up goes on with the next step,
-        // as the game's failures stay local.
+        // A manager that throws is half set up: running the game on it would
+        // fail later and far from the cause, so start-up stops here instead.
         try {
             call();
         } catch (const std::exception& e) {
-            wh::Log::Error(label + " failed: " + e.what());
+            Abort(std::string("it threw: ") + e.what());
         } catch (...) {
-            wh::Log::Error(label + " failed with an unknown exception");
+            Abort("it threw an unknown exception");
         }
         if (Aborted()) {
             wh::Log::Error("start-up stopped at " + label + ": " + AbortReason());

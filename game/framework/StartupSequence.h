@@ -75,11 +75,12 @@ public:
     /// Forgets every binding (a new session in the same process).
     static void Clear();
 
-    /// Runs the sixteen steps in order on `main`, or up to a step that aborts.
+    /// Runs the sixteen steps in order on `main`, or up to a step that aborts
+    /// or throws (which stops start-up as Abort does, with the exception's text).
     static void Run(Main& main);
     /// Called by a step whose failure leaves the game unable to run (its
-    /// design data cannot be read): the steps after it do not run and the
-    /// application quits with exit status 1.
+    /// design data cannot be read, the first scene has no UI root): the steps
+    /// after it do not run and the application quits with exit status 1.
     static void Abort(const std::string& reason);
     static bool Aborted();
 

@@ -94,7 +94,9 @@ void UIManager::Initialize() {
     wh::World* world = wh::World::TryCurrent();
     wh::SceneObject* root = world ? world->Find("/UIRoot") : nullptr;
     if (!root) {
+        // Without the UI root no screen can ever show: the game cannot run.
         Report(wh::LogLevel::Error, "the first scene has no \"/UIRoot\"; screens cannot be shown");
+        StartupSequence::Abort("the first scene has no \"/UIRoot\"");
         return;
     }
     wh::Ref<wh::Transform>* layers[] = {&BottomCanvas_, &MiddleCanvas_, &TopCanvas_};

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "RewardTestWorld.h"
 #include "game/data/TaskManager.h"
@@ -64,6 +67,58 @@ TEST_F(PlayerDataDropTest, GrantedItemsEquipmentAndHeroesAreOnDiskAtOnce) {
     EXPECT_EQ(player.GetPropNum(301), 4);
     EXPECT_EQ(player.GetAllEquip(true).size(), 1u);
     EXPECT_EQ(player.heroData->HeroData.size(), 2u);
+}
+
+TEST_F(PlayerDataDropTest, AHeroAlreadyOwnedPaysItsPriceInstead) {
+    game::PlayerData& player = Loaded();
+    struct Hero {
+        std::uint32_t id;
+        wh::SpendTypeEnum kind;
+        float price;
+    };
+    for (const Hero h : {Hero{21, wh::SpendTypeEnum::Store, 500}, Hero{24, wh::SpendTypeEnum::Gem, 300},
+                         Hero{25, wh::SpendTypeEnum::Gold, 3000}, Hero{26, wh::SpendTypeEnum::Prop, 2},
+                         Hero{27, wh::SpendTypeEnum::Store, 0}}) {
+        auto& row = AddTableRow<wh::NPCDataConfig, wh::NPCData>(tables.NPCData, h.id);
+        row.NPCType = 100;
+        row.UnlockType = int(h.kind);
+        row.UnlockPlay = h.price;
+        row.UnlockPropID = h.kind == wh::SpendTypeEnum::Prop ? 301 : 0;
+    }
+    const auto wealth = [&] {
+        return std::vector<double>{player.GemNum(), player.GoldNum(), double(player.GetPropNum(301)),
+                                   double(player.heroData->HeroData.size())};
+    };
+    struct Case {
+        std::uint32_t reward; ///< hero id, or id * 1000 + level
+        int multip;
+        std::vector<double> gained; ///< gems, gold, item 301, heroes
+    };
+    const Case cases[] = {
+        {21, 1, {0, 0, 0, 1}},                                 // new: the hero itself
+        {21, 1, {500, 0, 0, 0}},                               // owned: the store hero's worth in gems
+        {21005, 3, {1500, 0, 0, 0}},                           // with a level, three copies
+        {24, 2, {300, 0, 0, 1}},                               // new, doubled: the hero and one repaid copy
+        {24, 1, {300, 0, 0, 0}},                               // a gem price comes back as gems
+        {25, 1, {0, 0, 0, 1}},       {25, 1, {0, 3000, 0, 0}}, // a gold price as gold
+        {26, 1, {0, 0, 0, 1}},       {26, 2, {0, 0, 4, 0}},    // an item price as the item
+        {27, 1, {0, 0, 0, 1}},       {27, 1, {0, 0, 0, 0}},    // nothing to repay: logged
+        {13, 1, {0, 0, 0, 0}}, // a hero of the unlock chain never comes from a reward
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.reward) + " x" + std::to_string(c.multip));
+        const std::vector<double> before = wealth();
+        player.AddDropProp({PropType::Hero, c.reward, 1}, c.multip, false);
+        const std::vector<double> after = wealth();
+        for (std::size_t i = 0; i < before.size(); ++i)
+            EXPECT_EQ(after[i] - before[i], c.gained[i]) << i;
+    }
+    EXPECT_EQ(game::PlayerData::HeroCompensation(27), std::nullopt);
+    ASSERT_TRUE(game::PlayerData::HeroCompensation(24));
+    EXPECT_EQ(*game::PlayerData::HeroCompensation(24), wh::DropPropData(PropType::Gem, 0, 300));
+    // The repaid gems are on disk with the reward, as every currency grant is.
+    Restart();
+    EXPECT_EQ(Loaded().GemNum(), 500 + 1500 + 300 + 300);
 }
 
 TEST_F(PlayerDataDropTest, FlyInsOnlyWhenAsked) {

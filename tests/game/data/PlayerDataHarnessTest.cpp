@@ -5,8 +5,11 @@
 #include <string>
 #include <system_error>
 
+#include "game/ConfigScripts/ConfigManager.h"
+#include "game/ConfigScripts/TextTables.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/FileUtils.h"
+#include "support/DesignRows.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -67,6 +70,36 @@ TEST_F(PlayerDataInGame, PauseSavesAndResumeDoesNot) {
     EXPECT_FALSE(std::filesystem::exists(file));
     game.Pause();
     EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayerDataInGame, SpeechBubblesFollowTheRankOfTheRunningGame) {
+    GameHarness game(Options());
+    game.StepFrames(2);
+    game::PlayerData* data = game::PlayerData::Existing();
+    ASSERT_NE(data, nullptr);
+    auto& tables = wh::ConfigManager::Instance();
+    ASSERT_TRUE(tables.BubbleFunnyData);
+    // A line for every unit that unlocks at rank 5.
+    AddTableRow<wh::BubbleFunnyDataConfig, wh::BubbleFunnyData>(tables.BubbleFunnyData, 990001).GradeLevel =
+        5;
+    const auto hasGatedLine = [&] {
+        for (const wh::BubbleFunnyData* row : tables.BubbleFunnyData->GetDataList(11u))
+            if (row->ID == 990001) return true;
+        return false;
+    };
+    struct Case {
+        std::uint32_t rank;
+        bool gatedLine;
+    };
+    for (const Case c : {Case{1, false}, Case{4, false}, Case{5, true}, Case{12, true}, Case{2, false}}) {
+        data->baseData->RankLV = c.rank;
+        EXPECT_EQ(wh::BubbleLine::PlayerGradeLevel(), c.rank);
+        EXPECT_EQ(hasGatedLine(), c.gatedLine) << c.rank;
+    }
 }
 
 } // namespace

@@ -208,13 +208,13 @@ TEST_F(Owned, WearingOverAnOccupiedSlotSwapsThePieces) {
     EXPECT_EQ(b->HeroUID, 0u);
     EXPECT_EQ(equipEvents, 2);
 
-    // An unknown hero changes nothing, yet both sections are written.
+    // An unknown hero changes nothing, so no file is rewritten.
     ForgetWrites();
     wh::LogCapture log;
     p.UseEquip(b->UID, 4242);
     EXPECT_EQ(b->HeroUID, 0u);
     EXPECT_TRUE(log.Contains("错误的英雄id", wh::LogLevel::Error));
-    EXPECT_EQ(WrittenSections(), (std::vector<std::string>{"PlayerDataHero", "PlayerDataEquip"}));
+    EXPECT_EQ(WrittenSections(), std::vector<std::string>{});
 }
 
 TEST_F(Owned, UnloadingEmptiesSlotsAndWrites) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,13 @@ using game::PlayerData;
 namespace {
 
 using PlayerDataSave = PlayerDataFixture;
+
+/// The `n`-th kept copy of a damaged section: ".bad", ".bad.1", ...
+std::filesystem::path BadOf(const char* section, int n) {
+    std::filesystem::path path = game::FileUtils::SectionPath(section);
+    path += n == 0 ? std::string(".bad") : ".bad." + std::to_string(n);
+    return path;
+}
 
 TEST_F(PlayerDataSave, FirstStartWithoutFilesGivesFreshSectionsAndWritesNothing) {
     PlayerData& p = Loaded();
@@ -196,14 +204,92 @@ TEST_F(PlayerDataSave, DamagedOrMissingSectionResetsAloneAndTheDamagedFileIsKept
     EXPECT_EQ(q.heroData->HeroData.size(), 1u); // only the start hero
     EXPECT_EQ(q.mapData->curChapterID, 1u);     // missing: fresh, silently
     EXPECT_EQ(q.baseData->GoldNum, 500);        // the others load
-    const auto bad = game::FileUtils::BadCopyPath("PlayerDataHero");
+    const auto bad = BadOf("PlayerDataHero", 0);
     ASSERT_TRUE(std::filesystem::exists(bad));
     EXPECT_EQ(Read(bad), truncated);
     EXPECT_FALSE(std::filesystem::exists(FileOf("PlayerDataHero"))); // nothing written until the next save
-    EXPECT_FALSE(std::filesystem::exists(game::FileUtils::BadCopyPath("PlayerDataMap")));
+    EXPECT_FALSE(std::filesystem::exists(BadOf("PlayerDataMap", 0)));
     EXPECT_TRUE(log.Contains("PlayerDataHero.dat", wh::LogLevel::Error));
     EXPECT_TRUE(log.Contains(".bad", wh::LogLevel::Error));
     EXPECT_FALSE(log.Contains("PlayerDataMap", wh::LogLevel::Error));
+}
+
+TEST_F(PlayerDataSave, EveryDamagedCopyOfASectionIsKept) {
+    // Three damages of one section in three starts: each copy keeps its own text.
+    std::vector<std::string> damaged;
+    for (int start = 0; start < 3; ++start) {
+        PlayerData& p = Loaded();
+        p.baseData->GoldNum = 100 + start;
+        p.SaveData();
+        const std::string text = Read(FileOf("PlayBaseData"));
+        damaged.push_back(text.substr(0, text.size() / 2 + std::size_t(start)));
+        std::ofstream(FileOf("PlayBaseData"), std::ios::binary | std::ios::trunc) << damaged.back();
+        Restart();
+        EXPECT_EQ(Loaded().baseData->GoldNum, 0) << start;
+        Restart();
+    }
+    for (int copy = 0; copy < 3; ++copy) {
+        ASSERT_TRUE(std::filesystem::exists(BadOf("PlayBaseData", copy))) << copy;
+        EXPECT_EQ(Read(BadOf("PlayBaseData", copy)), damaged[std::size_t(copy)]) << copy;
+    }
+    EXPECT_EQ(game::FileUtils::BadCopyPath("PlayBaseData"), BadOf("PlayBaseData", 3));
+}
+
+TEST_F(PlayerDataSave, AFullSaveWritesOnlyTheSectionsThatChanged) {
+    PlayerData& p = Loaded();
+    auto task = std::make_shared<game::TaskState>(7, game::ETaskState::Unlock, 10, game::ETaskType::LevelNum);
+    p.taskData->MainTaskList.Set(7, task);
+    p.taskData->OtherTaskCount.Set(7, task);
+    p.SaveData();
+    std::vector<std::string> written;
+    game::FileUtils::AfterWrite = [&](const std::filesystem::path& path) { written.push_back(path.stem().string()); };
+    struct Unwatch {
+        ~Unwatch() { game::FileUtils::AfterWrite = nullptr; }
+    } unwatch;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> written;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {}},
+        {"gold", [&] { p.baseData->GoldNum += 5; }, {"PlayBaseData"}},
+        {"a soldier and a hero",
+         [&] {
+             p.soldierData->GetSoldierData(201).Level = 4;
+             p.GetHeroByUID(10001)->Level = 3;
+         },
+         {"PlayerDataSoldier", "PlayerDataHero"}},
+        {"changed and changed back",
+         [&] {
+             p.baseData->GemNum += 1;
+             p.baseData->GemNum -= 1;
+         },
+         {}},
+        // Equal values, but no longer one shared record: the file spells that differently.
+        {"a shared task copied",
+         [&] { p.taskData->OtherTaskCount.Set(7, std::make_shared<game::TaskState>(*task)); },
+         {"PlayerDataTask"}},
+        {"a text in a map", [&] { p.welfareData->PrayFreeCount["PrayFree_2026-03-01"] = 2; }, {"PlayerDataWelfare"}},
+        {"a float's last bit",
+         [&] { p.baseData->RankExp = std::nextafter(p.baseData->RankExp, 1e9); },
+         {"PlayBaseData"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        written.clear();
+        c.change();
+        p.SaveData();
+        EXPECT_EQ(written, c.written);
+    }
+    const double exp = p.baseData->RankExp;
+    Restart();
+    PlayerData& q = Loaded();
+    EXPECT_EQ(q.baseData->GoldNum, 5);
+    EXPECT_EQ(q.baseData->RankExp, exp);
+    EXPECT_EQ(q.soldierData->GetSoldierData(201).Level, 4);
+    EXPECT_EQ(q.GetHeroByUID(10001)->Level, 3);
+    EXPECT_EQ(*q.welfareData->PrayFreeCount.Find("PrayFree_2026-03-01"), 2);
 }
 
 TEST_F(PlayerDataSave, AFailedWriteKeepsThePreviousSave) {
@@ -248,7 +334,7 @@ TEST_F(PlayerDataSave, UnparsableStampCountsAsNow) {
     EXPECT_EQ(q.baseData->DTLastTime, wh::Clock::Now());
     EXPECT_EQ(q.welfareData->lastGetTime, wh::Clock::Now());
     EXPECT_TRUE(log.Contains("PlayBaseData.LastTime", wh::LogLevel::Warning));
-    EXPECT_FALSE(std::filesystem::exists(game::FileUtils::BadCopyPath("PlayBaseData")));
+    EXPECT_FALSE(std::filesystem::exists(BadOf("PlayBaseData", 0)));
 }
 
 TEST_F(PlayerDataSave, EditedUidCountersMovePastUidsInUse) {

@@ -3,6 +3,7 @@
 #include "support/DesignRows.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -10,6 +11,8 @@
 #include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/GameHooks.h"
+#include "game/framework/GameState.h"
+#include "game/framework/LevelInterface.h"
 #include "game/framework/Singletons.h"
 
 using game::CommonFunction;
@@ -106,6 +109,34 @@ TEST_F(TablesFixture, ConstTextsFollowTheLanguageAndHintsGoToTheToastScreen) {
     EXPECT_EQ(CommonFunction::HintNeedShowInfo, "Not enough gold");
     CommonFunction::TipNoEnough(wh::SpendTypeEnum::Cash);
     EXPECT_EQ(shown.size(), 1u);
+
+    // Every price kind: the not-enough text it shows, 0 for none.
+    for (std::uint32_t id : {28u, 29u, 30u})
+        AddTableRow<wh::ConstStringDataConfig, wh::ConstStringData>(tables.ConstStringData, id).EN =
+            "text " + std::to_string(id);
+    struct Case {
+        wh::SpendTypeEnum kind;
+        int text;
+    };
+    tables.ConstStringData->GetData(27)->EN = "text 27";
+    for (const Case c : {Case{wh::SpendTypeEnum::Free, 0}, Case{wh::SpendTypeEnum::AD, 0},
+                         Case{wh::SpendTypeEnum::Gold, 27}, Case{wh::SpendTypeEnum::Gem, 28},
+                         Case{wh::SpendTypeEnum::Store, 0}, Case{wh::SpendTypeEnum::Prop, 30},
+                         Case{wh::SpendTypeEnum::Vit, 29}, Case{wh::SpendTypeEnum::Cash, 0}}) {
+        shown.clear();
+        CommonFunction::HintNeedShowInfo.clear();
+        CommonFunction::TipNoEnough(c.kind);
+        EXPECT_EQ(shown.size(), c.text ? 1u : 0u) << int(c.kind);
+        EXPECT_EQ(CommonFunction::HintNeedShowInfo, c.text ? "text " + std::to_string(c.text) : "")
+            << int(c.kind);
+    }
+    // The numbers the tables store never move.
+    EXPECT_EQ(int(wh::SpendTypeEnum::AD), 2);
+    EXPECT_EQ(int(wh::SpendTypeEnum::Gold), 3);
+    EXPECT_EQ(int(wh::SpendTypeEnum::Gem), 4);
+    EXPECT_EQ(int(wh::SpendTypeEnum::Store), 5);
+    EXPECT_EQ(int(wh::SpendTypeEnum::Prop), 6);
+    EXPECT_EQ(int(wh::SpendTypeEnum::Cash), 8);
 }
 
 TEST_F(TablesFixture, CanBuyComparesWithWhatThePlayerHolds) {
@@ -123,22 +154,49 @@ TEST_F(TablesFixture, CanBuyComparesWithWhatThePlayerHolds) {
     EXPECT_TRUE(CommonFunction::CanBuy(wh::SpendTypeEnum::Cash, 1e9f, 0));
 }
 
-TEST_F(TablesFixture, GameOverOnlyForAnEndedMatchOfTheCurrentKind) {
-    int pvp = 3, level = 5;
-    CommonFunction::PVPPlayState = [&] { return pvp; };
-    CommonFunction::LevelPlayState = [&] { return level; };
-    player->GameType = game::EGameType::PVP;
-    EXPECT_FALSE(CommonFunction::GameOver());
-    pvp = CommonFunction::PlayStateOnWin;
-    EXPECT_TRUE(CommonFunction::GameOver());
-    player->GameType = game::EGameType::Level;
-    EXPECT_TRUE(CommonFunction::GameOver());
-    for (auto type : {game::EGameType::None, game::EGameType::Endless}) {
-        player->GameType = type;
-        EXPECT_FALSE(CommonFunction::GameOver());
+/// A match controller whose phase the test sets.
+struct FakeMatch : game::LevelInterface {
+    game::EGamePlayState state = game::EGamePlayState::OnPlay;
+    void OnLoad() override {}
+    void OnUpdate() override {}
+    void OnExitLevel() override {}
+    game::EGamePlayState PlayState() const override { return state; }
+};
+
+TEST_F(TablesFixture, GameOverReadsTheRunningMatchOfTheCurrentKind) {
+    using S = game::EGamePlayState;
+    using T = game::EGameType;
+    FakeMatch match;
+    game::GameHooks& hooks = game::GameHooks::Get();
+    hooks.GameType = [&] { return int(player->GameType); };
+    hooks.EnterGamePlay = [&](int) -> game::LevelInterface* { return &match; };
+    struct Case {
+        T type;
+        S state;
+        bool over;
+    };
+    for (const Case c :
+         {Case{T::PVP, S::OnPlay, false}, Case{T::PVP, S::OnWin, true}, Case{T::PVP, S::OnLose, true},
+          Case{T::Level, S::OnLoad, false}, Case{T::Level, S::OnWin, true}, Case{T::Level, S::OnLose, true},
+          Case{T::Level, S::OnClear, false}, Case{T::Endless, S::OnLose, false},
+          Case{T::Endless, S::OnWin, false}}) {
+        player->GameType = c.type;
+        match.state = c.state;
+        EXPECT_FALSE(CommonFunction::GameOver()) << "no battle is running yet";
+        {
+            game::GameState battle;
+            battle.OnLoad();
+            ASSERT_EQ(game::GameState::RunningController(), &match);
+            EXPECT_EQ(CommonFunction::GameOver(), c.over) << int(c.type) << "/" << int(c.state);
+            battle.Exit();
+            EXPECT_EQ(game::GameState::RunningController(), nullptr);
+            EXPECT_FALSE(CommonFunction::GameOver()) << "the battle was left";
+            battle.OnLoad();
+        } // a battle state that goes away while entered leaves no dangling controller
+        EXPECT_EQ(game::GameState::RunningController(), nullptr);
     }
-    CommonFunction::PVPPlayState = {};
-    CommonFunction::LevelPlayState = {};
+    hooks.GameType = {};
+    hooks.EnterGamePlay = {};
 }
 
 TEST_F(TablesFixture, HeroAttributeAddsEquipmentAndStatSkills) {

@@ -148,3 +148,26 @@ TEST(MySceneManager, AMissingSceneIsReportedAndStillEndsTheOperation) {
     EXPECT_TRUE(w.Log.Contains("Scenes/NoSuchLevel", wh::LogLevel::Error));
     EXPECT_EQ(&w.World.ActiveScene(), &before);
 }
+
+TEST(MySceneManager, EveryLoadBecomesActiveWhicheverLoaderMadeIt) {
+    SceneWorld w;
+    wh::Scene& first = w.World.ActiveScene();
+    // Another loader of the same world (the first scene's, a tool's).
+    wh::SceneLoader other(w.World, wh::AssetDatabase::Global());
+    wh::Scene* level = other.LoadScene("Level_1", wh::LoadSceneMode::Additive);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(&w.World.ActiveScene(), &first) << "an additive load alone leaves the active scene";
+    w.Step();
+    EXPECT_EQ(&w.World.ActiveScene(), level);
+
+    // A scene made in code is no load, and the manager's own loads still win.
+    wh::Scene& made = w.World.CreateScene("Scratch");
+    w.Scenes->LoadScene("Level_2", wh::LoadSceneMode::Additive);
+    w.StepUntilIdle();
+    EXPECT_NE(&w.World.ActiveScene(), &made);
+    EXPECT_EQ(w.World.ActiveScene().Name(), "Level_2");
+    // Nothing new: the active scene a level chose stays.
+    w.World.SetActiveScene(*level);
+    w.Step(3);
+    EXPECT_EQ(&w.World.ActiveScene(), level);
+}

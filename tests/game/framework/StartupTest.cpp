@@ -2,11 +2,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Layers.h"
+#include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Preferences.h"
 #include "game/framework/FirstScene.h"
@@ -173,6 +176,49 @@ TEST(Startup, UnboundManagersAreSkippedAndTheHomeIsReached) {
     EXPECT_TRUE(game.Main()->IsInitialized());
     EXPECT_STREQ(game.Main()->GetStateMachine().CurrentState()->Name(), "MenuState");
     EXPECT_FALSE(game.LogContains("", wh::LogLevel::Error));
+}
+
+TEST(Startup, AStepThatCannotGoOnStopsStartUpWithItsStepAndReason) {
+    struct Case {
+        const char* name;
+        std::function<void()> bind; ///< runs in the harness set-up, before the first scene
+        const char* stoppedAt;      ///< the step named in the stop line
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a manager throws",
+         [] {
+             StartupSequence::Bind(StartupEntry::SoundManager,
+                                   [] { throw std::runtime_error("no audio device"); });
+         },
+         "start-up 7/16: SoundManager.Initialize", "it threw: no audio device"},
+        {"a manager throws something that is no exception",
+         [] { StartupSequence::Bind(StartupEntry::TaskManager, [] { throw 42; }); },
+         "start-up 12/16: TaskManager.Initialize", "it threw an unknown exception"},
+        {"the first scene lost its UI root",
+         [] {
+             // Runs just before the screen manager's step looks for the root.
+             StartupSequence::Bind(StartupEntry::SoundManager, [] {
+                 wh::World& world = wh::World::Current();
+                 if (wh::SceneObject* root = world.Find("/UIRoot")) world.DestroyImmediate(*root);
+             });
+         },
+         "start-up 9/16: UIManager.Initialize", "the first scene has no \"/UIRoot\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarnessOptions o;
+        o.setup = c.bind;
+        GameHarness game{o};
+        game.StepFrames(2);
+        EXPECT_TRUE(game.LogContains(std::string("start-up stopped at ") + c.stoppedAt + ": " + c.reason,
+                                     wh::LogLevel::Error));
+        EXPECT_TRUE(game.World().QuitRequested());
+        EXPECT_EQ(game.World().ExitCode(), 1);
+        // The steps after it never ran: no game state, no home.
+        EXPECT_FALSE(game.LogContains("enter InitState"));
+        EXPECT_FALSE(game.LogContains("GuideManager.Initialize"));
+    }
 }
 
 struct GuideCase {

@@ -238,4 +238,8 @@ TEST(GameADManager, TheRefillOfferOpensOnlyWhileAVideoIsReady) {
     game::CommonFunction::ShowReplenishUI(wh::PropType::Prop);
     game::CommonFunction::ShowReplenishUI(wh::SpendTypeEnum::Gem);
     EXPECT_EQ(shown, std::vector<std::string>{"ReplenishUI"}) << "currencies only";
+    // Stamina as a price kind (the level and arena screens) offers its refill too.
+    game::CommonFunction::ShowReplenishUI(wh::SpendTypeEnum::Vit);
+    game::CommonFunction::ShowReplenishUI(wh::SpendTypeEnum::Free);
+    EXPECT_EQ(shown, (std::vector<std::string>{"ReplenishUI", "ReplenishUI"}));
 }
