@@ -1,8 +1,9 @@
 // Battle units at work: N units of the shipped kinds fighting in place (no
 // crowd movement), each step one fixed step and one frame of everything the
-// battle does besides the crowd (the characters' state reading and action
-// queue, buffs, animation, the attack states' events, hits, damage, HP
-// numbers, effects); and one area hit walking N registered units.
+// battle does besides the crowd (the unit AI's skill choice, target pick and
+// orders, the characters' state reading and action queue, buffs, animation,
+// the attack states' events, hits, skill objects, damage, HP numbers,
+// effects); and one area hit walking N registered units.
 // Targets (Release): 50 us per step at 300 units, 200 us at 1,000.
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,7 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/BattleEventData.h"
 #include "game/battle/BattleRegistration.h"
+#include "game/battle/GroupAIBase.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/PlayerMove.h"
 #include "game/battle/PlayerUnit.h"
@@ -82,6 +84,7 @@ struct Field {
             wh::SceneObject& o = World.CreateObject("Player_" + std::to_string(side + 1));
             Groups[side] = o.AddComponent<PlayerGroup>();
             Groups[side]->mGroupLayer = side + 1;
+            Groups[side]->GroupAI = std::make_unique<GroupAIBase>(Groups[side]);
         }
         const int columns = 25;
         for (int i = 0; i < count; ++i) {
@@ -105,25 +108,18 @@ struct Field {
             Units.push_back(unit);
             Attacks.push_back(int(kind) * 100 + 1);
         }
+        // Each side fights the other; the units' own AI picks skills and targets.
+        for (int side = 0; side < 2; ++side) {
+            Groups[side]->GroupAI->groupTarget = GroupHandle(Groups[1 - side]);
+            Groups[side]->SetAttackTarget(Groups[1 - side]);
+        }
         for (int i = 0; i < 10; ++i)
             Step(); // everyone out of Freeze and standing in Ground
     }
     ~Field() { UnitManager::Instance().ClearAllUnit(); }
 
-    /// What the unit AI will do each fixed step: swing whenever the attack is ready.
-    void Order() {
-        for (std::size_t i = 0; i < Units.size(); ++i) {
-            NPCUnit* u = Units[i];
-            if (u->CanControl() && u->BattleData->CheckCD(Attacks[i]) &&
-                u->Character->Action(Attacks[i], true))
-                u->Action(Attacks[i]);
-        }
-    }
-    /// One frame of 0.02 s: exactly one fixed step, then the frame's phases.
-    void Step() {
-        Order();
-        World.Step(0.02);
-    }
+    /// One frame of 0.02 s: exactly one fixed step (the unit AI among it), then the frame's phases.
+    void Step() { World.Step(0.02); }
 
     wh::World World;
     PlayerGroup* Groups[2] = {};

@@ -9,14 +9,19 @@
 // match (kill credit, cooldown cuts) fall back to what the units themselves
 // can do and say so in the log once.
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace wh {
 class SkillData;
-}
+class Transform;
+} // namespace wh
 
 namespace game {
 
+class GroupAIBase;
+class GroupMoveBase;
 class NPCUnit;
 class PlayerGroup;
 class Unit;
@@ -30,8 +35,23 @@ struct BattleHooks {
     std::function<void(PlayerGroup* killer, PlayerGroup& dead)> GroupAKillGroupB;
     /// The player cast a hero skill by button.
     std::function<void(const wh::SkillData& skill, NPCUnit& unit)> OnUseHeroSkill;
-    /// Whether the group is the local player's. Unset: its layer is LAYER_PLAYER.
-    std::function<bool(const PlayerGroup& group)> IsLocalPlayer;
+    /// The side's passive group-skill bonus for a unit that joins. Unset: no bonus, logged once.
+    std::function<void(int layer, NPCUnit& unit)> ComputeGroupUnitValue;
+    /// A group died. Unset: logged once (no match end without a registry).
+    std::function<void(PlayerGroup& dead)> CheckGameOver;
+    /// Every created group in creation order, and the local one. Unset: the
+    /// PlayerGroup components of the world, in scene order; the one set Manual.
+    std::function<std::vector<PlayerGroup*>()> GetAllGroup;
+    std::function<PlayerGroup*()> GetLocalPlayer;
+
+    // Group strategies (the arena's and the levels' AI and movement).
+    /// The AI of a group set up for the arena (`pvp`) or a level. Unset: a strategy that decides nothing.
+    std::function<std::unique_ptr<GroupAIBase>(PlayerGroup& group, bool pvp)> CreateGroupAI;
+    /// The movement component attached to the group's object. Unset: one that stands still.
+    std::function<GroupMoveBase*(PlayerGroup& group, bool pvp)> AttachGroupMove;
+
+    // Match controllers (the arena, the levels): whether the match is in play. Unset: true.
+    std::function<bool(bool pvp)> IsMatchPlaying;
 
     // Tutorial (GuideManager): the first guide is running. Unset: false.
     std::function<bool()> InFirstGuide;
@@ -40,6 +60,11 @@ struct BattleHooks {
     std::function<void(NPCUnit& unit, PlayerGroup* attackerGroup, NPCUnit* attacker)> OnPlayerDamage;
     std::function<void(int groupState, PlayerGroup& group)> ShowBattle;
     std::function<void(PlayerGroup* killer, PlayerGroup& dead)> OnKillGroup;
+    std::function<void(PlayerGroup& group)> CollectSoldier; ///< the local group took in soldiers
+
+    // Device and sound services; unset does nothing.
+    std::function<void(int strength)> StartVibrator;           ///< 2: strong
+    std::function<void(wh::Transform* target)> FollowListener; ///< the audio listener follows the local group
 
     // Neutral-soldier spawner (RoleSpawner): forget a unit that died. Unset: nothing to forget.
     std::function<void(Unit& unit)> RemoveSoldier;

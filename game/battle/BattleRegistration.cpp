@@ -2,6 +2,10 @@
 
 #include "engine/anim/StateBehaviour.h"
 #include "engine/core/ComponentRegistry.h"
+#include "game/battle/EmbattlePoint.h"
+#include "game/battle/GroupColor.h"
+#include "game/battle/GroupMoveBase.h"
+#include "game/battle/GroupStatePost.h"
 #include "game/battle/HP.h"
 #include "game/battle/HPItem.h"
 #include "game/battle/HPProItem.h"
@@ -9,6 +13,9 @@
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/PlayerMove.h"
 #include "game/battle/PlayerUnit.h"
+#include "game/battle/SkillUnit.h"
+#include "game/battle/SkillUnitAIControler.h"
+#include "game/battle/UnitAIControler.h"
 #include "game/battle/UnitCharacter.h"
 
 namespace game {
@@ -25,6 +32,13 @@ void RegisterBattleComponents() {
     RegisterOnce<UnitCharacter>("UnitCharacter");
     RegisterOnce<PlayerMove>("PlayerMove");
     RegisterOnce<PlayerGroup>("PlayerGroup");
+    RegisterOnce<UnitAIControler>("UnitAIControler");
+    RegisterOnce<SkillUnit>("SkillUnit");
+    RegisterOnce<SkillUnitAIControler>("SkillUnitAIControler");
+    RegisterOnce<GroupMoveBase>("GroupMoveBase");
+    RegisterOnce<GroupColor>("GroupColor");
+    RegisterOnce<GroupStatePost>("GroupStatePost");
+    RegisterOnce<EmbattlePoint>("EmbattlePoint");
     RegisterOnce<HP>("HP");
     RegisterOnce<HPItem>("HPItem");
     RegisterOnce<HPProItem>("HPProItem");

@@ -12,6 +12,7 @@
 #include "game/battle/NPCUnit.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/PlayerUnit.h"
+#include "game/battle/UnitAIControler.h"
 #include "game/battle/UnitCharacter.h"
 #include "game/battle/UnitManager.h"
 #include "game/data/EGameType.h"
@@ -109,7 +110,7 @@ void NPCUnit::Dead() {
         Character->Dead();
         if (const auto& bubble = BattleHooks::Get().ShowBattle) bubble(6, *group);
     }
-    if (wh::Behaviour* ai = AIControler.Get()) ai->SetEnabled(false);
+    if (UnitAIControler* ai = AIControler.Get()) ai->SetmEnable(false);
     ExitAllBuff();
     if (group) {
         group->RemoveSoldier(*this);

@@ -13,6 +13,7 @@
 #include "game/battle/HP.h"
 #include "game/battle/HPProItem.h"
 #include "game/battle/PlayerGroup.h"
+#include "game/battle/UnitAIControler.h"
 #include "game/battle/UnitCharacter.h"
 #include "game/battle/UnitManager.h"
 #include "game/framework/CommonFunction.h"
@@ -104,8 +105,9 @@ void NPCUnit::SetEquipData(const std::array<wh::SlotData, 6>& equips) {
     BattleData->SetEquipData(degrees, levels);
 }
 
-void NPCUnit::SetAIControler(wh::Behaviour* ai) {
-    AIControler = wh::Ref<wh::Behaviour>(ai);
+void NPCUnit::SetAIControler(UnitAIControler* ai) {
+    AIControler = wh::Ref<UnitAIControler>(ai);
+    if (ai) ai->AIInit(this);
 }
 
 void NPCUnit::SetHpPro(HPProItem* bar) {
@@ -147,7 +149,7 @@ void NPCUnit::ChangeSpeedPer(float fraction) {
 void NPCUnit::OnPause(bool pause) {
     _isPasue = pause;
     if (Character && !Character->IsDead()) Character->OnPause(pause);
-    if (wh::Behaviour* ai = AIControler.Get()) ai->SetEnabled(!pause);
+    if (UnitAIControler* ai = AIControler.Get()) ai->SetmEnable(!pause);
 }
 
 bool NPCUnit::CheckAddBuff(Unit* attacker, int buffId) const {
@@ -253,7 +255,7 @@ void NPCUnit::ChangeGroup(PlayerGroup* target) {
 
 void NPCUnit::ChangeBattleState(EBattleState state) {
     _battleState = state;
-    // The unit AI reads _battleState itself when it is built.
+    if (UnitAIControler* ai = AIControler.Get()) ai->ChangeBattleState(state);
 }
 
 void NPCUnit::Action(int skillId) {

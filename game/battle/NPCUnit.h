@@ -24,14 +24,15 @@ class Transform;
 namespace game {
 
 class HPProItem;
+class UnitAIControler;
 class UnitCharacter;
 
 class NPCUnit : public Unit {
 public:
     bool IsBoss = false;
     const wh::NPCData* nPCData = nullptr;
-    wh::Ref<wh::Behaviour> AIControler; ///< the unit AI; none until the army gives one
-    UnitCharacter* Character = nullptr; ///< on the same model, found at first creation
+    wh::Ref<UnitAIControler> AIControler; ///< the unit AI on the same model; none without one
+    UnitCharacter* Character = nullptr;   ///< on the same model, found at first creation
     wh::Ref<HPProItem> HpPro;
     bool _canHurt = false; ///< invincible: positive damage is ignored
     GroupHandle _attackerGroup;
@@ -75,7 +76,8 @@ public:
               const wh::AttributeData* help);
     /// The chief's equipment from the army's slots.
     void SetEquipData(const std::array<wh::SlotData, 6>& equips);
-    void SetAIControler(wh::Behaviour* ai);
+    /// Keeps the AI and binds it to this unit.
+    void SetAIControler(UnitAIControler* ai);
     void SetHpPro(HPProItem* bar);
 
     /// The player's manual skill: queued when the unit is alive, not stunned

@@ -10,6 +10,9 @@
 #include "game/battle/MathUtility.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/PlayerUnit.h"
+#include "game/battle/SkillTargetSearch.h"
+#include "game/battle/SkillUnit.h"
+#include "game/battle/SkillUnitAIControler.h"
 #include "game/battle/UnitCharacter.h"
 #include "game/battle/UnitManager.h"
 #include "game/data/EGameType.h"
@@ -153,15 +156,66 @@ bool UnitManager::PlayHit(const HitData& hit, Unit* attacker, const wh::SkillLev
 }
 
 void UnitManager::PlaySummon(const SummonData& summon, Unit* summoner, const wh::SkillLevel* skill) {
-    if (summon.Type != ESummonType::SkillUnit || summon.ID == 0 || !summoner || !skill) return;
-    if (Summon_) {
-        Summon_(summon, *summoner, *skill);
+    if (summon.Type != ESummonType::SkillUnit || !summoner || !skill) return;
+    CreateSkillUnit(*summoner, summon, *skill);
+}
+
+void UnitManager::CreateSkillUnit(Unit& summoner, const SummonData& summon, const wh::SkillLevel& skill) {
+    auto* attacker = dynamic_cast<NPCUnit*>(&summoner);
+    const wh::Transform& self = summoner.GetTransform();
+    // One object for a reference unit: the angle reference decides where it
+    // stands and how it turns (at the unit, or at the summoner).
+    auto place = [&](Unit& ref, Unit* target) {
+        const bool atRef = summon.EffectRefAngle == ReferenceTrigger::Target;
+        const wh::Transform& from = atRef ? ref.GetTransform() : self;
+        AddSkill(summoner, summon, skill, from.Position(), from.Rotation(), target);
+    };
+    auto eachSearched = [&](bool handTarget) {
+        if (!attacker) return;
+        // The search buffer is copied: making an object may start another summon.
+        SkillTargetSearch::SearchTarget(skill, *attacker, SummonTargets_);
+        const std::vector<NPCUnit*> targets = SummonTargets_;
+        for (NPCUnit* t : targets)
+            place(*t, handTarget ? t : nullptr);
+    };
+    if (summon.EffectRefOffset == ReferenceTrigger::Target) {
+        if (summon.AutoSearchTarget) {
+            eachSearched(true);
+        } else if (Unit* target = attacker ? attacker->mAttTarget.Get() : nullptr) {
+            place(*target, target);
+        } else {
+            eachSearched(false);
+        }
         return;
     }
-    if (!SummonReported_) {
-        SummonReported_ = true;
-        BattleHooks::ReportOnce("no skill objects yet: summon " + std::to_string(summon.ID) + " is not made");
+    if (summon.AutoSearchTarget) {
+        eachSearched(true);
+        return;
     }
+    AddSkill(summoner, summon, skill, self.Position(), self.Rotation(), nullptr);
+}
+
+SkillUnit* UnitManager::AddSkill(Unit& summoner, const SummonData& summon, const wh::SkillLevel& skill,
+                                 const glm::vec3& position, const glm::quat& rotation, Unit* target) {
+    if (summon.ID == 0) return nullptr;
+    const glm::vec3 at = position + rotation * summon.Offset;
+    const glm::quat turn = wh::Transform::FromEuler(wh::Transform::ToEuler(rotation) + summon.Angle);
+    wh::SceneObject* model = CommonFunction::GetEffect(summon.ID, nullptr, at, turn);
+    if (!model) return nullptr;
+    SkillUnit* unit = model->GetOrAddComponent<SkillUnit>();
+    SkillUnitAIControler* ai = model->GetOrAddComponent<SkillUnitAIControler>();
+    unit->NewLife();
+    unit->UnitCamp = EUnitCamp::Neutral;
+    unit->selfGroup = summoner.selfGroup;
+    unit->targetGroup = summoner.targetGroup;
+    unit->Init(skill, &summoner, summon);
+    // Each object of an automatic summon homes on the unit it was made for,
+    // not every one on the summoner's single attack target.
+    if (target) unit->mTarget = UnitHandle(target);
+    unit->SetAIControler(ai);
+    Register(*unit);
+    unit->Begin();
+    return unit;
 }
 
 } // namespace game

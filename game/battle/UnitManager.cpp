@@ -10,12 +10,22 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/PlayerUnit.h"
+#include "game/battle/UnitAIControler.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/GamePools.h"
 #include "game/framework/PoolMember.h"
 
 namespace game {
+
+namespace {
+/// The model's unit AI fights for the new unit, switched on.
+void BindAI(NPCUnit& unit) {
+    UnitAIControler* ai = unit.GetObject().GetComponent<UnitAIControler>();
+    unit.SetAIControler(ai);
+    if (ai) ai->SetmEnable(true);
+}
+} // namespace
 
 PlayerUnit* UnitManager::LocalPlayer() const {
     return static_cast<PlayerUnit*>(_localPlayerUnit.Get());
@@ -46,7 +56,7 @@ PlayerUnit* UnitManager::AddPlayer(bool isLocal, const wh::NPCData& row, wh::Tra
     if (!unit) return nullptr;
     if (isLocal) _localPlayerUnit = UnitHandle(unit);
     unit->InitNPCData(row);
-    if (wh::Behaviour* ai = unit->AIControler.Get()) ai->SetEnabled(true);
+    BindAI(*unit);
     _units.emplace_back(unit);
     unit->UnitCamp = EUnitCamp::Player;
     unit->ModelSize = unit->GetTransform().LocalScale();
@@ -62,7 +72,7 @@ NPCUnit* UnitManager::AddNpc(std::uint32_t npcId, wh::Transform* parent) {
     NPCUnit* unit = Create<NPCUnit>(row->Model, parent);
     if (!unit) return nullptr;
     unit->InitNPCData(*row);
-    if (wh::Behaviour* ai = unit->AIControler.Get()) ai->SetEnabled(true);
+    BindAI(*unit);
     _units.emplace_back(unit);
     unit->UnitCamp = EUnitCamp::NPC;
     unit->ModelSize = unit->GetTransform().LocalScale();
@@ -105,8 +115,9 @@ void UnitManager::ClearAllUnit() {
 }
 
 Unit* UnitManager::FindClosestAngleEnemy(Unit& unit) const {
+    constexpr float Pi = 3.14159265f;
     const PlayerGroup* group = unit.selfGroup.Get();
-    const PlayerGroup* target = unit.targetGroup.Get();
+    const PlayerGroup* target = group ? group->GroupTarget() : nullptr;
     if (!group || !target) return &unit;
     Unit* best = nullptr;
     float bestDiff = 0;
@@ -114,7 +125,9 @@ Unit* UnitManager::FindClosestAngleEnemy(Unit& unit) const {
     for (const UnitHandle& h : target->Units()) {
         Unit* u = h.Get();
         if (!u || u->IsDead() || u->UnitCamp == EUnitCamp::Neutral) continue;
-        const float diff = std::fabs(u->Orientation() - yaw);
+        // Headings near 0 and near 2 pi are close: compare the shorter way round.
+        float diff = std::fabs(u->Orientation() - yaw);
+        if (diff > Pi) diff = 2.0f * Pi - diff;
         if (!best || diff < bestDiff) {
             best = u;
             bestDiff = diff;

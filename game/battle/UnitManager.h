@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "game/battle/LifeHandle.h"
 #include "game/framework/Singleton.h"
@@ -28,6 +29,7 @@ namespace game {
 
 class NPCUnit;
 class PlayerUnit;
+class SkillUnit;
 class Unit;
 struct EffectData;
 struct HitData;
@@ -35,10 +37,6 @@ struct SummonData;
 
 class UnitManager : public Singleton<UnitManager> {
 public:
-    /// Skill objects (projectiles, summoned hazards) are made by their own code;
-    /// it installs this to answer summon records.
-    using SummonHandler = std::function<void(const SummonData&, Unit& summoner, const wh::SkillLevel& skill)>;
-
     /// Live units in creation order (entries of earlier lives read as none until removed).
     const std::vector<UnitHandle>& mUnits() const { return _units; }
     PlayerUnit* LocalPlayer() const;
@@ -63,15 +61,21 @@ public:
     bool PlayHit(const HitData& hit, Unit* attacker, const wh::SkillLevel* skill);
     /// The single-target hit test of homing skill objects.
     bool PlayHit(const HitData& hit, Unit* attacker, const wh::SkillLevel* skill, Unit* target);
+    /// A summon record: skill objects are made; summoned fighting units are not part of battles.
     void PlaySummon(const SummonData& summon, Unit* summoner, const wh::SkillLevel* skill);
-    void SetSummonHandler(SummonHandler handler) { Summon_ = std::move(handler); }
+    /// The skill objects of a summon record, placed at the summoner or at its targets.
+    void CreateSkillUnit(Unit& summoner, const SummonData& summon, const wh::SkillLevel& skill);
+    /// One skill object at `position` + `rotation` * Offset, turned by the record's Angle; null
+    /// when the record names no object or its effect cannot be made.
+    SkillUnit* AddSkill(Unit& summoner, const SummonData& summon, const wh::SkillLevel& skill,
+                        const glm::vec3& position, const glm::quat& rotation, Unit* target);
     /// A battle sound (attack swings, hit thuds): to the sound sink when one is
     /// set (tests, silent simulations), else through the game's SoundManager.
     void PlaySound(const std::string& name);
     void SetSoundSink(std::function<void(const std::string&)> sink) { SoundSink_ = std::move(sink); }
-    /// The enemy of the unit's target group whose yaw is closest to the unit's
-    /// (plain difference of the two angles in [0, 2pi)); the unit itself when
-    /// it has no group, no target group or no such enemy; null for none.
+    /// The enemy of the unit's target group (its group AI's) whose yaw is
+    /// closest to the unit's, the shorter way round the circle; the unit
+    /// itself when it has no group, no target group or no such enemy.
     Unit* FindClosestAngleEnemy(Unit& unit) const;
 
     /// The box centre of a hit record for `attacker`.
@@ -83,9 +87,8 @@ private:
 
     std::vector<UnitHandle> _units;
     UnitHandle _localPlayerUnit;
-    SummonHandler Summon_;
+    std::vector<NPCUnit*> SummonTargets_; ///< reused by every automatic summon
     std::function<void(const std::string&)> SoundSink_;
-    bool SummonReported_ = false;
     std::deque<std::vector<UnitHandle>> Snapshots_; ///< one buffer per nesting depth, reused; never moves
     int SnapshotDepth_ = 0;
 };

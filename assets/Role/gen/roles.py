@@ -5,6 +5,7 @@ Usage: roles.py [asset folder]   (default: the assets/ folder above this one)
 
 Reads the authored unit and skill tables (assets/design/NPCData.tsv and
 SkillData.tsv) and writes, for every unit model the units name:
+  Role/PlayerGroup.json         the army template
   Role/<Model>.json             the model template: unit, character, mover, animator,
                                 body parts, "HP", "Head" and "Hint" parts
   Animator/Role/<Model>.json    its controller: Freeze (default), Ground (stand,
@@ -16,6 +17,7 @@ Change the looks and timings here, not in the written files.
 """
 import csv
 import json
+import math
 import os
 import sys
 
@@ -58,6 +60,7 @@ WEAPONS = {  # mesh, size, position
 
 HIT_MELEE, HIT_RANGED, HIT_HEAVY = 20001, 20002, 20003  # hit effects
 ARROW = 30001                                           # the flying arrow of ranged skills
+SKILL_ARROW = 30002                                     # the arrow a special skill summons as a skill object
 PRESENTATION = {10001: "death flash", 10002: "death dust"}
 P_EFFECTS = {10001: "birth", 10002: "frozen", 10003: "activation"}
 
@@ -134,6 +137,7 @@ def model(npc):
         "components": [
             {"type": "Animator", "controller": "Animator/Role/" + npc["Model"]},
             {"type": "PlayerUnit" if hero else "NPCUnit"},
+            {"type": "UnitAIControler"},
             {"type": "UnitCharacter", "size": r3([w, h, d]), "parts": ["HP", "Head", "Hint", "WeaponTip"],
              "hintPart": "Hint"},
             {"type": "PlayerMove"},
@@ -263,7 +267,7 @@ def skill_state(uid, skill):
         records["EffectDatas"].append({"EffectID": sid, "EffectTime": 0.2, "Type": 2, "Part": "WeaponTip"})
         for i, angle in enumerate((-12, 0, 12)):
             records["SummonDatas"].append({
-                "Type": 0, "ID": ARROW, "SummonTime": round(0.45 + 0.05 * i, 3), "EffectRefOffset": 0,
+                "Type": 0, "ID": SKILL_ARROW, "SummonTime": round(0.45 + 0.05 * i, 3), "EffectRefOffset": 0,
                 "EffectRefAngle": 0, "Offset": [0, 1.2, 0.5], "Angle": [0, angle, 0], "Speed": [0, 0, 18],
                 "LifeTime": 1.5, "AutoSearchTarget": i == 1, "Gap": 0.5, "Touch": 1,
                 "MotionType": 2 if i == 1 else 0, "StopType": 0, "Size": [0.8, 2.0, 0.8],
@@ -373,6 +377,11 @@ def effects(skills):
         {"type": "MeshRenderer", "mesh": "Box", "size": [0.04, 0.04, 0.7],
          "materials": [{"name": "Shaft", "shader": "Unit", "color": [0.6, 0.45, 0.3, 1]}]}]})
     out["E%05d" % ARROW] = arrow
+    # A skill object lives by its own life time and touches, so it carries no despawn timer.
+    out["E%05d" % SKILL_ARROW] = {"name": "E%05d" % SKILL_ARROW,
+                                  "components": [{"type": "SkillUnit"}, {"type": "SkillUnitAIControler"}],
+                                  "children": [dict(arrow["children"][1], transform={"position": [0, 0, 0]})] +
+                                              [arrow["children"][0]]}
     for s in skills:
         sid = int(s["ID"])
         kind = int(s["Type"])
@@ -383,7 +392,30 @@ def effects(skills):
     return out
 
 
+def player_group():
+    """The army template: the label anchor, the circle under the player's army, the drawn
+    absorb circle (a unit circle scaled to the radius) and the marker on its edge."""
+    ring = [[round(math.cos(2 * math.pi * i / 64), 4), 0.05, round(math.sin(2 * math.pi * i / 64), 4)]
+            for i in range(64)]
+    return {
+        "name": "PlayerGroup",
+        "components": [{"type": "PlayerGroup", "FollowFlagLastSpeed": 0.2}],
+        "children": [
+            {"name": "Combat", "transform": {"position": [0, 3.2, 0]}},
+            {"name": "SelfCircle", "active": False, "components": [
+                {"type": "MeshRenderer", "mesh": "Plane", "size": [2, 0, 2],
+                 "materials": [{"name": "SelfCircle", "shader": "PlanarShadow", "renderQueue": 2500,
+                                "color": [1, 1, 1, 0.25]}]}]},
+            {"name": "CircleLine", "components": [
+                {"type": "LineRenderer", "loop": True, "useWorldSpace": False, "width": 0.08,
+                 "color": [1, 1, 1, 0.6], "positions": ring}]},
+            {"name": "CircleDir", "transform": {"position": [0, 0.05, 5]}},
+        ],
+    }
+
+
 def main():
+    write(os.path.join("Role", "PlayerGroup.json"), player_group())
     npcs = read("NPCData")
     skills = read("SkillData")
     skills_by_id = {int(s["ID"]): s for s in skills}

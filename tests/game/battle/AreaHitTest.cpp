@@ -39,6 +39,7 @@ struct HitWorld : BattleTestWorld {
                 group->SetChief(*u);
             else
                 group->AddSoldier(*u);
+            o.SetName(name); // joining names the unit by its side and place
         }
         UnitManager::Instance().Register(*u);
         return u;

@@ -35,6 +35,7 @@
 #include "game/data/EGameType.h"
 #include "game/framework/DespawnGameObject.h"
 #include "game/framework/GameHooks.h"
+#include "game/framework/GlobalConst.h"
 #include "game/framework/PoolMember.h"
 #include "game/skills/BuffFactory.h"
 
@@ -115,6 +116,7 @@ public:
             World.CreateObject("Player_" + std::to_string(layer) + "_" + std::to_string(Groups_++));
         auto* g = o.AddComponent<PlayerGroup>();
         g->mGroupLayer = layer;
+        g->Manual = layer == wh::GlobalConst::LAYER_PLAYER; // the player's side is the local army
         return *g;
     }
 

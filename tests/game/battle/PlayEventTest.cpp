@@ -26,6 +26,12 @@ protected:
     void Awake() override { Journal().push_back("effect"); }
 };
 
+/// Put into the test skill object's template: notes each object a summon makes.
+class SummonProbe : public wh::Behaviour {
+protected:
+    void Awake() override { Journal().push_back("summon:" + GetObject().Name().substr(1)); }
+};
+
 /// A unit that notes the events and hits it receives.
 class JournalUnit : public Unit {
 public:
@@ -46,8 +52,12 @@ struct EffectTree {
         std::filesystem::create_directories(Root / "Effect");
         std::ofstream(Root / "Effect" / "E00007.json")
             << R"({"name": "E00007", "components": [{"type": "JournalProbe"}]})";
+        std::ofstream(Root / "Effect" / "E30001.json")
+            << R"({"name": "E30001", "components": [{"type": "SummonProbe"}, {"type": "SkillUnit"}]})";
         if (!wh::ComponentRegistry::Contains("JournalProbe"))
             wh::ComponentRegistry::Register<JournalProbe>("JournalProbe");
+        if (!wh::ComponentRegistry::Contains("SummonProbe"))
+            wh::ComponentRegistry::Register<SummonProbe>("SummonProbe");
     }
     ~EffectTree() {
         std::error_code ec;
@@ -61,9 +71,6 @@ struct EventWorld : EffectTree, BattleTestWorld {
         Journal().clear();
         UnitManager::Instance().SetSoundSink(
             [](const std::string& name) { Journal().push_back("sound:" + name); });
-        UnitManager::Instance().SetSummonHandler([](const SummonData& s, Unit&, const wh::SkillLevel&) {
-            Journal().push_back("summon:" + std::to_string(s.ID));
-        });
         Attacker = MakeUnit("A", Group(1), {0, 0, 0});
         Target = MakeUnit("T", Group(2), {0, 0, 1});
         static wh::SkillLevel row;
@@ -72,7 +79,6 @@ struct EventWorld : EffectTree, BattleTestWorld {
         Event._actionID = SkillId;
         Event._unit = UnitHandle(Attacker);
     }
-    ~EventWorld() { UnitManager::Instance().SetSummonHandler(nullptr); }
 
     JournalUnit* MakeUnit(const char* name, PlayerGroup& group, glm::vec3 at) {
         wh::SceneObject& o = World.CreateObject(name);
