@@ -5,6 +5,10 @@
 #include "engine/core/Transform.h"
 #include "game/ConfigScripts/ConfigParse.h"
 #include "game/ConfigScripts/SkillTables.h"
+#include "game/battle/MathUtility.h"
+#include "game/battle/NPCUnit.h"
+#include "game/battle/PlayerGroup.h"
+#include "game/battle/UnitManager.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/GamePools.h"
 #include "game/framework/PoolMember.h"
@@ -47,6 +51,26 @@ glm::vec3 GroupSkillBase::PlacePosition(const GroupSkillEffectData& entry, const
 
 glm::quat GroupSkillBase::PlaceRotation(const GroupSkillEffectData& entry, const glm::quat& refRotation) {
     return wh::Transform::FromEuler(wh::Transform::ToEuler(refRotation) + entry.Angle);
+}
+
+std::vector<NPCUnit*> GroupSkillBase::UnitsInRange(const glm::vec3& centre, float radius, int attackerLayer,
+                                                   RangeSide side) {
+    std::vector<NPCUnit*> found;
+    const auto& units = UnitManager::Instance().mUnits();
+    for (auto it = units.rbegin(); it != units.rend(); ++it) {
+        auto* unit = dynamic_cast<NPCUnit*>(it->Get());
+        if (!unit || unit->UnitCamp == EUnitCamp::Neutral || unit->IsDead()) continue;
+        const PlayerGroup* group = unit->selfGroup.Get();
+        if (!group) continue;
+        const bool own = group->mGroupLayer == attackerLayer;
+        if (own != (side == RangeSide::Own)) continue;
+        const glm::vec3 size = unit->Size();
+        // The ring's height is the unit's own, so only the flat distance decides.
+        if (MathUtility::RingHitDefineCollision(centre, 0.0f, 0.0f, size.y, radius,
+                                                unit->GetTransform().Position(), unit->Orientation(), size))
+            found.push_back(unit);
+    }
+    return found;
 }
 
 void GroupSkillBase::PlayEffect(GroupSkillEffectData& entry) {

@@ -33,6 +33,7 @@ namespace game {
 
 class BGroupSkillBonus;
 class GroupSkillControl;
+class NPCUnit;
 
 class GroupSkillBase {
 public:
@@ -99,6 +100,15 @@ public:
     static glm::vec3 PlacePosition(const GroupSkillEffectData& entry, const glm::vec3& refPosition,
                                    const glm::quat& refRotation);
     static glm::quat PlaceRotation(const GroupSkillEffectData& entry, const glm::quat& refRotation);
+
+    /// Which side an area skill acts on.
+    enum class RangeSide { Enemies, Own };
+    /// The living battle units of groups on `side` (seen from `attackerLayer`)
+    /// whose bounds reach into the circle of `radius` around `centre`, in the
+    /// battle's unit list from the newest to the oldest. Neutral units and
+    /// units without a group are never taken.
+    static std::vector<NPCUnit*> UnitsInRange(const glm::vec3& centre, float radius, int attackerLayer,
+                                              RangeSide side);
 
 protected:
     GroupSkillBase() = default;
