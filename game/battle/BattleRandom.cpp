@@ -2,27 +2,16 @@
 
 namespace game {
 
-namespace {
-// Keeps the cosmetic draws apart from the rules' draws for the same seed.
-constexpr std::uint64_t CosmeticSalt = 0xC05E7A11D5EEDull;
-
-wh::Random& CosmeticStream() {
-    static wh::Random stream(wh::Random::Global().SeedValue() ^ CosmeticSalt);
-    return stream;
-}
-} // namespace
-
 wh::Random& BattleRandom::Sim() {
-    return wh::Random::Global();
+    return wh::Random::Sim();
 }
 
 wh::Random& BattleRandom::Cosmetic() {
-    return CosmeticStream();
+    return wh::Random::Cosmetic();
 }
 
 void BattleRandom::Seed(std::uint64_t seed) {
-    wh::Random::Global().Seed(seed);
-    CosmeticStream().Seed(seed ^ CosmeticSalt);
+    wh::Random::SeedStreams(seed);
 }
 
 } // namespace game

@@ -11,9 +11,9 @@ namespace game {
 
 class BattleRandom {
 public:
-    /// The stream of the match's rules (the engine's seeded generator).
+    /// The stream of the match's rules (the engine's sim stream).
     static wh::Random& Sim();
-    /// The stream of presentation, independent of Sim.
+    /// The stream of presentation (the engine's cosmetic stream), independent of Sim.
     static wh::Random& Cosmetic();
     /// Restarts both streams from `seed`.
     static void Seed(std::uint64_t seed);
