@@ -2,8 +2,14 @@
 // Builds the behaviour of a group skill from its level row. This part holds
 // the passive kinds: each adds its row's Value / 1000 to one scale of the
 // bonus record it is created with, at once, and keeps nothing afterwards.
-// The active kinds (cast in battle) join when the battle's group skills land.
+// The active kinds (cast in battle) are built by the second form: the aim of
+// the kind is looked up on the battle's sides, and the kind's class is made by
+// the maker registered for its type (GroupSkillFactory.Active.cpp).
+#include <functional>
+#include <memory>
+
 #include "game/ConfigScripts/ConfigEnums.h"
+#include "game/skills/GroupSkillSides.h"
 
 namespace wh {
 class GroupSkillUpgradeData;
@@ -12,6 +18,7 @@ class GroupSkillUpgradeData;
 namespace game {
 
 class BGroupSkillBonus;
+class GroupSkillBase;
 
 class GroupSkillFactory {
 public:
@@ -23,6 +30,35 @@ public:
 
     /// Whether `type` is one of the passive kinds 9 to 14 and 17 to 20.
     static bool IsPassive(wh::GroupSkillType type);
+
+    // ---- active kinds (GroupSkillFactory.Active.cpp)
+
+    using StartCallback = std::function<void(bool started)>;
+    /// Builds and starts one active kind against its aim; reports the started
+    /// flag through the callback exactly once (GroupSkillBase::Create does).
+    using ActiveMaker = std::function<std::shared_ptr<GroupSkillBase>(
+        const wh::GroupSkillUpgradeData& row, const GroupSkillTarget& target, int attackerLayer,
+        int targetLayer, const StartCallback& callback)>;
+
+    /// Casts `row` for side `attackerLayer`: nothing, and no callback, without
+    /// a row; otherwise builds the kind when the side's cooldown is ready and
+    /// its aim exists, then tells `callback` (may be empty) whether it
+    /// started. The passive kinds 9 to 14 add their value to `bonus` again
+    /// and start without an object. Returns the skill when it started.
+    static std::shared_ptr<GroupSkillBase> CreateGroupSkill(int attackerLayer, int targetLayer,
+                                                            BGroupSkillBonus* bonus,
+                                                            const wh::GroupSkillUpgradeData* skillLevelData,
+                                                            const StartCallback& callback);
+    /// What a kind of `type` cast by side `attackerLayer` at side `targetLayer`
+    /// would aim at now; none when it has no aim (also for kinds that need none).
+    static GroupSkillTarget FindTarget(wh::GroupSkillType type, int attackerLayer, int targetLayer);
+    /// Whether a kind of `type` could be aimed now: kinds 9 to 15 need no aim,
+    /// 17 and up (and unknown kinds) never can.
+    static bool HasAim(wh::GroupSkillType type, int attackerLayer, int targetLayer);
+
+    static void RegisterActive(wh::GroupSkillType type, ActiveMaker maker);
+    /// Forgets every active maker (tests, a new session).
+    static void ResetActive();
 };
 
 } // namespace game
