@@ -98,8 +98,7 @@ TEST_F(GroupSkillControlFixture, RefusedCastsSetNoCooldownAndKeepNothing) {
         SCOPED_TRACE(c.name);
         Log = {};
         KindStarts = c.starts;
-        int state = c.ended ? CommonFunction::PlayStateOnWin : 3;
-        CommonFunction::PVPPlayState = [&state] { return state; };
+        Match.state = c.ended ? EGamePlayState::OnWin : EGamePlayState::OnPlay;
         Sides.Largest.clear();
         if (c.aims) Sides.Largest = {{0, own}, {1, enemy}};
         GroupSkillSides::SetCurrent(c.sides ? &Sides : nullptr);
@@ -119,7 +118,7 @@ TEST_F(GroupSkillControlFixture, RefusedCastsSetNoCooldownAndKeepNothing) {
         EXPECT_FLOAT_EQ(Own.SkillCD(row.ID), c.started ? 5.0f : before);
     }
     // A cast without a level row does nothing and tells nobody.
-    CommonFunction::PVPPlayState = {};
+    Match.state = EGamePlayState::OnPlay;
     GroupSkillSides::SetCurrent(&Sides);
     Heard heard;
     Own.OnUseSkill(0, 1, nullptr, nullptr, heard.Callback());

@@ -16,6 +16,9 @@
 #include "game/battle/BattleTestWorld.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
+#include "game/framework/GameHooks.h"
+#include "game/framework/GameState.h"
+#include "game/framework/LevelInterface.h"
 #include "game/skills/BGroupSkillBonus.h"
 #include "game/skills/GroupSkillBase.h"
 #include "game/skills/GroupSkillControl.h"
@@ -91,8 +94,20 @@ private:
     bool Starts_;
 };
 
+/// A match controller whose phase the test sets; a battle state drives it, so
+/// CommonFunction::GameOver() reads it as the running match.
+struct TestMatch : LevelInterface {
+    EGamePlayState state = EGamePlayState::OnPlay;
+    void OnLoad() override {}
+    void OnUpdate() override {}
+    void OnExitLevel() override {}
+    EGamePlayState PlayState() const override { return state; }
+};
+
 class GroupSkillControlFixture : public ::testing::Test {
 protected:
+    TestMatch Match;
+    GameState Battle;
     BattleTestWorld W;
     wh::ConfigManager& Tables = wh::ConfigManager::Instance();
     TestSides Sides;
@@ -101,6 +116,11 @@ protected:
     GroupSkillControl Own, Enemy; ///< layers 0 and 1
 
     void SetUp() override {
+        if (!W.World.Find("Main")) W.World.CreateObject("Main");
+        ASSERT_NE(PlayerData::Instance(), nullptr);
+        PlayerData::Instance()->GameType = EGameType::PVP;
+        GameHooks::Get().EnterGamePlay = [this](int) -> LevelInterface* { return &Match; };
+        Battle.OnLoad();
         std::swap(SavedSkills_, Tables.GroupSkillData);
         std::swap(SavedLevels_, Tables.GroupSkillUpgradeData);
         Tables.GroupSkillData = std::make_unique<wh::GroupSkillDataConfig>();
@@ -123,7 +143,8 @@ protected:
         Enemy.OnInit(nullptr, &Empty_);
         GroupSkillSides::SetCurrent(nullptr);
         GroupSkillFactory::ResetActive();
-        CommonFunction::PVPPlayState = {};
+        Battle.Exit();
+        GameHooks::Get().EnterGamePlay = {};
         std::swap(SavedSkills_, Tables.GroupSkillData);
         std::swap(SavedLevels_, Tables.GroupSkillUpgradeData);
     }
