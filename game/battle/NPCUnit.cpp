@@ -186,8 +186,12 @@ void NPCUnit::AddBuff(Unit* attacker, int buffId) {
 }
 
 void NPCUnit::RemoveBuff(BuffBase* buff) {
+    // The list may hold the buff's last reference while the buff is ending:
+    // it stays alive until its icon is gone too.
+    std::shared_ptr<BuffBase> leaving;
     for (auto it = Buffs.begin(); it != Buffs.end(); ++it)
         if (it->get() == buff) {
+            leaving = std::move(*it);
             Buffs.erase(it);
             break;
         }

@@ -151,11 +151,10 @@ void BuffBase::ExitBuff() {
     // A recycled owner reads as none: its new life starts from fresh values, so
     // there is nothing to take back there.
     Unit* owner = mOwner.Get();
-    if (owner) {
-        TakeBack();
-        owner->RemoveBuff(this);
-    }
+    if (owner) TakeBack();
     ClearEffects();
+    // Leaving the list may drop the last hold on this buff: nothing after it.
+    if (owner) owner->RemoveBuff(this);
 }
 
 void BuffBase::ClearEffects() {
