@@ -72,10 +72,14 @@ bool NPCUnit::Init(int level, const wh::OrderedMap<std::uint32_t, std::int32_t>&
                        std::to_string(CommonFunction::NPCLevelID(nPCData->ID, std::uint32_t(level))));
         return false;
     }
+    // Buffs of an earlier life (a unit recycled without dying) read their owner
+    // as none: ending them only returns their effects to the pools.
+    ExitAllBuff();
+    DizzinessHolders_ = 0;
+    InvincibleHolders_ = 0;
     BattleData->Init(*nPCData, *mNPCLevelData);
     BattleData->AddHeroHelp(help);
     BattleData->InitSkill(skills);
-    Buffs.clear();
     unitLevel = level;
     if (Character) {
         Character->InitBaseSpeed(mNPCLevelData->Speed);
@@ -172,14 +176,24 @@ void NPCUnit::AddBuff(Unit* attacker, int buffId) {
     if (buffId == 0 || IsDead()) return;
     Unit* giver = dynamic_cast<NPCUnit*>(attacker) ? attacker : nullptr;
     std::shared_ptr<BuffBase> buff = BuffFactory::CreateBuff(std::uint32_t(buffId), giver, *this);
-    if (!buff) return;
+    if (!buff || buff->HasExited()) return;
+    // The first application may have killed the unit, which ended its listed
+    // buffs already: this one ends too instead of joining a dead unit's list.
+    if (IsDead()) {
+        buff->ExitBuff();
+        return;
+    }
     Buffs.push_back(buff);
     if (HPProItem* bar = HpPro.Get(); bar && !buff->IsPermanent()) bar->AddBuff(*buff);
 }
 
 void NPCUnit::RemoveBuff(BuffBase* buff) {
+    // The list may hold the buff's last reference while the buff is ending:
+    // it stays alive until its icon is gone too.
+    std::shared_ptr<BuffBase> leaving;
     for (auto it = Buffs.begin(); it != Buffs.end(); ++it)
         if (it->get() == buff) {
+            leaving = std::move(*it);
             Buffs.erase(it);
             break;
         }
@@ -187,21 +201,22 @@ void NPCUnit::RemoveBuff(BuffBase* buff) {
 }
 
 void NPCUnit::Update() {
-    if (IsDead() || IsFreeze()) return;
-    // A buff may end and leave the list during the walk: the walk goes on at
-    // the next index, so the buff that moved into its place waits a tick.
-    for (std::size_t i = 0; i < Buffs.size(); ++i) {
-        const std::shared_ptr<BuffBase> buff = Buffs[i];
-        if (buff) buff->OnUpdate();
-    }
+    if (IsDead() || IsFreeze() || Buffs.empty()) return;
+    // A buff may end (and leave the list) during the walk: the walk goes over
+    // the list as it was, so every other buff is ticked exactly once; buffs
+    // given during the walk start at the next tick.
+    BuffPass_.assign(Buffs.begin(), Buffs.end());
+    for (const std::shared_ptr<BuffBase>& buff : BuffPass_)
+        if (buff && !buff->HasExited() && !IsDead()) buff->OnUpdate();
+    BuffPass_.clear();
 }
 
 void NPCUnit::FixedUpdate() {
-    if (IsDead() || IsFreeze()) return;
-    for (std::size_t i = 0; i < Buffs.size(); ++i) {
-        const std::shared_ptr<BuffBase> buff = Buffs[i];
-        if (buff) buff->FixedUpdate();
-    }
+    if (IsDead() || IsFreeze() || Buffs.empty()) return;
+    BuffPass_.assign(Buffs.begin(), Buffs.end());
+    for (const std::shared_ptr<BuffBase>& buff : BuffPass_)
+        if (buff && !buff->HasExited() && !IsDead()) buff->FixedUpdate();
+    BuffPass_.clear();
 }
 
 void NPCUnit::ActionEvent(const EventData& event) {
@@ -242,7 +257,19 @@ void NPCUnit::Activate() {
 }
 
 void NPCUnit::Dizziness(bool on) {
-    if (Character) Character->Dizziness(on);
+    if (on)
+        ++DizzinessHolders_;
+    else if (DizzinessHolders_ > 0)
+        --DizzinessHolders_;
+    if (Character) Character->Dizziness(DizzinessHolders_ > 0);
+}
+
+void NPCUnit::SetInvincible(bool v) {
+    if (v)
+        ++InvincibleHolders_;
+    else if (InvincibleHolders_ > 0)
+        --InvincibleHolders_;
+    _canHurt = InvincibleHolders_ > 0;
 }
 
 void NPCUnit::ChangeSpeed(float delta) {

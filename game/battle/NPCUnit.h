@@ -62,7 +62,10 @@ public:
     void AddBuff(Unit* attacker, int buffId) override;
     void RemoveBuff(BuffBase* buff) override;
     void Damage(int damage, int attackLayer, PlayerGroup* attackerGroup, Unit* attacker) override;
-    void SetInvincible(bool v) override { _canHurt = v; }
+    /// Stun and invincibility are held by counts: each `true` is one holder
+    /// (a buff, an aura), each `false` lets one go, and the state lasts while
+    /// any holder is left.
+    void SetInvincible(bool v) override;
     void Action(int skillId) override;
     void DistroyUnit() override;
     virtual void Dead();
@@ -100,6 +103,11 @@ protected:
     void Awake() override;
     void Update() override;
     void FixedUpdate() override;
+
+private:
+    int DizzinessHolders_ = 0;
+    int InvincibleHolders_ = 0;
+    std::vector<std::shared_ptr<BuffBase>> BuffPass_; ///< the list as a tick started, reused
 };
 
 } // namespace game

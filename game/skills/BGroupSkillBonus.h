@@ -2,6 +2,9 @@
 // The passive group-skill bonuses of one side (or of the player's progress),
 // as fractions to add to base values: 0.15 means +15 %. Readers apply a field
 // as base * (1 + field); the record never multiplies anything itself.
+#include <cstdint>
+#include <set>
+
 namespace game {
 
 class BGroupSkillBonus {
@@ -17,6 +20,9 @@ public:
     float mAddSpeedOfflineExpScale = 0; ///< offline experience per second
     float mAddMaxOfflineGlodScale = 0;  ///< cap of offline gold
     float mAddSpeedOfflineGlodSale = 0; ///< offline gold per second
+    /// Level rows already added by a cast (a passive type the design data marks
+    /// active): a cast adds its row once per record between clears.
+    std::set<std::uint32_t> CastRows;
 
     void AddGroupHpValue(float v) { mAddHPScale += v; }
     void AddGroupDefValue(float v) { mAddDefScale += v; }
@@ -30,10 +36,19 @@ public:
     void AddGroupMaxOfflineGlodValue(float v) { mAddMaxOfflineGlodScale += v; }
     void AddGroupSpeedOfflineGoldValue(float v) { mAddSpeedOfflineGlodSale += v; }
 
-    /// All eleven fields back to 0.
+    /// All eleven fields back to 0, and no cast counted.
     void Clear() { *this = BGroupSkillBonus{}; }
 
-    friend bool operator==(const BGroupSkillBonus&, const BGroupSkillBonus&) = default;
+    /// The same eleven scales (which casts were counted does not matter).
+    friend bool operator==(const BGroupSkillBonus& a, const BGroupSkillBonus& b) {
+        return a.mAddHPScale == b.mAddHPScale && a.mAddDefScale == b.mAddDefScale &&
+               a.mAddAttfScale == b.mAddAttfScale && a.mAddMaxProfitScale == b.mAddMaxProfitScale &&
+               a.mAddProfitScale == b.mAddProfitScale && a.mAddSkillAttScale == b.mAddSkillAttScale &&
+               a.mAddSpeed == b.mAddSpeed && a.mAddMaxOfflineExpScale == b.mAddMaxOfflineExpScale &&
+               a.mAddSpeedOfflineExpScale == b.mAddSpeedOfflineExpScale &&
+               a.mAddMaxOfflineGlodScale == b.mAddMaxOfflineGlodScale &&
+               a.mAddSpeedOfflineGlodSale == b.mAddSpeedOfflineGlodSale;
+    }
 };
 
 } // namespace game

@@ -1,7 +1,10 @@
 #pragma once
-// Builds a buff from its design row. Each buff kind registers its maker by
-// buff type; a row whose type has no maker builds nothing (and says so once
-// per type), so a unit never holds half a buff.
+// Builds a buff from its design row: the kind of the row's type, started
+// (applied once) and not yet in any list; the caller adds it to the owner's.
+// A maker registered for a type takes the place of the built-in kind (tests
+// use it for stand-in buffs). A row whose type names no kind (None, above
+// Invincible) builds nothing and says so once per type, so a unit never holds
+// half a buff.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -25,11 +28,15 @@ public:
     using Maker =
         std::function<std::shared_ptr<BuffBase>(const wh::BuffData& row, Unit* attacker, Unit& owner)>;
 
-    /// The buff of row `buffID`; null when the row is missing or its kind has no maker.
+    /// The buff of row `buffID`; null when the row is missing or its type names no kind.
     static std::shared_ptr<BuffBase> CreateBuff(std::uint32_t buffID, Unit* attacker, Unit& owner);
+    /// The same for a row at hand.
+    static std::shared_ptr<BuffBase> CreateBuff(const wh::BuffData& row, Unit* attacker, Unit& owner);
+    /// The built-in kind of `type`, not started; null for None and unknown types.
+    static std::shared_ptr<BuffBase> NewKind(wh::BuffType type);
 
     static void Register(wh::BuffType type, Maker maker);
-    /// Forgets every maker (tests, a new session).
+    /// Forgets every registered maker: the built-in kinds build again.
     static void Reset();
 };
 

@@ -44,18 +44,7 @@ void GroupSkillControl::EndAll() {
 }
 
 bool GroupSkillControl::IsSpecialPassiveSkill(const wh::GroupSkillUpgradeData& row) {
-    using T = wh::GroupSkillType;
-    switch (row.SkillType) {
-    case T::IncMaxProfit:
-    case T::IncProfit:
-    case T::OfflineExpMaxProfit:
-    case T::OfflineExpSpeed:
-    case T::OfflineGlodMaxProfit:
-    case T::OfflineGlodSpeed:
-        return true;
-    default:
-        return false;
-    }
+    return GroupSkillFactory::IsSpecialPassiveSkill(row);
 }
 
 void GroupSkillControl::OnInit(BGroupSkillBonus* bonus, const SkillLevels* skills) {

@@ -2,55 +2,44 @@
 
 #include "game/ConfigScripts/SkillTables.h"
 #include "game/skills/BGroupSkillBonus.h"
+#include "game/skills/GroupSkillPassive.h"
 
 namespace game {
 
-namespace {
-
-using Adder = void (BGroupSkillBonus::*)(float);
-
-/// The bonus operation of each passive kind (GroupSkillIncHP ... GroupSkillOfflineGoldSpeed).
-Adder PassiveAdder(wh::GroupSkillType type) {
-    using T = wh::GroupSkillType;
-    switch (type) {
-    case T::IncHP:
-        return &BGroupSkillBonus::AddGroupHpValue;
-    case T::IncDef:
-        return &BGroupSkillBonus::AddGroupDefValue;
-    case T::BIncAtt:
-        return &BGroupSkillBonus::AddGroupAttValue;
-    case T::IncMaxProfit:
-        return &BGroupSkillBonus::AddGroupMaxProfitValue;
-    case T::IncProfit:
-        return &BGroupSkillBonus::AddGroupProfitValue;
-    case T::IncGroupSkillAtt:
-        return &BGroupSkillBonus::AddGroupSkillAttValue;
-    case T::OfflineExpMaxProfit:
-        return &BGroupSkillBonus::AddGroupMaxOfflineExpValue;
-    case T::OfflineExpSpeed:
-        return &BGroupSkillBonus::AddGroupSpeedOfflineExpValue;
-    case T::OfflineGlodMaxProfit:
-        return &BGroupSkillBonus::AddGroupMaxOfflineGlodValue;
-    case T::OfflineGlodSpeed:
-        return &BGroupSkillBonus::AddGroupSpeedOfflineGoldValue;
-    default:
-        return nullptr;
-    }
+bool GroupSkillFactory::IsPassive(wh::GroupSkillType type) {
+    return GroupSkillPassive::AdderOf(type) != nullptr;
 }
 
-} // namespace
-
-bool GroupSkillFactory::IsPassive(wh::GroupSkillType type) {
-    return PassiveAdder(type) != nullptr;
+bool GroupSkillFactory::IsSpecialPassiveSkill(const wh::GroupSkillUpgradeData& row) {
+    using T = wh::GroupSkillType;
+    switch (row.SkillType) {
+    case T::IncMaxProfit:
+    case T::IncProfit:
+    case T::OfflineExpMaxProfit:
+    case T::OfflineExpSpeed:
+    case T::OfflineGlodMaxProfit:
+    case T::OfflineGlodSpeed:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool GroupSkillFactory::CreateGroupSkill(BGroupSkillBonus& bonus,
                                          const wh::GroupSkillUpgradeData* skillLevelData) {
     if (!skillLevelData) return false;
-    const Adder add = PassiveAdder(skillLevelData->SkillType);
-    if (!add) return false;
-    (bonus.*add)(skillLevelData->Value / 1000.0f);
-    return true;
+    return GroupSkillPassive::Create(&bonus, *skillLevelData) != nullptr;
+}
+
+void GroupSkillFactory::FillBattleBonus(BGroupSkillBonus& bonus,
+                                        const wh::OrderedMap<std::uint32_t, std::int32_t>& skills) {
+    bonus.Clear();
+    for (const auto& [id, level] : skills) {
+        const wh::GroupSkillUpgradeData* row =
+            wh::GroupSkillUpgradeDataConfig::GetSkillUpgradeData(id, level);
+        if (!row || row->mType != wh::ESkillType::Buff || IsSpecialPassiveSkill(*row)) continue;
+        CreateGroupSkill(bonus, row);
+    }
 }
 
 } // namespace game

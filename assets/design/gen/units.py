@@ -176,15 +176,21 @@ def text(text_id):
     return "#%d" % text_id
 
 
+# Effect timelines ("Config/EffectConfig/<id>") by buff kind: one per kind that shows effects.
+# SuckBlood (7) and Permanent (12) show none.
+def buff_effect(kind):
+    return 0 if kind in (7, 12) else 100 + kind
+
+
 def buffs(skills):
     rows = []
     for bid, (kind, name, life, gap, count, v1, v2) in sorted(TIMED_BUFFS.items()):
-        rows.append({"ID": bid, "Name": text(name), "Icon": "buff_%d" % kind, "EffectID": 0, "Type": kind,
+        rows.append({"ID": bid, "Name": text(name), "Icon": "buff_%d" % kind, "EffectID": buff_effect(kind), "Type": kind,
                      "StartTime": 0.0, "LiftTime": life, "GapTime": gap, "ExecuteCount": count, "Value1": v1,
                      "Value2": v2, "Value3": 0, "Value4": 0, "Des": text(name + 1)})
     for level in range(1, BALANCE["SpeedSkillLevel"] + 1):
         speed, life = speed_values(level)
-        rows.append({"ID": speed_buff(level), "Name": text(SPEED_TEXT), "Icon": "buff_5", "EffectID": 0, "Type": 5,
+        rows.append({"ID": speed_buff(level), "Name": text(SPEED_TEXT), "Icon": "buff_5", "EffectID": buff_effect(5), "Type": 5,
                      "StartTime": 0.0, "LiftTime": life, "GapTime": 0.0, "ExecuteCount": 0, "Value1": speed,
                      "Value2": 0, "Value3": 0, "Value4": 0, "Des": text(SPEED_TEXT + 1)})
     for s in skills:
@@ -202,7 +208,7 @@ def buffs(skills):
                          "ExecuteCount": 0, "Value1": stat_buff(sid, level), "Value2": 0, "Value3": 0,
                          "Value4": 0, "Des": text(army + 1)})
             rows.append({"ID": stat_buff(sid, level), "Name": text(up), "Icon": "buff_%d" % kind,
-                         "EffectID": 0, "Type": kind, "StartTime": 0.0, "LiftTime": 0.0, "GapTime": 0.0,
+                         "EffectID": buff_effect(kind), "Type": kind, "StartTime": 0.0, "LiftTime": 0.0, "GapTime": 0.0,
                          "ExecuteCount": 0, "Value1": flat, "Value2": rate, "Value3": 0, "Value4": 0,
                          "Des": text(up + 1)})
     rows.sort(key=lambda r: r["ID"])
