@@ -10,6 +10,7 @@
 #include "game/data/DataHooks.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RedPointManager.h"
+#include "game/framework/SoundManager.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/FloatExtension.h"
 #include "game/framework/GameHooks.h"
@@ -136,7 +137,7 @@ bool TaskManager::GetTaskAward(std::uint32_t taskid, int multip) {
     // can neither lose the reward nor offer the task a second time.
     data->SaveTaskData();
     MessageCenter::Instance().SendNotification(MessageID::UI_TASK_UPDATE);
-    if (const auto& play = GameHooks::Get().PlayerSound) play(ClaimSound, 1.0f, 1.0f);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayerSound(ClaimSound, 1.0f, 1.0f);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Calls the framework's states and Main make into managers that live in
-// other folders (sound, screens, player data, the tutorial, the battle, the
+// other folders (screens, player data, the tutorial, the battle, the
 // rate-the-app offer). Each folder sets its own entries from its
 // registration function; the framework never includes those folders, so the
 // dependency arrow keeps pointing one way.
@@ -17,11 +17,6 @@ namespace game {
 class LevelInterface;
 
 struct GameHooks {
-    // Sound (SoundManager).
-    std::function<void(const std::string& name)> PlayerBG;  ///< start a music loop
-    std::function<void(const std::string& name)> StopMusic; ///< stop a music loop
-    std::function<void(const std::string& name, float volume, float pitch)> PlayerSound;
-
     // Screens (UIManager).
     std::function<void(const std::string& name, const wh::Args& args)> ShowUI;
     std::function<void(const std::string& name)> CloseUI;

@@ -10,6 +10,8 @@
 #include "game/framework/Main.h"
 #include "game/framework/MySceneManager.h"
 #include "game/framework/PoolMember.h"
+#include "game/framework/SoundManager.h"
+#include "game/LocalizationTool/MLocalizationManager.h"
 #include "game/framework/ResourceAssets.h"
 #include "game/framework/StartupSequence.h"
 #include "game/framework/ui/UIManager.h"
@@ -53,6 +55,8 @@ void RegisterGameComponents() {
     RegisterResources();
     RegisterDataComponents();
     ServiceEntryPoints::Register();
+    MLocalizationManager::RegisterEntryPoints();
+    SoundManager::RegisterEntryPoints();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {

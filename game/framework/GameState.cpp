@@ -5,12 +5,12 @@
 #include "engine/core/Log.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/LevelInterface.h"
+#include "game/framework/SoundManager.h"
 
 namespace game {
 
 void GameState::OnLoad() {
-    GameHooks& hooks = GameHooks::Get();
-    if (hooks.PlayerSound) hooks.PlayerSound(EnterSound, 1.0f, 1.0f);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayerSound(EnterSound, 1.0f, 1.0f);
     _LevelInterface = nullptr;
     EnterGamePlay();
     Enter();

@@ -1,12 +1,13 @@
 #include "game/framework/MenuState.h"
 
 #include "game/framework/GameHooks.h"
+#include "game/framework/SoundManager.h"
 
 namespace game {
 
 void MenuState::Enter() {
     GameHooks& hooks = GameHooks::Get();
-    if (hooks.PlayerBG) hooks.PlayerBG(HomeMusic);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayerBG(HomeMusic);
     if (hooks.MenuBattleInitialize) hooks.MenuBattleInitialize(); // prepared once, hidden
     // Guide id 0: the tutorial's first battle follows instead of the home.
     const int guide = hooks.CurGuideID ? hooks.CurGuideID() : 0;
@@ -23,7 +24,7 @@ void MenuState::Enter() {
 void MenuState::Exit() {
     GameHooks& hooks = GameHooks::Get();
     if (hooks.MenuBattlePause) hooks.MenuBattlePause(true);
-    if (hooks.StopMusic) hooks.StopMusic(HomeMusic);
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopMusic(HomeMusic);
 }
 
 } // namespace game

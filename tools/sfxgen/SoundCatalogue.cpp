@@ -135,6 +135,75 @@ Synth Shoot() { // a bowstring twang
     return s;
 }
 
+// ------------------------------------------------------- group-skill casts
+// One cast sound per active group skill; the skill rows' Sound column names them.
+
+Synth SkillHeal() { // a horn call rising into a soft chord
+    Synth s(1.0f, 31);
+    s.Add(Glide(0.0f, 0.35f, Synth::MidiToHz(62), Synth::MidiToHz(67), 0.4f, Wave::Saw, kBrass));
+    for (int n : {67, 71, 74})
+        s.Note(0.3f, 0.65f, n, 0.18f, Wave::Sine, kBell);
+    return s;
+}
+
+Synth SkillArrowRain() { // a volley of strings and whistling arrows
+    Synth s(0.9f, 32);
+    for (int i = 0; i < 6; ++i) {
+        const float t = 0.06f * float(i);
+        s.Add(Glide(t, 0.2f, 340.0f - 12.0f * float(i), 220, 0.25f, Wave::Triangle, kPluck));
+        s.Add(Noise(t + 0.1f, 0.35f, 0.18f, 7000, Envelope{0.05f, 0.1f, 0.5f, 0.15f}));
+    }
+    return s;
+}
+
+Synth SkillQuagmire() { // a slow, low bubbling
+    Synth s(1.0f, 33);
+    for (int i = 0; i < 5; ++i)
+        s.Add(Glide(0.15f * float(i), 0.18f, 90, 160, 0.4f, Wave::Sine, kHit));
+    s.Add(Noise(0.0f, 0.9f, 0.35f, 400, kPad));
+    return s;
+}
+
+Synth SkillDrums() { // three war-drum beats
+    Synth s(0.9f, 34);
+    for (float t : {0.0f, 0.25f, 0.5f}) {
+        s.Add(Glide(t, 0.25f, 110, 50, 0.9f, Wave::Sine, kHit));
+        s.Add(Noise(t, 0.08f, 0.3f, 1500, kHit));
+    }
+    return s;
+}
+
+Synth SkillShield() { // a bright shimmer
+    Synth s(0.9f, 35);
+    for (int n : {79, 83, 86, 91})
+        s.Note(0.0f, 0.8f, n, 0.15f, Wave::Sine, Envelope{0.1f, 0.2f, 0.5f, 0.3f});
+    s.Add(Noise(0.0f, 0.6f, 0.08f, 9000, kPad));
+    return s;
+}
+
+Synth SkillThunder() { // a crack and a rolling rumble
+    Synth s(1.2f, 36);
+    s.Add(Noise(0.0f, 0.08f, 0.9f, 9000, kClick));
+    s.Add(Noise(0.05f, 1.1f, 0.7f, 600, Envelope{0.02f, 0.3f, 0.4f, 0.6f}));
+    s.Add(Glide(0.05f, 0.6f, 70, 35, 0.5f, Wave::Sine, kHit));
+    return s;
+}
+
+Synth SkillHellfire() { // a roaring burst of flame
+    Synth s(1.0f, 37);
+    s.Add(Noise(0.0f, 0.95f, 0.8f, 2200, Envelope{0.05f, 0.2f, 0.6f, 0.4f}));
+    s.Add(Glide(0.0f, 0.7f, 60, 120, 0.4f, Wave::Saw, kPad));
+    return s;
+}
+
+Synth SkillSummon() { // a low, eerie chord swelling up
+    Synth s(1.2f, 38);
+    for (int n : {45, 48, 51})
+        s.Note(0.0f, 1.15f, n, 0.22f, Wave::Saw, Envelope{0.4f, 0.2f, 0.7f, 0.4f});
+    s.Add(Glide(0.2f, 0.9f, 880, 440, 0.08f, Wave::Sine, kPad));
+    return s;
+}
+
 // ---------------------------------------------------------------- music
 
 struct Bar {
@@ -226,6 +295,14 @@ const std::vector<Recipe>& Recipes() {
         {{"hit", SoundKind::Effect, "an attack landing"}, Hit},
         {{"swing", SoundKind::Effect, "a melee attack swung"}, Swing},
         {{"shoot", SoundKind::Effect, "an arrow loosed"}, Shoot},
+        {{"skill_heal", SoundKind::Effect, "Healing Horn cast"}, SkillHeal},
+        {{"skill_arrowrain", SoundKind::Effect, "Arrow Rain cast"}, SkillArrowRain},
+        {{"skill_quagmire", SoundKind::Effect, "Quagmire cast"}, SkillQuagmire},
+        {{"skill_drums", SoundKind::Effect, "War Drums cast"}, SkillDrums},
+        {{"skill_shield", SoundKind::Effect, "Holy Shield cast"}, SkillShield},
+        {{"skill_thunder", SoundKind::Effect, "Thunderbolt cast"}, SkillThunder},
+        {{"skill_hellfire", SoundKind::Effect, "Hellfire cast"}, SkillHellfire},
+        {{"skill_summon", SoundKind::Effect, "Undead Host cast"}, SkillSummon},
         {{"bgm_home", SoundKind::Music, "home screen music loop"}, HomeMusic},
         {{"bgm_battle", SoundKind::Music, "battle music loop"}, BattleMusic},
     };

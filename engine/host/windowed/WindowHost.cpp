@@ -5,12 +5,19 @@
 
 #include <SDL2/SDL.h>
 
+#if WARHOST_IMGUI
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+#endif
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/host/windowed/WindowPresenter.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ImmediateGui.h"
 #include "engine/render/windowed/GlRenderBackend.h"
 #include "engine/render/windowed/GlWindow.h"
 #include "engine/ui/Screen.h"
@@ -136,6 +143,16 @@ int WindowHost::Run(World& world, const HostConfig& config, const HeadlessHost::
         if (Graphics::Cameras(world).empty()) Graphics::Render(world);
     });
 
+#if WARHOST_IMGUI
+    // Developer tools draw over the game's picture; the game's own input
+    // skips the mouse while a tool window has it.
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr; // no imgui.ini next to the player's files
+    ImGui_ImplSDL2_InitForOpenGL(window->Native(), SDL_GL_GetCurrentContext());
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImmediateGui::SetAvailable(true);
+#endif
     WindowPresenter presenter(world, window->Native());
     DeviceServices::Options deviceOptions;
     deviceOptions.DataFolder = DataFolder::Path();
@@ -153,6 +170,12 @@ int WindowHost::Run(World& world, const HostConfig& config, const HeadlessHost::
     while (!closing) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+#if WARHOST_IMGUI
+            ImGui_ImplSDL2_ProcessEvent(&e);
+            const bool guiHasMouse = ImGui::GetIO().WantCaptureMouse;
+#else
+            const bool guiHasMouse = false;
+#endif
             int ww = 0, wh = 0;
             SDL_GetWindowSize(window->Native(), &ww, &wh);
             switch (e.type) {
@@ -182,7 +205,7 @@ int WindowHost::Run(World& world, const HostConfig& config, const HeadlessHost::
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                if (!guiHasMouse && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                     Input::InjectPointerDown(ToScreen(e.button.x, e.button.y, {ww, wh}, drawable));
                 break;
             case SDL_MOUSEBUTTONUP:
@@ -228,6 +251,16 @@ int WindowHost::Run(World& world, const HostConfig& config, const HeadlessHost::
         world.Step(frames == 0 ? FrameTime : delta);
         ++frames;
         gl.Present(drawable);
+#if WARHOST_IMGUI
+        if (ImmediateGui::Count() > 0) {
+            ImGui_ImplOpenGL3_NewFrame();
+            ImGui_ImplSDL2_NewFrame();
+            ImGui::NewFrame();
+            ImmediateGui::DrawAll();
+            ImGui::Render();
+            ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        }
+#endif
         window->Swap();
 
         // Vsync usually paces already; without it (or under Xvfb) sleep out the frame.
@@ -249,6 +282,12 @@ int WindowHost::Run(World& world, const HostConfig& config, const HeadlessHost::
     presenter.CancelAll();
     devices.reset(); // stops the SDK threads while the world still stands
     world.RemoveHook(renderHook);
+#if WARHOST_IMGUI
+    ImmediateGui::SetAvailable(false);
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+#endif
     // GL objects go while the context still exists.
     Graphics::SetCanvasSource(nullptr);
     Graphics::SetBackend(nullptr);

@@ -18,6 +18,7 @@
 #include "game/framework/MenuState.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/Scheduler.h"
+#include "game/framework/SoundManager.h"
 #include "game/framework/StartupSequence.h"
 #include "support/GameHarness.h"
 
@@ -52,9 +53,6 @@ struct FakeManagers {
         h.ClearData = [this] { Calls.push_back("PlayerData.ClearData"); };
         h.CurGuideID = [this] { return GuideID; };
         h.GameType = [this] { return GameType; };
-        h.PlayerBG = [this](const std::string& n) { Calls.push_back("PlayerBG " + n); };
-        h.StopMusic = [this](const std::string& n) { Calls.push_back("StopMusic " + n); };
-        h.PlayerSound = [this](const std::string& n, float, float) { Calls.push_back("PlayerSound " + n); };
         h.MenuBattleInitialize = [this] { Calls.push_back("WarExerciseSystem.Initialize"); };
         h.MenuBattlePause = [this](bool p) {
             Calls.push_back(std::string("WarExerciseSystem.Pause ") + (p ? "true" : "false"));
@@ -182,18 +180,18 @@ struct GuideCase {
     const char* Current;
     const char* Previous;
     std::vector<std::string> Screens;
-    std::vector<std::string> Music;
+    std::vector<std::string> Music; ///< music loops still playing (not fading out)
 };
 
 TEST(Startup, FinalStatesDependOnTheTutorialProgress) {
     const GuideCase cases[] = {
         // First run: the home prepares, then the tutorial's first battle takes over at once.
-        {0, "GameState", "MenuState", {}, {"PlayerBG bgm_home", "StopMusic bgm_home"}},
+        {0, "GameState", "MenuState", {}, {}},
         {3,
          "MenuState",
          "InitState",
          {"ShowUI ResourceUI", "ShowUI SettingUI", "ShowUI BottomBarUI", "ShowUI CoinFlyUI"},
-         {"PlayerBG bgm_home"}},
+         {"bgm_home"}},
     };
     for (const GuideCase& c : cases) {
         SCOPED_TRACE("guide id " + std::to_string(c.GuideID));
@@ -205,15 +203,20 @@ TEST(Startup, FinalStatesDependOnTheTutorialProgress) {
         EXPECT_STREQ(machine.PreviousState()->Name(), c.Previous);
         EXPECT_STREQ(machine.GlobalState()->Name(), "GlobalState");
         EXPECT_EQ(fakes.Matching("ShowUI"), c.Screens);
-        std::vector<std::string> music = fakes.Matching("PlayerBG");
-        for (auto& s : fakes.Matching("StopMusic"))
-            music.push_back(s);
-        EXPECT_EQ(music, c.Music);
+        // The home music starts in both cases; the battle stops it again.
+        const game::SoundManager* sound = game::SoundManager::Existing();
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->CurrentMusic(), "bgm_home");
+        EXPECT_EQ(sound->BgMusics(), c.Music);
+        std::vector<std::string> loops, effects;
+        for (const auto& st : sound->States())
+            (st.loop ? loops : effects).push_back(st.item.name);
+        EXPECT_EQ(loops, std::vector<std::string>{"bgm_home"}); // playing, or still fading out
         if (c.GuideID == 0) {
             EXPECT_EQ(
                 fakes.Matching("WarExerciseSystem"),
                 (std::vector<std::string>{"WarExerciseSystem.Initialize", "WarExerciseSystem.Pause true"}));
-            EXPECT_EQ(fakes.Matching("PlayerSound"), (std::vector<std::string>{"PlayerSound enter"}));
+            EXPECT_EQ(effects, std::vector<std::string>{"enter"});
             EXPECT_EQ(
                 fakes.Matching("CloseUI"),
                 (std::vector<std::string>{"CloseUI ResourceUI", "CloseUI SettingUI", "CloseUI BottomBarUI"}));
