@@ -14,6 +14,7 @@
 #include "game/LocalizationTool/MLocalizationManager.h"
 #include "game/framework/ResourceAssets.h"
 #include "game/framework/StartupSequence.h"
+#include "game/framework/ui/FrameworkWidgets.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/data/PlayerData.h"
 #include "game/services/ServiceEntryPoints.h"
@@ -30,6 +31,7 @@ void RegisterFrameworkComponents() {
     RegisterOnce<Main>("Main");
     RegisterOnce<PoolMember>("PoolMember");
     RegisterOnce<DespawnGameObject>("DespawnGameObject");
+    RegisterFrameworkWidgets();
 }
 
 void RegisterResources() {
