@@ -18,6 +18,7 @@
 #include "game/framework/ui/UIManager.h"
 #include "game/data/PlayerData.h"
 #include "game/services/ServiceEntryPoints.h"
+#include "game/ui/home/HomeScreens.h"
 
 namespace game {
 
@@ -59,6 +60,7 @@ void RegisterGameComponents() {
     ServiceEntryPoints::Register();
     MLocalizationManager::RegisterEntryPoints();
     SoundManager::RegisterEntryPoints();
+    HomeScreens::Register();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {

@@ -1,0 +1,20 @@
+#include "game/ui/home/HomeScreens.h"
+
+#include "game/framework/ui/UIManager_GetUIClass.h"
+#include "game/ui/home/ExitUI.h"
+#include "game/ui/home/HintItem.h"
+#include "game/ui/home/HintUI.h"
+#include "game/ui/home/SettingPopupUI.h"
+#include "game/ui/home/SettingUI.h"
+
+namespace game {
+
+void HomeScreens::Register() {
+    HintItem::Register();
+    UIManager_GetUIClass::Register<SettingUI>();
+    UIManager_GetUIClass::Register<SettingPopupUI>();
+    UIManager_GetUIClass::Register<ExitUI>();
+    UIManager_GetUIClass::Register<HintUI>();
+}
+
+} // namespace game
