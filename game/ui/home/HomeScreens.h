@@ -1,5 +1,5 @@
 #pragma once
-// The home's shared screens (settings, quit, toasts) and the components their
+// The home's shared screens (settings, quit, toasts, the item tooltip) and the components their
 // layouts use, registered with the screen factory and the component registry.
 namespace game {
 
