@@ -1,6 +1,8 @@
 #include "game/ui/home/HomeScreens.h"
 
+#include "game/framework/ServiceHooks.h"
 #include "game/framework/ui/UIManager_GetUIClass.h"
+#include "game/ui/home/CoinFlyUI.h"
 #include "game/ui/home/DropItem.h"
 #include "game/ui/home/ExitUI.h"
 #include "game/ui/home/HintItem.h"
@@ -24,6 +26,12 @@ void HomeScreens::Register() {
     UIManager_GetUIClass::Register<ExitUI>();
     UIManager_GetUIClass::Register<HintUI>();
     UIManager_GetUIClass::Register<PropMsgUI>();
+    UIManager_GetUIClass::Register<CoinFlyUI>();
+    // The fly-in's own bag; the resource bar and the top buttons add their
+    // anchors when they land.
+    ServiceHooks::Get().Anchor = [](FlyAnchor anchor) -> wh::Transform* {
+        return anchor == FlyAnchor::StorePackage ? CoinFlyUI::PackageTrans() : nullptr;
+    };
 }
 
 } // namespace game
