@@ -1,5 +1,6 @@
 #include "game/ui/home/HomeScreens.h"
 
+#include "game/data/DataHooks.h"
 #include "game/framework/ServiceHooks.h"
 #include "game/framework/ui/UIManager_GetUIClass.h"
 #include "game/ui/home/CoinFlyUI.h"
@@ -10,6 +11,7 @@
 #include "game/ui/home/PropItem.h"
 #include "game/ui/home/PropMsgClose.h"
 #include "game/ui/home/PropMsgUI.h"
+#include "game/ui/home/ResourceUI.h"
 #include "game/ui/home/SettingPopupUI.h"
 #include "game/ui/home/SettingUI.h"
 
@@ -27,11 +29,26 @@ void HomeScreens::Register() {
     UIManager_GetUIClass::Register<HintUI>();
     UIManager_GetUIClass::Register<PropMsgUI>();
     UIManager_GetUIClass::Register<CoinFlyUI>();
-    // The fly-in's own bag; the resource bar and the top buttons add their
-    // anchors when they land.
+    UIManager_GetUIClass::Register<ResourceUI>();
+    // Where reward flights start and land; the top buttons' bag joins when
+    // that screen lands (until then an item flight raises its event only).
     ServiceHooks::Get().Anchor = [](FlyAnchor anchor) -> wh::Transform* {
-        return anchor == FlyAnchor::StorePackage ? CoinFlyUI::PackageTrans() : nullptr;
+        switch (anchor) {
+        case FlyAnchor::Center:
+            return ResourceUI::centerTrans();
+        case FlyAnchor::GoldIcon:
+            return ResourceUI::GoldIconTrans();
+        case FlyAnchor::GemIcon:
+            return ResourceUI::GemIconTrans();
+        case FlyAnchor::VitIcon:
+            return ResourceUI::VitIconTrans();
+        case FlyAnchor::StorePackage:
+            return CoinFlyUI::PackageTrans();
+        default:
+            return nullptr;
+        }
     };
+    DataHooks::Get().ResourceAnimatorDelayTime = [] { return ResourceUI::RollDelayTime(); };
 }
 
 } // namespace game
