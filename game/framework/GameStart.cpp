@@ -18,6 +18,7 @@
 #include "game/framework/ui/UIManager.h"
 #include "game/data/PlayerData.h"
 #include "game/services/ServiceEntryPoints.h"
+#include "game/ui/economy/EconomyScreens.h"
 #include "game/ui/home/HomeScreens.h"
 
 namespace game {
@@ -61,6 +62,7 @@ void RegisterGameComponents() {
     MLocalizationManager::RegisterEntryPoints();
     SoundManager::RegisterEntryPoints();
     HomeScreens::Register();
+    EconomyScreens::Register();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {
