@@ -28,6 +28,11 @@ std::uint32_t MultipReplenishUI::TextFor(int multip) {
     return multip == 3 ? 141 : multip == 4 ? 142 : 143;
 }
 
+MultipReplenishUI::~MultipReplenishUI() {
+    if (Subscribed_)
+        GameADManager::eventAwardVideoCallBack -= wh::Delegate(this, &MultipReplenishUI::OnAwardVideo);
+}
+
 void MultipReplenishUI::OnInitialize(wh::Transform& uiRoot) {
     MultipReplenishUIBase::OnInitialize(uiRoot);
     BindingBtnEvent(Btn_BtnGetAD, wh::Delegate(this, &MultipReplenishUI::BtnEvnt_BtnGetAD));

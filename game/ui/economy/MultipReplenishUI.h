@@ -17,6 +17,10 @@ namespace game {
 class MultipReplenishUI : public MultipReplenishUIBase {
 public:
     static constexpr const char* NAME = "MultipReplenishUI";
+    MultipReplenishUI() = default;
+    /// The video event is static and outlives the screen: leave it.
+    ~MultipReplenishUI() override;
+
     static constexpr const char* Placement = "multipReplenish";
 
     /// The multiplier for a draw `r` in [0, 100): below 50 x3, below 70 x4, else x5.

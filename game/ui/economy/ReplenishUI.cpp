@@ -27,6 +27,10 @@ bool ReplenishUI::OffersMultiplier(int r, bool adsOffered, bool videoReady) {
     return r < MultipChance && adsOffered && videoReady;
 }
 
+ReplenishUI::~ReplenishUI() {
+    if (Subscribed_) GameADManager::eventAwardVideoCallBack -= wh::Delegate(this, &ReplenishUI::OnAwardVideo);
+}
+
 void ReplenishUI::OnInitialize(wh::Transform& uiRoot) {
     ReplenishUIBase::OnInitialize(uiRoot);
     BindingBtnEvent(Btn_BtnGetAD, wh::Delegate(this, &ReplenishUI::BtnEvnt_BtnGetAD));

@@ -17,6 +17,10 @@ namespace game {
 class ReplenishUI : public ReplenishUIBase {
 public:
     static constexpr const char* NAME = "ReplenishUI";
+    ReplenishUI() = default;
+    /// The video event is static and outlives the screen: leave it.
+    ~ReplenishUI() override;
+
     static constexpr const char* Placement = "replenish";
     static constexpr int MultipChance = 30; ///< out of 100: the multiplied offer follows
     static constexpr std::uint32_t GoldTip = 144, GemTip = 145, VitTip = 146;

@@ -54,6 +54,12 @@ float ResourceUI::RollTime(double change) {
     return CoinFlyUI::GetAnimationTimeForCount(static_cast<int>(change)) + RollExtraTime;
 }
 
+ResourceUI::~ResourceUI() {
+    Subscribe(false);
+    Scheduler* scheduler = Scheduler::HasInstance() ? &Scheduler::Instance() : nullptr;
+    if (scheduler) scheduler->RemoveTimer(OnScheduler(this, &ResourceUI::VitCountDown));
+}
+
 void ResourceUI::OnInitialize(wh::Transform& uiRoot) {
     ResourceUIBase::OnInitialize(uiRoot);
     BindingBtnEvent(Btn_BtnGold, wh::Delegate(this, &ResourceUI::CheckStore));

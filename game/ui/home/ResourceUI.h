@@ -25,6 +25,10 @@ public:
     static constexpr std::uint32_t VitTimeText = 147; ///< "{0}m {1}s"
     static constexpr float RollExtraTime = 0.1f;      ///< seconds added to the fly-in's time of an amount
 
+    ResourceUI() = default;
+    /// The events it hears outlive it (the fly-in's is static): leave them.
+    ~ResourceUI() override;
+
     /// Published for the reward flights; null before the bar's first show.
     static wh::Transform* centerTrans();
     static wh::Transform* GoldIconTrans();
