@@ -1,6 +1,6 @@
 // Navigation and animation costs of a battle: crowd updates of 100 to 400
 // agents on a 200 x 200 arena, nearest-point queries, the arena's mesh
-// build, and animators of 400 units.
+// build, a carving obstacle moved every frame, and animators of 400 units.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavObstacle.h"
 #include "engine/nav/NavSystem.h"
 
 namespace {
@@ -94,6 +95,42 @@ void BM_ArenaMeshBuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ArenaMeshBuild)->Unit(benchmark::kMillisecond);
+
+// A prop (a 4 x 1 carving box) moved a unit every frame across the arena: the
+// navigation phase rebuilds the tiles it left and the tiles it entered. With
+// agents walking, the frame also pays their crowd update; Arg(0) is the change
+// alone.
+void BM_CarvingObstacleMovedPerFrame(benchmark::State& state) {
+    const int count = int(state.range(0));
+    World world;
+    world.ActiveScene().Data() = ArenaData();
+    Random rng(13);
+    for (int i = 0; i < count; ++i) {
+        SceneObject& o = world.CreateObject("U" + std::to_string(i));
+        o.GetTransform().SetPosition(glm::vec3(float(i % 20) * 4.0f - 40.0f, 0.0f, float(i / 20) * 4.0f - 90.0f));
+        auto* a = o.AddComponent<NavAgent>();
+        a->SetRadius(0.4f);
+        a->SetSpeed(4.0f);
+        a->SetAvoidanceQuality(3);
+        a->SetDestination(RandomPoint(rng));
+    }
+    SceneObject& prop = world.CreateObject("Prop");
+    auto* obstacle = prop.AddComponent<NavObstacle>();
+    obstacle->SetSize(glm::vec3(4, 2, 1));
+    obstacle->SetCarving(true);
+    NavSystem& nav = NavSystem::Of(world);
+    nav.Update(1.0f / 60.0f);
+    const int before = nav.CarveRebuilds();
+    float x = -80.0f;
+    for (auto _ : state) {
+        x = x >= 80.0f ? -80.0f : x + 1.0f;
+        prop.GetTransform().SetPosition(glm::vec3(x, 1.0f, 10.0f));
+        nav.Update(1.0f / 60.0f);
+    }
+    if (nav.CarveRebuilds() - before != int(state.iterations())) state.SkipWithError("a move did not rebuild");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CarvingObstacleMovedPerFrame)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 const char* kUnitController = R"({
   "parameters": [{"name": "Speed", "type": "float"}, {"name": "Action", "type": "int"},

@@ -19,49 +19,22 @@ AnimationSystem::~AnimationSystem() { World_->RemoveHook(HookToken_); }
 AnimationSystem* AnimationSystem::Find(const World& world) { return world.FindService<AnimationSystem>(); }
 AnimationSystem& AnimationSystem::Of(World& world) { return world.Service<AnimationSystem>(); }
 
-std::size_t AnimationSystem::Count() const {
-    return std::size_t(std::count_if(Animators_.begin(), Animators_.end(), [](Animator* a) { return a != nullptr; })) +
-           Joining_.size();
-}
+std::size_t AnimationSystem::Count() const { return Animators_.Size(); }
 
 void AnimationSystem::Register(Animator& a) {
     if (a.System_ == this) return;
-    if (a.Sequence_ == 0) a.Sequence_ = NextSequence_++;
     a.System_ = this;
-    if (Updating_) {
-        Joining_.push_back(&a);
-        return;
-    }
-    auto at = std::upper_bound(Animators_.begin(), Animators_.end(), &a,
-                               [](const Animator* x, const Animator* y) { return x->Sequence_ < y->Sequence_; });
-    Animators_.insert(at, &a);
+    Animators_.Add(a, a.Sequence_);
 }
 
 void AnimationSystem::Unregister(Animator& a) {
     if (a.System_ != this) return;
     a.System_ = nullptr;
-    Joining_.erase(std::remove(Joining_.begin(), Joining_.end(), &a), Joining_.end());
-    auto it = std::find(Animators_.begin(), Animators_.end(), &a);
-    if (it == Animators_.end()) return;
-    if (Updating_) *it = nullptr;
-    else Animators_.erase(it);
+    Animators_.Remove(a);
 }
 
 void AnimationSystem::Update(float dt, float unscaledDt) {
-    Updating_ = true;
-    for (std::size_t i = 0; i < Animators_.size(); ++i) {
-        Animator* a = Animators_[i];
-        if (!a) continue;
-        a->Advance(a->UnscaledTime() ? unscaledDt : dt);
-    }
-    Updating_ = false;
-    Animators_.erase(std::remove(Animators_.begin(), Animators_.end(), nullptr), Animators_.end());
-    auto joining = std::move(Joining_);
-    Joining_.clear();
-    for (Animator* a : joining) {
-        a->System_ = nullptr;
-        Register(*a);
-    }
+    Animators_.ForEach([&](Animator& a) { a.Advance(a.UnscaledTime() ? unscaledDt : dt); });
 }
 
 } // namespace wh

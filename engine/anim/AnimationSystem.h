@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/EnableOrderList.h"
 #include "engine/core/World.h"
 
 namespace wh {
@@ -31,10 +32,7 @@ private:
     void Register(Animator& animator);
     void Unregister(Animator& animator);
 
-    std::vector<Animator*> Animators_; ///< first-enable order; null where one left during an update
-    std::vector<Animator*> Joining_;   ///< enabled during an update, merged after it
-    bool Updating_ = false;
-    std::uint64_t NextSequence_ = 1;
+    EnableOrderList<Animator> Animators_; ///< first-enable order
     World* World_;
     int HookToken_ = 0;
 };

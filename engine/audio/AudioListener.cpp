@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/fx/PerWorldList.h"
+#include "engine/core/PerWorldList.h"
 
 namespace wh {
 

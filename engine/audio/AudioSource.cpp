@@ -11,7 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/fx/PerWorldList.h"
+#include "engine/core/PerWorldList.h"
 
 namespace wh {
 

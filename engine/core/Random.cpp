@@ -10,6 +10,11 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+/// A fixed, well-mixed function of the run seed, different from it for every seed.
+std::uint64_t CosmeticSeed(std::uint64_t seed) {
+    std::uint64_t x = seed ^ 0xC05E71C5C05E71C5ull;
+    return SplitMix64(x);
+}
 } // namespace
 
 void Random::Seed(std::uint64_t seed) {
@@ -54,9 +59,19 @@ double Random::NextDouble() {
     return double(((hi << 32) | lo) >> 11) * (1.0 / 9007199254740992.0);
 }
 
-Random& Random::Global() {
-    static Random global;
-    return global;
+Random& Random::Sim() {
+    static Random sim;
+    return sim;
+}
+
+Random& Random::Cosmetic() {
+    static Random cosmetic(CosmeticSeed(0x5EEDu));
+    return cosmetic;
+}
+
+void Random::SeedStreams(std::uint64_t seed) {
+    Sim().Seed(seed);
+    Cosmetic().Seed(CosmeticSeed(seed));
 }
 
 } // namespace wh

@@ -20,7 +20,14 @@ float Time::RealtimeSinceStartup() { return float(g_state->RealTime); }
 float Time::TimeScale() { return float(g_state->TimeScale); }
 void Time::SetTimeScale(float scale) { g_state->TimeScale = std::max(0.0f, scale); }
 float Time::FixedDeltaTime() { return float(g_state->FixedDeltaTime); }
-void Time::SetFixedDeltaTime(float seconds) { g_state->FixedDeltaTime = std::max(0.0001f, seconds); }
+void Time::SetFixedDeltaTime(float seconds) {
+    g_state->FixedDeltaTime = std::max(0.0001f, seconds);
+    g_state->MaximumDeltaTime = std::max(g_state->MaximumDeltaTime, g_state->FixedDeltaTime);
+}
+float Time::MaximumDeltaTime() { return float(g_state->MaximumDeltaTime); }
+void Time::SetMaximumDeltaTime(float seconds) {
+    g_state->MaximumDeltaTime = std::max(double(seconds), g_state->FixedDeltaTime);
+}
 std::int64_t Time::FrameCount() { return g_state->FrameCount; }
 
 } // namespace wh

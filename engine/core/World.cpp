@@ -397,7 +397,9 @@ void World::Step(double unscaledDelta) {
     Time_.UnscaledTime += unscaledDelta;
     if (!RealTimeSet_) Time_.RealTime += unscaledDelta;
     RealTimeSet_ = false;
-    Time_.DeltaTime = unscaledDelta * Time_.TimeScale;
+    // A long frame (a hitch, a breakpoint) advances game time by the maximum
+    // delta only; unscaled and real time keep the whole frame.
+    Time_.DeltaTime = std::min(unscaledDelta * Time_.TimeScale, Time_.MaximumDeltaTime);
     Time_.GameTime += Time_.DeltaTime;
 
     // Input: work handed over from other threads, then input devices.
@@ -418,10 +420,10 @@ void World::Step(double unscaledDelta) {
     // Fixed steps on game time.
     if (Time_.TimeScale > 0) {
         FixedAccumulator_ += Time_.DeltaTime;
-        int steps = 0;
-        while (FixedAccumulator_ + kTimeEpsilon >= Time_.FixedDeltaTime && steps < MaxFixedStepsPerFrame) {
+        // Every step the frame's game time owes runs, so game time is always the
+        // fixed time plus less than one step; the clamped delta bounds the count.
+        while (FixedAccumulator_ + kTimeEpsilon >= Time_.FixedDeltaTime) {
             FixedAccumulator_ -= Time_.FixedDeltaTime;
-            ++steps;
             Time_.FixedTime += Time_.FixedDeltaTime;
             Time_.InFixedStep = true;
             RunPendingStarts();
@@ -429,8 +431,6 @@ void World::Step(double unscaledDelta) {
             RunHooks(FramePhase::FixedStep);
             Time_.InFixedStep = false;
         }
-        // A frame too long for the step budget drops the rest rather than spiralling.
-        if (FixedAccumulator_ >= Time_.FixedDeltaTime) FixedAccumulator_ = std::fmod(FixedAccumulator_, Time_.FixedDeltaTime);
     }
 
     RunPendingStarts();

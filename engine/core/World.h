@@ -46,8 +46,6 @@ public:
 
 class World {
 public:
-    static constexpr int MaxFixedStepsPerFrame = 5;
-
     World();
     ~World();
     World(const World&) = delete;

@@ -83,6 +83,11 @@ struct NrbfMemberType {
 struct NrbfClass {
     std::string Name;                        ///< full name, "Assets.Config.NPCData"
     bool System = false;                     ///< runtime class: no library
+    /// A value type (a struct such as a dictionary's KeyValuePair`2): the
+    /// runtime writes it inline in the slot that holds it, never by reference,
+    /// and its own reader expects it there. The reader sets it for class
+    /// records it meets inline.
+    bool ValueType = false;
     std::int32_t LibraryId = 0;              ///< when not System
     std::vector<std::string> MemberNames;    ///< in stored order
     std::vector<NrbfMemberType> MemberTypes; ///< same length as MemberNames

@@ -515,6 +515,7 @@ private:
         std::size_t idAt = 0;
         if (!ClassInfo(rec, *cls, idOut, idAt) || !MemberTypeInfo(rec, *cls)) return false;
         cls->System = system;
+        cls->ValueType = depth > 0; // met inline: only value types are written so
         if (!system) {
             const std::size_t at = Pos_;
             if (!I32(rec, cls->LibraryId, "library id")) return false;

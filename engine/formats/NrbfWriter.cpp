@@ -214,6 +214,13 @@ private:
         if (target->Kind == NrbfObjectKind::String && !Written_.contains(target->Id)) {
             return StringRecord(*target);
         }
+        // A value type goes inline where it is used: the runtime's reader fills
+        // the members of one met out of line only after it has been copied into
+        // its holder, so the holder would keep a pair with null members.
+        if (target->Kind == NrbfObjectKind::Class && target->Class && target->Class->ValueType &&
+            !Written_.contains(target->Id)) {
+            return ClassRecord(*target, error, where);
+        }
         Byte(NrbfRecord::MemberReference);
         I32(target->Id);
         Enqueue(target->Id);

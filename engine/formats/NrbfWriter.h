@@ -4,7 +4,8 @@
 // order the runtime's own writer uses. Objects that members reference are
 // written after their referrer as top-level records (so the stream holds
 // forward references), strings inline at their first use and by reference
-// afterwards, class metadata in full once and by id (ClassWithId) for every
+// afterwards, value types (NrbfClass::ValueType) inline in the slot that holds
+// them, class metadata in full once and by id (ClassWithId) for every
 // later object of an equal class, and runs of nulls in arrays as one record.
 // NrbfReader::Read of the output gives back an equal graph.
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/fx/PerWorldList.h"
+#include "engine/core/PerWorldList.h"
 
 namespace wh {
 
@@ -54,7 +54,8 @@ std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) {
 }
 
 void ParticleSystem::Restart() {
-    Rng_.Seed(UseAutoRandomSeed ? Random::Global().NextUInt() : RandomSeed);
+    // Effects are presentation: they draw their seeds from the cosmetic stream.
+    Rng_.Seed(UseAutoRandomSeed ? Random::Cosmetic().NextUInt() : RandomSeed);
     State_ = State::Playing;
     Emitting_ = true;
     CycleFresh_ = true;

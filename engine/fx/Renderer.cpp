@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/fx/JsonFields.h"
 #include "engine/fx/MaterialLibrary.h"
-#include "engine/fx/PerWorldList.h"
+#include "engine/core/PerWorldList.h"
 
 namespace wh {
 

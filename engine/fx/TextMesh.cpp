@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/fx/PerWorldList.h"
+#include "engine/core/PerWorldList.h"
 #include "engine/ui/Font.h"
 
 namespace wh {

@@ -81,7 +81,7 @@ void HeadlessHost::Prepare(World& world, const HostConfig& config) {
         // Only an unseeded run reads the machine's clock, once, for variety.
         seed = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     }
-    Random::Global().Seed(seed);
+    Random::SeedStreams(seed);
     if (!config.AssetsDir.empty()) AssetDatabase::Global().SetRoot(config.AssetsDir);
     InstallAudioClipAssets();
     InstallMaterialAssets();

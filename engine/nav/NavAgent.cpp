@@ -52,10 +52,10 @@ void NavAgent::RequestTarget() {
         Crowd_->Detour().requestMoveVelocity(Slot_, zero);
         return;
     }
-    // Snapped anew: a rebuilt mesh has new polygons.
+    // Snapped anew: a rebuilt mesh has new polygons, and a carved hole may
+    // now cover the old point.
     NavMeshHit hit;
-    const float r = DestinationRange;
-    if (!Crowd_->Mesh().FindNearest(Destination_, glm::vec3(r), hit)) {
+    if (!Crowd_->Mesh().SamplePosition(Destination_, DestinationSearch_, hit)) {
         HasDestination_ = false;
         Crowd_->Detour().resetMoveTarget(Slot_);
         return;
@@ -65,12 +65,12 @@ void NavAgent::RequestTarget() {
     Crowd_->Detour().requestMoveTarget(Slot_, hit.Poly, pos);
 }
 
-bool NavAgent::SetDestination(const glm::vec3& target) {
+bool NavAgent::SetDestination(const glm::vec3& target, float searchRange) {
     if (!Crowd_) return false;
     NavMeshHit hit;
-    const float r = DestinationRange;
-    if (!Crowd_->Mesh().FindNearest(target, glm::vec3(r), hit)) return false;
+    if (!Crowd_->Mesh().SamplePosition(target, searchRange, hit)) return false;
     Destination_ = hit.Position;
+    DestinationSearch_ = std::max(searchRange, PlacementRange);
     HasDestination_ = true;
     Arrived_ = false;
     Remaining_ = glm::distance(NextPosition(), Destination_);
@@ -102,15 +102,15 @@ void NavAgent::SetStopped(bool stopped) {
     }
 }
 
-bool NavAgent::Warp(const glm::vec3& position) {
-    if (!System_) return false;
+bool NavAgent::Warp(const glm::vec3& position, float searchRange) {
+    if (!System_ || !(searchRange >= 0.0f) || !std::isfinite(searchRange)) return false;
     const glm::vec3 before = GetTransform().Position();
     const bool had = HasDestination_;
     HasDestination_ = false;
     Arrived_ = false;
     Remaining_ = 0.0f;
     GetTransform().SetPosition(position);
-    if (System_->Place(*this)) {
+    if (System_->Place(*this, searchRange)) {
         if (!UpdatePosition_) LastWritten_ = position;
         return true;
     }

@@ -22,8 +22,8 @@ class NavSystem;
 class NavAgent : public Behaviour {
 public:
     static constexpr float InstantTurn = 800000.0f;   ///< degrees per second at or above which turning is immediate
-    static constexpr float PlacementRange = 2.0f;     ///< world units searched to put an agent on the mesh
-    static constexpr float DestinationRange = 20.0f;  ///< world units searched to snap a destination to the mesh
+    static constexpr float PlacementRange = 2.0f;     ///< world units searched to put an agent on the mesh (default warp search)
+    static constexpr float DestinationRange = 20.0f;  ///< world units searched by default to snap a destination to the mesh
     static constexpr float ArriveDistance = 0.01f;    ///< world units at which a stopping distance of 0 counts as arrived
 
     // ---- settings (take effect at once)
@@ -49,10 +49,12 @@ public:
     void SetUpdateRotation(bool on) { UpdateRotation_ = on; }
 
     // ---- movement
-    /// Heads for the mesh point nearest `target` (within DestinationRange).
-    /// False, and nothing changes, when the agent is not on the mesh or the
-    /// target has no mesh near it.
-    bool SetDestination(const glm::vec3& target);
+    /// Heads for the mesh point nearest `target` within `searchRange` world
+    /// units (a sphere). False, and the agent keeps its previous orders, when
+    /// it is not on the mesh or the target has no mesh point that near: so
+    /// SetDestination(p, 100) is "the nearest mesh point within 100 of p, else
+    /// p itself", p itself being off the mesh and refused.
+    bool SetDestination(const glm::vec3& target, float searchRange = DestinationRange);
     /// The snapped destination (the agent's position when it has none).
     glm::vec3 Destination() const;
     bool HasPath() const { return HasDestination_; }
@@ -62,8 +64,9 @@ public:
     bool IsStopped() const { return Stopped_; }
     void SetStopped(bool stopped);
     /// Moves the agent and its object to the mesh point nearest `position`
-    /// (within PlacementRange) and drops its path. False when there is none.
-    bool Warp(const glm::vec3& position);
+    /// within `searchRange` world units and drops its path. False, and the
+    /// agent stays where it was with its path, when there is none.
+    bool Warp(const glm::vec3& position, float searchRange = PlacementRange);
 
     // ---- state
     bool IsOnNavMesh() const;
@@ -106,6 +109,7 @@ private:
     std::uint64_t Sequence_ = 0;  ///< order of first enable
     bool HasDestination_ = false;
     glm::vec3 Destination_{0.0f};
+    float DestinationSearch_ = DestinationRange; ///< world units the destination was snapped within
     bool Stopped_ = false;
     bool Arrived_ = false;
     glm::vec3 Velocity_{0.0f};

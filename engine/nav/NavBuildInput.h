@@ -13,7 +13,7 @@
 //     {"shape": "cylinder", "center": [x, y, z], "radius": r, "height": h}
 //   ],
 //   "navigation": {                              optional build settings (defaults below)
-//     "cellSize": 0.3, "cellHeight": 0.2, "agentRadius": 0.3, "agentHeight": 2,
+//     "cellSize": 0.2, "cellHeight": 0.2, "agentRadius": 0.4, "agentHeight": 2,
 //     "agentClimb": 0.5, "agentSlope": 45
 //   }
 //
@@ -50,9 +50,14 @@ struct NavShape {
 };
 
 struct NavBuildSettings {
-    float CellSize = 0.3f;    ///< world units per voxel in x and z, 0.05..5
+    float CellSize = 0.2f;    ///< world units per voxel in x and z, 0.05..5; the agent radius rounds up to whole cells
     float CellHeight = 0.2f;  ///< world units per voxel in y, 0.05..5
-    float AgentRadius = 0.3f; ///< world units the mesh keeps from walls and obstacles, 0..10
+    /// World units the mesh keeps from walls and obstacles, 0..10. One mesh and
+    /// one crowd serve every agent (so all of them avoid each other), so the
+    /// mesh is eroded for the smallest agent: 0.4, the smallest unit radius the
+    /// battle uses (two cells of the default size). A larger agent's centre may
+    /// come up to this close to a wall; its radius beyond that overlaps the wall.
+    float AgentRadius = 0.4f;
     float AgentHeight = 2.0f; ///< world units of headroom an agent needs, > 0, <= 50
     float AgentClimb = 0.5f;  ///< world units of step an agent can climb, 0..10
     float AgentSlope = 45.0f; ///< degrees of the steepest walkable slope, 0..89

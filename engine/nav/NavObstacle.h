@@ -1,12 +1,11 @@
 #pragma once
 // A navigation obstacle: a box or an upright cylinder on its object.
 //
-// Carving obstacles cut a hole into the navigation mesh of their scene. The
-// mesh is one static tile, so a change of the carving set (an obstacle
-// enabled, disabled, resized, or moved by more than MoveThreshold) rebuilds
-// the scene's mesh at the next navigation phase (tens of milliseconds for a
-// 200 x 200 arena; meant for rare changes such as a fallen tree) and puts
-// every agent of that scene back on the new mesh with its destination.
+// Carving obstacles cut a hole into the navigation mesh of their scene. A
+// change (an obstacle enabled, disabled, resized, or moved by more than
+// MoveThreshold) rebuilds the mesh tiles the old and the new shape touch at
+// the next navigation phase; agents keep their places and destinations and
+// the crowd steers them round the new hole.
 //
 // Non-carving obstacles leave the mesh alone: other agents steer round them
 // as round a standing agent (a row of stand-in crowd agents along the
@@ -80,6 +79,7 @@ private:
     std::vector<StandIn> StandIns_;
     // carving: the shape cut into the mesh of scene SceneId_
     bool Carved_ = false;
+    std::uint32_t CarveId_ = 0; ///< the mesh's obstacle id, 0 when none
     NavShape Placed_{}; ///< shape the stand-ins or the hole were made for
     std::uint32_t SceneId_ = 0;
 };

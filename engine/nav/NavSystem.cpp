@@ -19,11 +19,6 @@ namespace wh {
 
 namespace {
 
-std::map<std::string, std::weak_ptr<const NavMesh>>& MeshCache() {
-    static std::map<std::string, std::weak_ptr<const NavMesh>> cache;
-    return cache;
-}
-
 std::string SceneLabel(const Scene& scene) {
     return scene.Path().empty() ? "'" + scene.Name() + "'" : "'" + scene.Name() + "' (" + scene.Path() + ")";
 }
@@ -47,20 +42,6 @@ NavSystem::~NavSystem() { World_->RemoveHook(HookToken_); }
 NavSystem* NavSystem::Find(const World& world) { return world.FindService<NavSystem>(); }
 NavSystem& NavSystem::Of(World& world) { return world.Service<NavSystem>(); }
 
-std::shared_ptr<const NavMesh> NavSystem::BuildShared(const NavBuildInput& input, std::string& error) {
-    auto& cache = MeshCache();
-    const std::string key = input.Key();
-    if (auto it = cache.find(key); it != cache.end()) {
-        if (auto live = it->second.lock()) return live;
-    }
-    std::shared_ptr<const NavMesh> mesh = NavMesh::Build(input, error);
-    if (!mesh) return nullptr;
-    // Forget meshes nobody holds any more before remembering the new one.
-    for (auto it = cache.begin(); it != cache.end();) it = it->second.expired() ? cache.erase(it) : std::next(it);
-    cache[key] = mesh;
-    return mesh;
-}
-
 // ---------------------------------------------------------------- meshes
 
 NavSystem::SceneNav* NavSystem::NavById(std::uint32_t sceneId) {
@@ -75,9 +56,9 @@ NavSystem::SceneNav* NavSystem::NavOf(Scene& scene) {
     if (!scene.Data().is_object() || !scene.Data().contains("ground")) return nullptr;
     NavBuildInput input;
     std::string error;
-    std::shared_ptr<const NavMesh> mesh;
+    std::shared_ptr<NavMesh> mesh;
     if (NavBuildInput::FromSceneData(scene.Data(), input, error) && !input.Empty())
-        mesh = BuildShared(input, error);
+        mesh = NavMesh::Build(input, error);
     if (!mesh) {
         if (error.empty()) return nullptr; // ground section present but empty: nothing to walk on yet
         Log::Error("navigation: scene " + SceneLabel(scene) + ": " + error);
@@ -87,7 +68,6 @@ NavSystem::SceneNav* NavSystem::NavOf(Scene& scene) {
     auto nav = std::make_unique<SceneNav>();
     nav->Target = &scene;
     nav->SceneId = scene.Id();
-    nav->Base = std::move(input);
     nav->Mesh = mesh;
     nav->Crowd = std::make_unique<NavCrowd>(mesh);
     if (!nav->Crowd->Valid()) {
@@ -95,10 +75,8 @@ NavSystem::SceneNav* NavSystem::NavOf(Scene& scene) {
         FailedScenes_.push_back(scene.Id());
         return nullptr;
     }
-    Scenes_.push_back(std::move(nav));
     // Carving obstacles already enabled in this scene cut into it at the next phase.
-    for (NavObstacle* o : Obstacles_)
-        if (o->Carving_) Scenes_.back()->CarveDirty = true;
+    Scenes_.push_back(std::move(nav));
     return Scenes_.back().get();
 }
 
@@ -116,16 +94,16 @@ void NavSystem::Invalidate(Scene& scene) {
     if (!nav) return;
     NavCrowd* crowd = nav->Crowd.get();
     std::vector<NavAgent*> moved;
-    for (NavAgent* a : Agents_)
+    for (NavAgent* a : Agents_.Items())
         if (a->Crowd_ == crowd) {
             Detach(*a);
             moved.push_back(a);
         }
-    for (NavObstacle* o : Obstacles_)
+    for (NavObstacle* o : Obstacles_.Items())
         if (o->Crowd_ == crowd || (o->Carved_ && o->SceneId_ == nav->SceneId)) DetachObstacle(*o);
     Scenes_.erase(std::find_if(Scenes_.begin(), Scenes_.end(), [nav](const auto& n) { return n.get() == nav; }));
     for (NavAgent* a : moved) Place(*a);
-    for (NavObstacle* o : Obstacles_)
+    for (NavObstacle* o : Obstacles_.Items())
         if (!o->Carving_ && !o->Crowd_) PlaceObstacle(*o);
 }
 
@@ -165,6 +143,11 @@ bool NavSystem::Path(const glm::vec3& from, const glm::vec3& to, NavPath& path) 
     return w && Of(*w).CalculatePath(from, to, path);
 }
 
+glm::vec3 NavSystem::NearestPointOr(const glm::vec3& source, float within) {
+    NavMeshHit hit;
+    return Sample(source, within, hit) ? hit.Position : source;
+}
+
 void NavSystem::DropStaleScenes() {
     const std::vector<Scene*> loaded = World_->LoadedScenes();
     for (std::size_t i = 0; i < Scenes_.size();) {
@@ -176,9 +159,9 @@ void NavSystem::DropStaleScenes() {
             ++i;
             continue;
         }
-        for (NavAgent* a : Agents_)
+        for (NavAgent* a : Agents_.Items())
             if (a->Crowd_ == n.Crowd.get()) Detach(*a);
-        for (NavObstacle* o : Obstacles_)
+        for (NavObstacle* o : Obstacles_.Items())
             if (o->Crowd_ == n.Crowd.get() || (o->Carved_ && o->SceneId_ == n.SceneId)) DetachObstacle(*o);
         Scenes_.erase(Scenes_.begin() + std::ptrdiff_t(i));
     }
@@ -186,72 +169,58 @@ void NavSystem::DropStaleScenes() {
 
 // ---------------------------------------------------------------- crowds
 
-void NavSystem::RestartCrowd(SceneNav& nav, std::shared_ptr<const NavMesh> mesh, int capacity) {
+void NavSystem::RestartCrowd(SceneNav& nav, int capacity) {
     NavCrowd* crowd = nav.Crowd.get();
     std::vector<NavAgent*> agents;
-    for (NavAgent* a : Agents_)
+    for (NavAgent* a : Agents_.Items())
         if (a->Crowd_ == crowd) {
             a->Crowd_ = nullptr; // the slots die with the reset
             a->Slot_ = -1;
             agents.push_back(a);
         }
     std::vector<NavObstacle*> standIns;
-    for (NavObstacle* o : Obstacles_)
+    for (NavObstacle* o : Obstacles_.Items())
         if (o->Crowd_ == crowd) {
             o->Crowd_ = nullptr;
             o->StandIns_.clear();
             standIns.push_back(o);
         }
-    nav.Mesh = mesh;
-    crowd->Reset(std::move(mesh), capacity);
+    crowd->Reset(nav.Mesh, capacity);
     for (NavObstacle* o : standIns) PlaceObstacle(*o);
     for (NavAgent* a : agents) Place(*a);
 }
 
-void NavSystem::RebuildCarving(SceneNav& nav) {
-    nav.CarveDirty = false;
-    NavBuildInput input = nav.Base;
-    std::vector<NavObstacle*> carving;
-    for (NavObstacle* o : Obstacles_) {
-        if (!o->Carving_) continue;
-        SceneNav* own = NavFor(o->GetObject());
-        if (own != &nav) continue;
-        carving.push_back(o);
-        input.Obstacles.push_back(o->WorldShape());
-    }
-    // Marked as cut even when the build fails, so a bad shape is reported once, not every frame.
-    for (NavObstacle* o : carving) {
-        o->Carved_ = true;
-        o->Placed_ = o->WorldShape();
-        o->SceneId_ = nav.SceneId;
-    }
-    std::string error;
-    std::shared_ptr<const NavMesh> mesh = BuildShared(input, error);
-    if (!mesh) {
-        Log::Error("navigation: scene " + SceneLabel(*nav.Target) + ": carving failed, the mesh stays as it was: " + error);
+void NavSystem::Carve(NavObstacle& o) {
+    SceneNav* nav = NavFor(o.GetObject());
+    if (!nav) return;
+    const NavShape shape = o.WorldShape();
+    // Marked as cut even when the mesh refuses it, so a bad shape is reported once, not every frame.
+    o.Carved_ = true;
+    o.Placed_ = shape;
+    o.SceneId_ = nav->SceneId;
+    o.CarveId_ = nav->Mesh->AddObstacle(shape);
+    if (o.CarveId_ == 0) {
+        Log::Error("navigation: scene " + SceneLabel(*nav->Target) + ": '" + o.GetObject().Name() +
+                   "' could not be carved (more than " + std::to_string(NavMesh::MaxObstacles) +
+                   " carving obstacles?)");
         return;
     }
-    if (mesh == nav.Mesh) return;
-    ++CarveRebuilds_;
-    RestartCrowd(nav, std::move(mesh), nav.Crowd->Capacity());
+    nav->CarveDirty = true;
 }
 
 // ---------------------------------------------------------------- agents
 
 void NavSystem::Register(NavAgent& agent) {
     if (agent.System_ == this) return;
-    if (agent.Sequence_ == 0) agent.Sequence_ = NextSequence_++;
     agent.System_ = this;
-    auto at = std::upper_bound(Agents_.begin(), Agents_.end(), &agent,
-                               [](const NavAgent* a, const NavAgent* b) { return a->Sequence_ < b->Sequence_; });
-    Agents_.insert(at, &agent);
+    Agents_.Add(agent, agent.Sequence_);
     Place(agent);
 }
 
 void NavSystem::Unregister(NavAgent& agent) {
     if (agent.System_ != this) return;
     Detach(agent);
-    Agents_.erase(std::remove(Agents_.begin(), Agents_.end(), &agent), Agents_.end());
+    Agents_.Remove(agent);
     agent.System_ = nullptr;
 }
 
@@ -262,21 +231,24 @@ void NavSystem::Detach(NavAgent& agent) {
     agent.Velocity_ = glm::vec3(0.0f);
 }
 
-bool NavSystem::Place(NavAgent& agent) {
+bool NavSystem::Place(NavAgent& agent, float range) {
     Detach(agent);
     SceneNav* nav = NavFor(agent.GetObject());
     if (!nav) return false;
     Transform& t = agent.GetTransform();
-    const float r = NavAgent::PlacementRange;
+    // An agent's own height of headroom always counts, so one standing a
+    // little above the ground still finds it.
+    const float r = range;
     NavMeshHit hit;
     if (!nav->Mesh->FindNearest(t.Position(), glm::vec3(r, std::max(r, agent.Height_), r), hit)) return false;
+    if (r > NavAgent::PlacementRange && hit.Distance > r) return false; // a far search is a sphere
     if (nav->Crowd->Full()) {
         if (nav->Crowd->Capacity() >= NavCrowd::MaxCapacity) {
             Log::Error("navigation: more than " + std::to_string(NavCrowd::MaxCapacity) + " agents in scene " +
                        SceneLabel(*nav->Target));
             return false;
         }
-        RestartCrowd(*nav, nav->Mesh, nav->Crowd->Capacity() * 2);
+        RestartCrowd(*nav, nav->Crowd->Capacity() * 2);
     }
     const auto params = NavCrowd::AgentParams(agent.Radius_, agent.Height_, agent.Speed_, agent.Acceleration_,
                                               agent.AvoidanceQuality_);
@@ -355,18 +327,15 @@ void NavSystem::Advance(NavAgent& agent, float dt) {
 
 void NavSystem::Register(NavObstacle& obstacle) {
     if (obstacle.System_ == this) return;
-    if (obstacle.Sequence_ == 0) obstacle.Sequence_ = NextSequence_++;
     obstacle.System_ = this;
-    auto at = std::upper_bound(Obstacles_.begin(), Obstacles_.end(), &obstacle,
-                               [](const NavObstacle* a, const NavObstacle* b) { return a->Sequence_ < b->Sequence_; });
-    Obstacles_.insert(at, &obstacle);
+    Obstacles_.Add(obstacle, obstacle.Sequence_);
     ObstacleChanged(obstacle);
 }
 
 void NavSystem::Unregister(NavObstacle& obstacle) {
     if (obstacle.System_ != this) return;
     DetachObstacle(obstacle);
-    Obstacles_.erase(std::remove(Obstacles_.begin(), Obstacles_.end(), &obstacle), Obstacles_.end());
+    Obstacles_.Remove(obstacle);
     obstacle.System_ = nullptr;
 }
 
@@ -375,17 +344,18 @@ void NavSystem::DetachObstacle(NavObstacle& o) {
         for (const auto& s : o.StandIns_) o.Crowd_->Remove(s.Slot);
     o.Crowd_ = nullptr;
     o.StandIns_.clear();
-    if (o.Carved_)
-        if (SceneNav* nav = NavById(o.SceneId_)) nav->CarveDirty = true;
+    if (o.Carved_ && o.CarveId_ != 0)
+        if (SceneNav* nav = NavById(o.SceneId_)) {
+            nav->Mesh->RemoveObstacle(o.CarveId_);
+            nav->CarveDirty = true;
+        }
     o.Carved_ = false;
+    o.CarveId_ = 0;
 }
 
 void NavSystem::ObstacleChanged(NavObstacle& o) {
     DetachObstacle(o);
-    if (o.Carving_) {
-        if (SceneNav* nav = NavFor(o.GetObject())) nav->CarveDirty = true;
-        return;
-    }
+    if (o.Carving_) return; // cut in at the next navigation phase
     PlaceObstacle(o);
 }
 
@@ -429,23 +399,29 @@ void NavSystem::PlaceObstacle(NavObstacle& o) {
 
 void NavSystem::Update(float dt) {
     DropStaleScenes();
-    for (NavObstacle* o : Obstacles_) {
+    for (NavObstacle* o : Obstacles_.Items()) {
         const NavShape now = o->WorldShape();
         const bool resized = glm::distance(now.Size, o->Placed_.Size) > 1e-4f ||
                              std::fabs(WrapDegrees(now.Yaw - o->Placed_.Yaw)) > 0.5f || now.Kind != o->Placed_.Kind;
         const float moved = glm::distance(now.Center, o->Placed_.Center);
         if (o->Carving_) {
-            const bool stale = !o->Carved_ || resized || moved > o->MoveThreshold_;
-            if (stale)
-                if (SceneNav* nav = NavFor(o->GetObject())) nav->CarveDirty = true;
+            if (!o->Carved_ || resized || moved > o->MoveThreshold_) {
+                DetachObstacle(*o);
+                Carve(*o);
+            }
         } else if (!o->Crowd_ || resized || moved > 1e-4f) {
             ObstacleChanged(*o);
         }
     }
+    // Only the tiles the changed obstacles touch are rebuilt; the crowd moves
+    // agents off polygons that went away on its next update.
     for (auto& n : Scenes_)
-        if (n->CarveDirty) RebuildCarving(*n);
+        if (n->CarveDirty) {
+            n->CarveDirty = false;
+            if (n->Mesh->UpdateObstacles()) ++CarveRebuilds_;
+        }
 
-    for (NavAgent* a : Agents_) {
+    for (NavAgent* a : Agents_.Items()) {
         SceneNav* want = NavFor(a->GetObject());
         if (!a->Crowd_ || !want || want->SceneId != a->SceneId_) {
             Place(*a);
@@ -455,18 +431,25 @@ void NavSystem::Update(float dt) {
     }
     for (auto& n : Scenes_) n->Crowd->Update(dt);
     // Stand-ins are pushed like any agent; put them back.
-    for (NavObstacle* o : Obstacles_) {
+    for (NavObstacle* o : Obstacles_.Items()) {
         if (!o->Crowd_) continue;
-        for (const auto& s : o->StandIns_) {
+        for (auto& s : o->StandIns_) {
             dtCrowdAgent* ag = o->Crowd_->Agent(s.Slot);
             if (!ag) continue;
+            if (!o->Crowd_->Mesh().Detour()->isValidPolyRef(s.Poly)) {
+                // Its tile was rebuilt round a carved obstacle: find its ground anew.
+                NavMeshHit hit;
+                if (!o->Crowd_->Mesh().FindNearest(s.Home, glm::vec3(1.0f), hit)) continue;
+                s.Home = hit.Position;
+                s.Poly = hit.Poly;
+            }
             const float home[3] = {s.Home.x, s.Home.y, s.Home.z};
             ag->corridor.reset(s.Poly, home);
             dtVcopy(ag->npos, home);
             dtVset(ag->vel, 0, 0, 0);
         }
     }
-    for (NavAgent* a : Agents_) Advance(*a, dt);
+    for (NavAgent* a : Agents_.Items()) Advance(*a, dt);
 }
 
 } // namespace wh

@@ -1,8 +1,7 @@
 #pragma once
 // Navigation of one World: the mesh of each loaded scene (built from the
-// scene's "ground" and "obstacles" data on first use, and shared through a
-// process-wide cache by identical input), one Detour crowd per mesh, the
-// agents and obstacles, and the frame hook that advances them.
+// scene's "ground" and "obstacles" data on first use), one Detour crowd per
+// mesh, the agents and obstacles, and the frame hook that advances them.
 //
 // An agent uses the mesh of its own scene when that scene has ground, else
 // the active scene's. Agents advance in registration order (first enable).
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnableOrderList.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavBuildInput.h"
 #include "engine/nav/NavCrowd.h"
@@ -31,9 +31,6 @@ public:
     static NavSystem& Of(World& world);
     static NavSystem* Find(const World& world);
 
-    /// Builds a mesh, or reuses a live one built from the same input.
-    static std::shared_ptr<const NavMesh> BuildShared(const NavBuildInput& input, std::string& error);
-
     // ---- meshes
     /// Builds the scene's mesh now (scene loading calls this). False when
     /// the scene has no ground or its data is bad (reported once, with the
@@ -52,13 +49,17 @@ public:
     /// The same on World::Current(); false when there is no world or mesh.
     static bool Sample(const glm::vec3& source, float maxDistance, NavMeshHit& hit);
     static bool Path(const glm::vec3& from, const glm::vec3& to, NavPath& path);
+    /// The nearest mesh point within `within` world units of `source`, else
+    /// `source` itself (also without a world or a mesh): where a spawned
+    /// soldier stands and where a move order or a warp is aimed.
+    static glm::vec3 NearestPointOr(const glm::vec3& source, float within);
 
     // ---- the frame
     /// Advances every agent by `dt` seconds (the navigation hook calls it
     /// with the frame's scaled delta).
     void Update(float dt);
-    std::size_t AgentCount() const { return Agents_.size(); }
-    /// Meshes rebuilt for carving obstacles so far (for diagnostics).
+    std::size_t AgentCount() const { return Agents_.Size(); }
+    /// Navigation phases that rebuilt tiles for carving obstacles so far (for diagnostics).
     int CarveRebuilds() const { return CarveRebuilds_; }
 
     ~NavSystem() override;
@@ -71,10 +72,9 @@ private:
     struct SceneNav {
         Scene* Target = nullptr;
         std::uint32_t SceneId = 0;
-        NavBuildInput Base;             ///< the scene's own ground and obstacles
-        std::shared_ptr<const NavMesh> Mesh;
+        std::shared_ptr<NavMesh> Mesh;  ///< the scene's own (carving changes it)
         std::unique_ptr<NavCrowd> Crowd;
-        bool CarveDirty = false;
+        bool CarveDirty = false;        ///< obstacles added or removed, tiles not yet rebuilt
     };
 
     SceneNav* NavOf(Scene& scene);
@@ -84,25 +84,25 @@ private:
 
     void Register(NavAgent& agent);
     void Unregister(NavAgent& agent);
-    bool Place(NavAgent& agent);
+    /// Puts the agent on the mesh point nearest its object within `range`.
+    bool Place(NavAgent& agent, float range = 2.0f);
     void Detach(NavAgent& agent);
     void Register(NavObstacle& obstacle);
     void Unregister(NavObstacle& obstacle);
     void PlaceObstacle(NavObstacle& obstacle);
     void DetachObstacle(NavObstacle& obstacle);
     void ObstacleChanged(NavObstacle& obstacle);
-    void RebuildCarving(SceneNav& nav);
-    /// Restarts the crowd of `nav` on `mesh` and puts its agents back.
-    void RestartCrowd(SceneNav& nav, std::shared_ptr<const NavMesh> mesh, int capacity);
+    void Carve(NavObstacle& obstacle);
+    /// Restarts the crowd of `nav` with room for `capacity` and puts its agents back.
+    void RestartCrowd(SceneNav& nav, int capacity);
     void Advance(NavAgent& agent, float dt);
 
     World* World_;
     int HookToken_ = 0;
     std::vector<std::unique_ptr<SceneNav>> Scenes_;
     std::vector<std::uint32_t> FailedScenes_; ///< reported once, not retried until invalidated
-    std::vector<NavAgent*> Agents_;           ///< registration order
-    std::vector<NavObstacle*> Obstacles_;
-    std::uint64_t NextSequence_ = 1;
+    EnableOrderList<NavAgent> Agents_;        ///< first-enable order
+    EnableOrderList<NavObstacle> Obstacles_;  ///< first-enable order
     int CarveRebuilds_ = 0;
 };
 

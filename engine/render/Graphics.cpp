@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/fx/Material.h"
-#include "engine/fx/PerWorldList.h"
+#include "engine/core/PerWorldList.h"
 #include "engine/fx/Renderer.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/NullRenderBackend.h"

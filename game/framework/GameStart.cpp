@@ -17,6 +17,7 @@
 #include "game/framework/ui/FrameworkWidgets.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/data/PlayerData.h"
+#include "game/battle/BattleRegistration.h"
 #include "game/services/ServiceEntryPoints.h"
 #include "game/ui/economy/EconomyScreens.h"
 #include "game/ui/home/HomeScreens.h"
@@ -59,6 +60,7 @@ void RegisterGameComponents() {
     RegisterResources();
     RegisterDataComponents();
     ServiceEntryPoints::Register();
+    RegisterBattleComponents();
     MLocalizationManager::RegisterEntryPoints();
     SoundManager::RegisterEntryPoints();
     HomeScreens::Register();

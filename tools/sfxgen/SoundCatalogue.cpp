@@ -135,6 +135,41 @@ Synth Shoot() { // a bowstring twang
     return s;
 }
 
+Synth HeavyHit() { // a big weapon landing: lower and longer than a plain hit
+    Synth s(0.4f, 22);
+    s.Add(Noise(0.0f, 0.18f, 0.8f, 1800, kHit));
+    s.Add(Glide(0.0f, 0.3f, 120, 40, 0.9f, Wave::Sine, kHit));
+    return s;
+}
+
+Synth Bow() { // a heavier bow drawn and loosed
+    Synth s(0.35f, 23);
+    s.Add(Glide(0.0f, 0.3f, 260, 170, 0.5f, Wave::Triangle, kPluck));
+    s.Add(Noise(0.02f, 0.08f, 0.25f, 4000, kClick));
+    return s;
+}
+
+Synth ArrowHit() { // an arrow thudding home
+    Synth s(0.2f, 24);
+    s.Add(Noise(0.0f, 0.06f, 0.6f, 3500, kClick));
+    s.Add(Glide(0.0f, 0.12f, 240, 120, 0.5f, Wave::Sine, kHit));
+    return s;
+}
+
+Synth Rally() { // a short war cry of the chief
+    Synth s(0.7f, 25);
+    s.Add(Glide(0.0f, 0.5f, Synth::MidiToHz(50), Synth::MidiToHz(55), 0.4f, Wave::Saw, kBrass));
+    s.Add(Noise(0.0f, 0.4f, 0.12f, 1200, Envelope{0.05f, 0.1f, 0.6f, 0.2f}));
+    return s;
+}
+
+Synth Skill() { // a hero's special move
+    Synth s(0.6f, 26);
+    s.Add(Glide(0.0f, 0.45f, 300, 900, 0.3f, Wave::Saw, Envelope{0.02f, 0.1f, 0.5f, 0.2f}));
+    s.Add(Noise(0.1f, 0.3f, 0.3f, 5000, kHit));
+    return s;
+}
+
 // ------------------------------------------------------- group-skill casts
 // One cast sound per active group skill; the skill rows' Sound column names them.
 
@@ -295,6 +330,11 @@ const std::vector<Recipe>& Recipes() {
         {{"hit", SoundKind::Effect, "an attack landing"}, Hit},
         {{"swing", SoundKind::Effect, "a melee attack swung"}, Swing},
         {{"shoot", SoundKind::Effect, "an arrow loosed"}, Shoot},
+        {{"heavy_hit", SoundKind::Effect, "a heavy attack landing"}, HeavyHit},
+        {{"bow", SoundKind::Effect, "a heavy bow loosed"}, Bow},
+        {{"arrow_hit", SoundKind::Effect, "an arrow landing"}, ArrowHit},
+        {{"rally", SoundKind::Effect, "a chief's war cry"}, Rally},
+        {{"skill", SoundKind::Effect, "a hero's special move"}, Skill},
         {{"skill_heal", SoundKind::Effect, "Healing Horn cast"}, SkillHeal},
         {{"skill_arrowrain", SoundKind::Effect, "Arrow Rain cast"}, SkillArrowRain},
         {{"skill_quagmire", SoundKind::Effect, "Quagmire cast"}, SkillQuagmire},

@@ -138,11 +138,9 @@ bool GlRenderBackend::ScreenTriangles(Graphic& graphic, Canvas& root, std::vecto
 GLuint GlRenderBackend::GraphicTexture(Graphic& graphic) {
     if (auto* image = dynamic_cast<Image*>(&graphic)) return Textures_.Picture(image->Sprite())->Id;
     if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
-        if (raw->TextureHandle) {
-            // The handle is a render texture; one never drawn into reads as cleared.
-            auto* texture = static_cast<RenderTexture*>(const_cast<void*>(raw->TextureHandle));
+        // A render texture never drawn into reads as cleared; one destroyed reads as none.
+        if (const std::shared_ptr<RenderTexture> texture = raw->GetRenderTexture())
             return Textures_.Target(*texture, Frame_).Color;
-        }
         if (raw->Texture.empty()) return Textures_.White().Id;
         if (GlTarget* t = Textures_.FindTargetByName(raw->Texture, Frame_)) return t->Color;
         return Textures_.Picture(raw->Texture)->Id;

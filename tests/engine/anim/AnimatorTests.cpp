@@ -59,6 +59,7 @@ protected:
     void SetUp() override {
         g_log = &log;
         StateBehaviour::Register<Probe>("Probe");
+        Time::SetMaximumDeltaTime(5.0f); // frames of several seconds are part of what these tests check
     }
     void TearDown() override { g_log = nullptr; }
 

@@ -197,6 +197,7 @@ TEST_F(ClipCurves, ClipEventsStillFireOverHalfOpenSpansWithCurves) {
     struct Counter : Behaviour {};
     auto* counter = unit->AddComponent<Counter>();
     counter->RegisterMessage("Hit", [&](const std::string&) { ++hits; });
+    Time::SetMaximumDeltaTime(1.0f); // quarter-second frames advance game time by a quarter second
     Frame(0.25);
     for (int i = 0; i < 8; ++i)
         Frame(0.25); // 2 s of clip: two passes over 0.5

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 
 using namespace wh;
@@ -91,11 +92,79 @@ TEST(WorldLoop, FixedStepsFollowGameTimeAndStopAtTimeScaleZero) {
     EXPECT_EQ(countFixed(), 2);
     world.Step(0.01); // carried 0.01 + 0.01 = one step
     EXPECT_EQ(countFixed(), 1);
-    world.Step(1.0); // capped
-    EXPECT_EQ(countFixed(), World::MaxFixedStepsPerFrame);
+    world.Step(1.0); // clamped to the maximum delta: five steps of 0.02
+    EXPECT_EQ(countFixed(), 5);
     Time::SetTimeScale(0);
     world.Step(1.0);
     EXPECT_EQ(countFixed(), 0);
+}
+
+namespace {
+
+// Reads the game time each phase sees: every fixed step's, and Update's.
+class ClockProbe : public Behaviour {
+public:
+    std::vector<double> FixedTimes;
+    double UpdateTime = -1;
+    void FixedUpdate() override { FixedTimes.push_back(Time::GameTime()); }
+    void Update() override { UpdateTime = Time::GameTime(); }
+};
+
+struct FrameRun {
+    const char* Name;
+    std::vector<double> Frames; ///< unscaled frame deltas, seconds
+    double TimeScale;
+    double MaximumDelta; ///< seconds of game time per frame at most
+};
+
+} // namespace
+
+// Update's game time never runs ahead of the last fixed step by a whole step or
+// more, however long or uneven the frames: both clocks see the same game time.
+TEST(WorldLoop, LongAndJitteredFramesKeepUpdateAndFixedStepTimeTogether) {
+    std::vector<double> jitter;
+    Random r(11);
+    for (int i = 0; i < 400; ++i) jitter.push_back(r.Range(0.0f, 0.3f));
+    const std::vector<FrameRun> runs = {
+        {"long frames", std::vector<double>(10, 0.25), 1.0, 0.1},
+        {"jittered frames", jitter, 1.0, 0.1},
+        {"long frames at double speed", std::vector<double>(10, 0.25), 2.0, 0.1},
+        {"short then long", {0.001, 0.019, 0.25, 0.005, 0.25, 0.0, 0.25}, 1.0, 0.1},
+        {"a raised maximum delta", {0.3, 0.75, 0.01, 1.0}, 1.0, 0.5},
+    };
+    for (const FrameRun& run : runs) {
+        SCOPED_TRACE(run.Name);
+        World world;
+        Time::SetTimeScale(float(run.TimeScale));
+        Time::SetMaximumDeltaTime(float(run.MaximumDelta));
+        const std::size_t maxSteps = std::size_t(run.MaximumDelta / Time::FixedDeltaTime() + 1e-3) + 1;
+        auto* probe = world.CreateObject("Probe").AddComponent<ClockProbe>();
+        const double fixedDelta = Time::FixedDeltaTime();
+        double lastFixed = 0;
+        for (double frame : run.Frames) {
+            probe->FixedTimes.clear();
+            world.Step(frame);
+            // No more steps than the clamped delta owes, each one fixed delta after the last.
+            ASSERT_LE(probe->FixedTimes.size(), maxSteps);
+            for (double t : probe->FixedTimes) {
+                EXPECT_NEAR(t, lastFixed + fixedDelta, 1e-5);
+                lastFixed = t;
+            }
+            const double ahead = probe->UpdateTime - lastFixed;
+            EXPECT_GE(ahead, -1e-5);
+            EXPECT_LT(ahead, fixedDelta + 1e-5);
+        }
+    }
+}
+
+TEST(WorldLoop, AFrameLongerThanTheMaximumDeltaAdvancesGameTimeByTheMaximum) {
+    World world;
+    world.Step(0.25);
+    EXPECT_NEAR(Time::DeltaTime(), 0.1, 1e-6); // five fixed steps
+    EXPECT_NEAR(Time::GameTime(), 0.1, 1e-6);
+    // The unscaled clock keeps the whole frame.
+    EXPECT_NEAR(Time::UnscaledDeltaTime(), 0.25, 1e-6);
+    EXPECT_NEAR(Time::UnscaledTime(), 0.25, 1e-6);
 }
 
 TEST(WorldLoop, DeactivationPairsOnDisableWithOnEnableDownTheTree) {

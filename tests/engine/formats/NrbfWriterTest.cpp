@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -138,6 +139,91 @@ TEST(NrbfWriter, ReportsInconsistentGraphs) {
         std::string error;
         EXPECT_FALSE(NrbfWriter::Write(g, &error)) << c.Name;
         EXPECT_NE(error.find(c.Expected), std::string::npos) << c.Name << ": " << error;
+    }
+}
+
+// A dictionary as the runtime stores it: the holder references an array of
+// key/value pair structs. The runtime's own reader only fills a struct's
+// members when the struct is written inline in its slot.
+struct PairsGraph {
+    NrbfGraph Graph;
+    std::int32_t Array = 0;
+    std::vector<std::int32_t> Pairs;
+};
+
+PairsGraph MakePairs(bool valueType) {
+    PairsGraph p;
+    NrbfGraph& g = p.Graph;
+    const std::int32_t lib = g.AddLibrary("Warhost.Data");
+    const std::string pairName =
+        "System.Collections.Generic.KeyValuePair`2[[System.UInt32],[System.String]]";
+    auto pair = std::make_shared<NrbfClass>();
+    pair->Name = pairName;
+    pair->System = true;
+    pair->ValueType = valueType;
+    pair->MemberNames = {"key", "value"};
+    pair->MemberTypes = {NrbfMemberType::Of(NrbfPrimitive::UInt32), NrbfMemberType::String()};
+    auto holder = MakeClass("Holder", lib, {{"KeyValuePairs", NrbfMemberType::ObjectArray()}});
+    g.RootId = g.AddClassObject(holder, {NrbfValue::Null()});
+    p.Pairs.push_back(g.AddClassObject(pair, {NrbfValue::UInt32(7), g.AddString("seven")}));
+    p.Pairs.push_back(g.AddClassObject(pair, {NrbfValue::UInt32(9), g.AddString("nine")}));
+    p.Array = g.AddArray(NrbfArrayKind::Binary, NrbfMemberType::SystemClass(pairName),
+                         {NrbfValue::Ref(p.Pairs[0]), NrbfValue::Ref(p.Pairs[1])});
+    g.Objects.at(g.RootId).Values[0] = NrbfValue::Ref(p.Array);
+    return p;
+}
+
+/// Offset just past the first record of `code` that defines object `id`.
+std::size_t RecordEnd(const std::vector<std::uint8_t>& bytes, std::uint8_t code, std::int32_t id) {
+    for (std::size_t i = 0; i + 5 <= bytes.size(); ++i) {
+        std::int32_t v = 0;
+        std::memcpy(&v, &bytes[i + 1], 4);
+        if (bytes[i] == code && v == id) return i + 5;
+    }
+    return 0;
+}
+
+bool References(const std::vector<std::uint8_t>& bytes, std::int32_t id) {
+    for (std::size_t i = 0; i + 5 <= bytes.size(); ++i) {
+        std::int32_t v = 0;
+        std::memcpy(&v, &bytes[i + 1], 4);
+        if (bytes[i] == std::uint8_t(NrbfRecord::MemberReference) && v == id) return true;
+    }
+    return false;
+}
+
+TEST(NrbfWriter, ValueTypesAreWrittenInlineInTheirSlotAndBothFormsReadBack) {
+    for (const bool valueType : {true, false}) {
+        SCOPED_TRACE(valueType ? "value-type pairs" : "pairs of a reference type (the older form)");
+        const PairsGraph p = MakePairs(valueType);
+        std::string error;
+        const auto bytes = NrbfWriter::Write(p.Graph, &error);
+        ASSERT_TRUE(bytes) << error;
+        for (std::int32_t pair : p.Pairs) EXPECT_EQ(References(*bytes, pair), !valueType) << pair;
+        if (valueType) {
+            // The array's header (rank, length, element type) is followed at once by
+            // the first pair's full record; the second reuses its metadata inline.
+            const std::size_t header = RecordEnd(*bytes, std::uint8_t(NrbfRecord::BinaryArray), p.Array);
+            ASSERT_GT(header, 0u);
+            const std::size_t first = header + 1 + 4 + 4 + 1 + 1 + p.Graph.Find(p.Array)->ElementType.ClassName.size();
+            ASSERT_LT(first, bytes->size());
+            EXPECT_EQ((*bytes)[first], std::uint8_t(NrbfRecord::SystemClassWithMembersAndTypes));
+            EXPECT_GT(RecordEnd(*bytes, std::uint8_t(NrbfRecord::ClassWithId), p.Pairs[1]), first);
+        }
+        // Read back, every pair keeps its key and value, and the graph is the one written.
+        const NrbfGraph back = RoundTrip(p.Graph);
+        EXPECT_EQ(back, p.Graph);
+        const NrbfObject* array = back.Find(p.Array);
+        ASSERT_TRUE(array);
+        ASSERT_EQ(array->Values.size(), 2u);
+        const char* texts[] = {"seven", "nine"};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const NrbfObject* pair = back.Deref(array->Values[i]);
+            ASSERT_TRUE(pair);
+            EXPECT_EQ(pair->Class->ValueType, valueType);
+            EXPECT_EQ(pair->Member("key")->AsUInt64(), i == 0 ? 7u : 9u);
+            EXPECT_EQ(back.StringOf(*pair->Member("value")), texts[i]);
+        }
     }
 }
 

@@ -161,9 +161,9 @@ TEST_F(ParticleTest, StartColourChangeKeepsEmittedParticles) {
     EXPECT_EQ(ps.Particles()[2].Color, glm::vec4(1, 0, 0, 1));
 }
 
-TEST_F(ParticleTest, SameGlobalSeedGivesTheSameParticles) {
+TEST_F(ParticleTest, SameRunSeedGivesTheSameParticles) {
     auto run = [&](std::uint64_t seed) {
-        Random::Global().Seed(seed);
+        Random::SeedStreams(seed);
         ParticleSystem& ps = Make();
         ps.Main.StartSpeed = MinMaxFloat::Between(1, 5);
         ps.Main.StartSize = MinMaxFloat::Between(0.1f, 1);
@@ -265,4 +265,58 @@ TEST(Gradient, BlendsBetweenSortedKeysAndClamps) {
     g.SetMode(GradientMode::Fixed);
     EXPECT_EQ(g.Evaluate(0.25f), glm::vec4(0, 1, 0, 1));
     EXPECT_EQ(Gradient().Evaluate(0.3f), glm::vec4(1));
+}
+
+namespace {
+
+// One seeded run of 90 frames: the simulation draws once a frame, and an
+// auto-seeded effect plays or not. Returns the simulation's draws, and the
+// effect's particle positions after the run (empty without the effect).
+struct SeededRun {
+    std::vector<std::uint32_t> SimDraws;
+    std::vector<glm::vec3> Particles;
+};
+
+class SimDrawer : public Behaviour {
+public:
+    std::vector<std::uint32_t>* Out = nullptr;
+    void Update() override {
+        if (Out) Out->push_back(Random::Sim().NextUInt());
+    }
+};
+
+SeededRun RunSeeded(std::uint64_t seed, bool withEffect) {
+    SeededRun run;
+    World world;
+    Random::SeedStreams(seed);
+    auto* drawer = world.CreateObject("Rules").AddComponent<SimDrawer>();
+    drawer->Out = &run.SimDraws;
+    ParticleSystem* ps = nullptr;
+    if (withEffect) {
+        auto& o = world.CreateObject("Effect");
+        o.SetActive(false);
+        ps = o.AddComponent<ParticleSystem>();
+        ps->Main.PlayOnAwake = true;
+        ps->Main.Loop = true;
+        ps->Main.StartLifetime = MinMaxFloat::Constant(5.0f);
+        ps->Main.StartSpeed = MinMaxFloat{0.5f, 3.0f};
+        ps->Emission.RateOverTime = 40;
+        o.SetActive(true);
+    }
+    for (int i = 0; i < 90; ++i) world.Step(kFrame);
+    if (ps)
+        for (const auto& p : ps->Particles()) run.Particles.push_back(p.Position);
+    return run;
+}
+
+} // namespace
+
+TEST(ParticleRandom, EffectsDrawFromTheCosmeticStreamAndLeaveTheSimulationAsItWas) {
+    for (std::uint64_t seed : {std::uint64_t{3}, std::uint64_t{41}}) {
+        SCOPED_TRACE(seed);
+        const SeededRun plain = RunSeeded(seed, false);
+        const SeededRun withEffect = RunSeeded(seed, true);
+        EXPECT_EQ(withEffect.SimDraws, plain.SimDraws);
+        ASSERT_FALSE(withEffect.Particles.empty());
+    }
 }

@@ -2,6 +2,7 @@
 // each other and obstacles, and staying on the mesh in numbers.
 #include <gtest/gtest.h>
 
+#include <DetourNavMesh.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -249,6 +250,52 @@ TEST_F(NavAgents, CarvingObstacleMovedPastItsThresholdRebuilds) {
     ASSERT_TRUE(nav.SamplePosition(glm::vec3(0, 0, 0), 0.2f, hit)); // the old hole is walkable again
 }
 
+TEST_F(NavAgents, AMovedCarvingObstacleBlocksThePathOnceOnlyItsTilesAreRebuilt) {
+    Ground(30.0f);
+    NavSystem& nav = NavSystem::Of(world);
+    SceneObject& wall = world.CreateObject("Wall");
+    wall.GetTransform().SetPosition(glm::vec3(22, 0, 0));
+    auto* obstacle = wall.AddComponent<NavObstacle>();
+    obstacle->SetSize(glm::vec3(1, 2, 16));
+    obstacle->SetCarving(true);
+    NavAgent& a = Agent("A", glm::vec3(-6, 0, 0));
+    world.Step(1.0 / 60);
+    const NavMesh* mesh = nav.ActiveMesh();
+    ASSERT_TRUE(mesh);
+    EXPECT_GT(mesh->TileCount(), 20);
+    NavPath path;
+    ASSERT_TRUE(nav.CalculatePath(glm::vec3(-6, 0, 0), glm::vec3(6, 0, 0), path));
+    EXPECT_NEAR(path.Length(), 12.0f, 0.1f);
+
+    // Polygons far from both places of the wall, and one where it will stand.
+    NavMeshHit far, middle;
+    ASSERT_TRUE(mesh->FindNearest(glm::vec3(-25, 0, -25), glm::vec3(1), far));
+    ASSERT_TRUE(mesh->FindNearest(glm::vec3(0, 0, 0), glm::vec3(1), middle));
+
+    wall.GetTransform().SetPosition(glm::vec3(0, 0, 0)); // across the way
+    ASSERT_TRUE(a.SetDestination(glm::vec3(6, 0, 0)));
+    world.Step(1.0 / 60);
+    EXPECT_EQ(nav.ActiveMesh(), mesh) << "the same mesh, changed in place";
+    ASSERT_TRUE(nav.CalculatePath(glm::vec3(-6, 0, 0), glm::vec3(6, 0, 0), path));
+    EXPECT_GT(path.Length(), 2.0f * std::sqrt(36.0f + 64.0f) - 0.5f); // round an end of the wall
+    EXPECT_FALSE(mesh->Detour()->isValidPolyRef(middle.Poly)) << "the wall's tiles were rebuilt";
+    EXPECT_TRUE(mesh->Detour()->isValidPolyRef(far.Poly)) << "tiles away from the wall were not";
+    NavMeshHit again;
+    ASSERT_TRUE(mesh->FindNearest(glm::vec3(-25, 0, -25), glm::vec3(1), again));
+    EXPECT_EQ(again.Poly, far.Poly);
+
+    // The agent on its way goes round the wall, never through it.
+    bool crossed = false;
+    for (int i = 0; i < 60 * 10; ++i) {
+        world.Step(1.0 / 60);
+        const glm::vec3 p = a.GetTransform().Position();
+        crossed |= std::fabs(p.x) < 0.5f && std::fabs(p.z) < 8.0f;
+    }
+    EXPECT_FALSE(crossed);
+    EXPECT_LT(Flat(a.GetTransform().Position(), glm::vec3(6, 0, 0)), 0.2f);
+    EXPECT_TRUE(a.IsOnNavMesh());
+}
+
 TEST_F(NavAgents, AgentsSteerRoundABlockingObstacle) {
     SceneObject& post = world.CreateObject("Post");
     auto* obstacle = post.AddComponent<NavObstacle>();
@@ -296,6 +343,62 @@ TEST_F(NavAgents, FourHundredAgentsStayOnTheArenaMesh) {
         moved += glm::length(a->Velocity()) > 0.5f ? 1 : 0;
     }
     EXPECT_GT(moved, 300);
+}
+
+// The game's reach: a move order or a warp aimed off the mesh goes to the
+// nearest mesh point within the distance it asks for (100 for units), and one
+// with no mesh point that near is refused with the agent's orders unchanged.
+struct ReachCase {
+    const char* Name;
+    glm::vec3 Target;
+    float Search;      ///< world units
+    bool Found;
+    glm::vec3 Nearest; ///< expected snapped point, x and z (edge = 20 less the mesh's erosion)
+};
+
+TEST_F(NavAgents, DestinationsAndWarpsOffTheMeshReachTheNearestPointWithinTheSearch) {
+    const float edge = 20.0f - NavBuildSettings{}.AgentRadius;
+    const ReachCase cases[] = {
+        {"50 units east", {70, 0, 0}, 100.0f, true, {edge, 0, 0}},
+        {"45 units south", {3, 0, -65}, 100.0f, true, {3, 0, -edge}},
+        {"past the corner", {60, 0, 60}, 100.0f, true, {edge, 0, edge}},
+        {"50 units east, default search", {70, 0, 0}, NavAgent::DestinationRange, false, {}},
+        {"130 units east", {150, 0, 0}, 100.0f, false, {}},
+    };
+    for (const ReachCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NavAgent& a = Agent(std::string("A ") + c.Name, glm::vec3(0, 0, 0), 0.4f);
+        ASSERT_TRUE(a.SetDestination(glm::vec3(-5, 0, 0))); // earlier orders
+        EXPECT_EQ(a.SetDestination(c.Target, c.Search), c.Found);
+        EXPECT_EQ(NavSystem::NearestPointOr(c.Target, c.Search).x, c.Found ? a.Destination().x : c.Target.x);
+        if (!c.Found) {
+            EXPECT_LT(Flat(a.Destination(), glm::vec3(-5, 0, 0)), 0.05f); // refused: still heading west
+            EXPECT_EQ(NavSystem::NearestPointOr(c.Target, c.Search), c.Target);
+        } else {
+            EXPECT_LT(Flat(a.Destination(), c.Nearest), 0.35f);
+            Run(9.0f);
+            // Into a corner, avoidance keeps the agent's radius from both edges.
+            EXPECT_LT(Flat(a.GetTransform().Position(), a.Destination()), 0.4f);
+            EXPECT_TRUE(a.IsOnNavMesh());
+        }
+
+        NavAgent& w = Agent(std::string("W ") + c.Name, glm::vec3(1, 0, 1), 0.4f);
+        EXPECT_EQ(w.Warp(c.Target, c.Search), c.Found);
+        if (c.Found) {
+            EXPECT_LT(Flat(w.GetTransform().Position(), c.Nearest), 0.35f);
+            EXPECT_TRUE(w.IsOnNavMesh());
+        } else {
+            EXPECT_LT(Flat(w.GetTransform().Position(), glm::vec3(1, 0, 1)), 0.05f);
+        }
+        world.DestroyImmediate(a.GetObject());
+        world.DestroyImmediate(w.GetObject());
+    }
+}
+
+TEST(NavReach, NearestPointOrGivesTheSourceWithoutAMesh) {
+    World world;
+    const glm::vec3 p(3, 1, 4);
+    EXPECT_EQ(NavSystem::NearestPointOr(p, 100.0f), p);
 }
 
 TEST(NavScenes, BadSceneDataIsReportedOnceWithTheScene) {

@@ -131,9 +131,21 @@ TEST(NavMesh, FlatGroundCoversItsAreaLessTheAgentRadius) {
     auto mesh = BuildOrFail(Arena(20.0f));
     ASSERT_TRUE(mesh);
     EXPECT_GT(mesh->PolyCount(), 0);
+    // Eroded by the agent radius (0.4, two whole cells) along every edge, give
+    // or take the cell the ground's own edge falls in.
     const float r = mesh->Input().Settings.AgentRadius;
-    EXPECT_NEAR(mesh->BoundsMin().x, -20.0f + r, 0.35f);
-    EXPECT_NEAR(mesh->BoundsMax().z, 20.0f - r, 0.35f);
+    EXPECT_FLOAT_EQ(r, 0.4f);
+    // Whether the mesh lies under a point (the mesh floats up to a cell above the ground).
+    auto covered = [&](const glm::vec3& p) {
+        NavMeshHit hit;
+        return mesh->SamplePosition(p, 0.5f, hit) && glm::distance(glm::vec2(hit.Position.x, hit.Position.z),
+                                                                  glm::vec2(p.x, p.z)) < 0.02f;
+    };
+    for (const glm::vec3 inward : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
+        const glm::vec3 edge = -inward * 20.0f + glm::vec3(inward.z, 0, inward.x) * 3.0f;
+        EXPECT_TRUE(covered(edge + inward * (r + mesh->Input().Settings.CellSize + 0.05f))) << edge.x << "," << edge.z;
+        EXPECT_FALSE(covered(edge + inward * (r - 0.15f))) << edge.x << "," << edge.z;
+    }
 }
 
 // ---------------------------------------------------------------- sampling
@@ -216,6 +228,52 @@ TEST(NavMesh, BoxGroundIsWalkableOnTop) {
     EXPECT_NEAR(hit.Position.y, 1.0f, 0.25f);
     // Turned 45 degrees, the box's corner reaches past x = 5 along the axis.
     EXPECT_TRUE(mesh->SamplePosition(glm::vec3(6.5f, 1, 0), 0.3f, hit));
+}
+
+} // namespace
+} // namespace wh
+
+namespace wh {
+namespace {
+
+// Carving at run time: each shape cuts where it stands (and its agent radius
+// round it), leaves the ground beside it, and gives it back when removed.
+struct CarveCase {
+    const char* Name;
+    NavShape Shape;
+    std::vector<glm::vec3> Inside;
+    std::vector<glm::vec3> Beside;
+};
+
+TEST(NavMeshCarving, ObstaclesCutTheirShapeAndGiveItBack) {
+    const float s30 = std::sin(glm::radians(30.0f)), c30 = std::cos(glm::radians(30.0f));
+    const CarveCase cases[] = {
+        {"square box", NavShape::Box({0, 0, 0}, {1, 2, 16}), {{0, 0, 0}, {0, 0, 7}, {0, 0, -7}}, {{2, 0, 0}, {-2, 0, 5}}},
+        {"box turned 90", NavShape::Box({5, 0, 5}, {1, 2, 16}, 90.0f), {{5, 0, 5}, {12, 0, 5}}, {{5, 0, 7}, {5, 0, 3}}},
+        {"box turned 30", NavShape::Box({-5, 0, 0}, {1, 2, 16}, 30.0f),
+         {{-5, 0, 0}, {-5 + 6 * s30, 0, 6 * c30}, {-5 - 6 * s30, 0, -6 * c30}},
+         {{-5 + 2 * c30, 0, -2 * s30}, {-5 - 2 * c30, 0, 2 * s30}}},
+        {"cylinder", NavShape::Cylinder({10, 0, -10}, 2.0f, 2.0f), {{10, 0, -10}, {11.5f, 0, -10}}, {{13.5f, 0, -10}}},
+    };
+    for (const CarveCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto mesh = BuildOrFail(Arena(30.0f));
+        ASSERT_TRUE(mesh);
+        auto covered = [&](const glm::vec3& p) {
+            NavMeshHit hit;
+            return mesh->SamplePosition(p, 0.3f, hit);
+        };
+        const std::uint32_t id = mesh->AddObstacle(c.Shape);
+        ASSERT_NE(id, 0u);
+        for (const glm::vec3& p : c.Inside) EXPECT_TRUE(covered(p)) << "not before the update " << p.x << "," << p.z;
+        EXPECT_TRUE(mesh->UpdateObstacles());
+        EXPECT_FALSE(mesh->UpdateObstacles()) << "nothing left to do";
+        for (const glm::vec3& p : c.Inside) EXPECT_FALSE(covered(p)) << "inside " << p.x << "," << p.z;
+        for (const glm::vec3& p : c.Beside) EXPECT_TRUE(covered(p)) << "beside " << p.x << "," << p.z;
+        mesh->RemoveObstacle(id);
+        EXPECT_TRUE(mesh->UpdateObstacles());
+        for (const glm::vec3& p : c.Inside) EXPECT_TRUE(covered(p)) << "given back " << p.x << "," << p.z;
+    }
 }
 
 } // namespace

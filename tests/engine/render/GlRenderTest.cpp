@@ -413,7 +413,7 @@ TEST_F(GlRender, CameraRendersOneLayerIntoATextureShownByARawImage) {
     MakeBox("Hero", {0, 0, 0}, {0, 1, 0, 1}, Preview);
     Canvas& c = MakeCanvas("Canvas", 0);
     RectTransform& r = MakeRect(c.GetObject(), "Raw", {0, 1}, {0, 1}, {50, -50}, {80, 80}); // top-left corner
-    r.GetObject().AddComponent<RawImage>()->TextureHandle = target.get();
+    r.GetObject().AddComponent<RawImage>()->SetRenderTexture(target);
 
     const Picture p = Frame();
     const glm::u8vec4 centre = p.At(50, 50), corner = p.At(14, 14);
@@ -424,6 +424,12 @@ TEST_F(GlRender, CameraRendersOneLayerIntoATextureShownByARawImage) {
     const Picture rt = Graphics::Backend().ReadPixels(target.get());
     EXPECT_EQ(rt.Width(), 64);
     EXPECT_GT(rt.At(32, 32).y, 100);
+
+    // The texture destroyed: the image draws as one without a texture (white), not the stale target.
+    preview.SetTargetTexture(nullptr);
+    target.reset();
+    const Picture after = Frame();
+    EXPECT_TRUE(Near(after.At(50, 50), {255, 255, 255}, 1)) << Show(after.At(50, 50));
 }
 
 TEST_F(GlRender, BlitsDesaturateAndBlurThroughTheMaterial) {

@@ -13,6 +13,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Screen.h"
 
 using namespace wh;
@@ -186,4 +188,22 @@ TEST(Picture, PixelsAreBoundsCheckedAndEncodeToPng) {
     EXPECT_EQ(back[(1 * 4 + 3) * 4 + 2], 30);
     stbi_image_free(back);
     EXPECT_TRUE(Picture().EncodePng().empty());
+}
+
+TEST(RawImageTexture, ReadsNoneOnceItsRenderTextureIsDestroyed) {
+    World world;
+    auto* raw = world.CreateObject("Preview").AddComponent<RawImage>();
+    EXPECT_EQ(raw->GetRenderTexture(), nullptr);
+    auto target = std::make_shared<RenderTexture>(64, 32);
+    raw->SetRenderTexture(target);
+    ASSERT_EQ(raw->GetRenderTexture(), target);
+    EXPECT_EQ(target.use_count(), 1); // the image does not keep it alive
+    // A new texture of the same size made after the old one is gone is not read as it.
+    target.reset();
+    auto other = std::make_shared<RenderTexture>(64, 32);
+    EXPECT_EQ(raw->GetRenderTexture(), nullptr);
+    raw->SetRenderTexture(other);
+    EXPECT_EQ(raw->GetRenderTexture(), other);
+    raw->SetRenderTexture(nullptr);
+    EXPECT_EQ(raw->GetRenderTexture(), nullptr);
 }

@@ -9,6 +9,9 @@
 
 using namespace wh;
 
+// These tests step tweens in frames of up to a second; let one frame advance that far.
+constexpr float LongFrame = 1.0f;
+
 namespace {
 
 Tween Track(std::vector<std::string>& journal, const std::string& name, float& value, float to,
@@ -26,6 +29,7 @@ TEST(Sequence, AppendRunsInOrderWithIntervalsAndCallbacks) {
     std::vector<std::string> journal;
     float alpha = 0;
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     Sequence s = Tweens::NewSequence();
     s.Append(Track(journal, "in", alpha, 1.0f, 0.5f))
         .AppendInterval(0.5f)
@@ -51,6 +55,7 @@ TEST(Sequence, JoinAndInsertOverlap) {
     std::vector<std::string> journal;
     float x = 0, y = 0, z = 0;
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     Sequence s = Tweens::NewSequence();
     s.Append(Track(journal, "x", x, 1.0f, 1.0f)).Join(Track(journal, "y", y, 2.0f, 0.5f));
     s.Insert(0.5f, Track(journal, "z", z, 4.0f, 1.0f));
@@ -67,6 +72,7 @@ TEST(Sequence, ChildrenLeaveTheManagerAndKillStopsAll) {
     std::vector<std::string> journal;
     float a = 0;
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     Tween child = Track(journal, "a", a, 1.0f, 1.0f);
     Sequence s = Tweens::NewSequence();
     s.Append(child);
@@ -81,6 +87,7 @@ TEST(Sequence, RefusesTweensThatStartedOrAreNested) {
     std::vector<std::string> journal;
     float a = 0, b = 0;
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     Tween running = Track(journal, "a", a, 1.0f, 1.0f);
     world.Step(0.25);
     Sequence s = Tweens::NewSequence();
@@ -100,6 +107,7 @@ TEST(Sequence, RestartLoopReplaysChildrenAndCallbacks) {
     float a = 0;
     int calls = 0;
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     Sequence s = Tweens::NewSequence();
     s.Append(Tweens::To<float>([&] { return a; }, [&](const float& v) { a = v; }, 1.0f, 0.5f)
                  .SetEase(Ease::Linear))
@@ -119,6 +127,7 @@ TEST(Sequence, RestartLoopReplaysChildrenAndCallbacks) {
 TEST(Sequence, PrependIntervalDelaysEverything) {
     float a = 0;
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     Sequence s = Tweens::NewSequence();
     s.Append(Tweens::To<float>([&] { return a; }, [&](const float& v) { a = v; }, 1.0f, 0.5f)
                  .SetEase(Ease::Linear));

@@ -8,6 +8,9 @@
 
 using namespace wh;
 
+// These tests step tweens in frames of up to a second; let one frame advance that far.
+constexpr float LongFrame = 1.0f;
+
 namespace {
 
 void ExpectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
@@ -20,6 +23,7 @@ void ExpectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
 
 TEST(TransformTweens, LocalMoveOnOneAxisKeepsTheOthers) {
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     SceneObject& o = world.CreateObject("Btn");
     o.GetTransform().SetLocalPosition({5, 7, 9});
     bool done = false;
@@ -35,6 +39,7 @@ TEST(TransformTweens, LocalMoveOnOneAxisKeepsTheOthers) {
 
 TEST(TransformTweens, MoveAndScaleInWorldSpace) {
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     SceneObject& parent = world.CreateObject("Parent");
     parent.GetTransform().SetPosition({100, 0, 0});
     SceneObject& child = world.CreateObject("Child", &parent.GetTransform());
@@ -49,6 +54,7 @@ TEST(TransformTweens, MoveAndScaleInWorldSpace) {
 
 TEST(TransformTweens, RotationTakesTheShortestWay) {
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     SceneObject& plate = world.CreateObject("Plate");
     plate.GetTransform().SetLocalEulerAngles({0, 350, 0});
     TransformTweens::DoLocalRotate(plate.GetTransform(), {0, 10, 0}, 1.0f).SetEase(Ease::Linear);
@@ -62,6 +68,7 @@ TEST(TransformTweens, RotationTakesTheShortestWay) {
 
 TEST(TransformTweens, CardFlipToNinetyAndBack) {
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     SceneObject& plate = world.CreateObject("Plate");
     Transform& t = plate.GetTransform();
     int phase = 0;
@@ -78,6 +85,7 @@ TEST(TransformTweens, CardFlipToNinetyAndBack) {
 
 TEST(TransformTweens, PathVisitsEveryPointAtConstantSpeed) {
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     SceneObject& icon = world.CreateObject("Icon");
     // Start (0,0,0) -> (10,0,0) -> (10,30,0): 40 units, so a quarter of the
     // time covers 10 units and ends on the corner.
@@ -92,6 +100,7 @@ TEST(TransformTweens, PathVisitsEveryPointAtConstantSpeed) {
 
 TEST(TransformTweens, CurvedPathPassesThroughItsPoints) {
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     SceneObject& icon = world.CreateObject("Icon");
     bool done = false;
     TransformTweens::DoPath(icon.GetTransform(), {{10, 10, 0}, {20, 0, 0}}, 1.0f, PathType::CatmullRom)
@@ -109,6 +118,7 @@ TEST(TransformTweens, CurvedPathPassesThroughItsPoints) {
 
 TEST(TransformTweens, DestroyedTargetEndsTweenQuietly) {
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     SceneObject& o = world.CreateObject("Gone");
     int completes = 0;
     TransformTweens::DoLocalMoveX(o.GetTransform(), 10.0f, 1.0f).OnComplete([&] { ++completes; });
@@ -121,6 +131,7 @@ TEST(TransformTweens, DestroyedTargetEndsTweenQuietly) {
 
 TEST(TransformTweens, KillByTransformStopsItsTweens) {
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     SceneObject& o = world.CreateObject("O");
     TransformTweens::DoLocalMoveX(o.GetTransform(), 10.0f, 1.0f);
     TransformTweens::DoScale(o.GetTransform(), 2.0f, 1.0f);

@@ -10,6 +10,9 @@
 
 using namespace wh;
 
+// These tests step tweens in frames of up to a second; let one frame advance that far.
+constexpr float LongFrame = 1.0f;
+
 namespace {
 
 // A float behind a getter and setter, as a widget property would be.
@@ -62,6 +65,7 @@ TEST(Ease, KnownMidpoints) {
 TEST(TweenTimeline, ValueReachesEndExactlyAfterDurationAndStartsNextFrame) {
     Prop p;
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     bool done = false;
     Tween t = Tweens::To<float>(p.Get(), p.Set(), 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
         done = true;
@@ -84,6 +88,7 @@ TEST(TweenTimeline, ValueReachesEndExactlyAfterDurationAndStartsNextFrame) {
 TEST(TweenTimeline, DefaultEaseAndStartValueReadAfterDelay) {
     Prop p;
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     Tweens::To<float>(p.Get(), p.Set(), 4.0f, 1.0f).SetDelay(0.5f);
     world.Step(0.25);
     p.Value = 2.0f; // changed during the delay: the tween starts from here
@@ -107,6 +112,7 @@ TEST(TweenTimeline, LoopTypes) {
         Prop p;
         int steps = 0;
         World world;
+        Time::SetMaximumDeltaTime(LongFrame);
         Tweens::To<float>(p.Get(), p.Set(), 10.0f, 1.0f)
             .SetEase(Ease::Linear)
             .SetLoops(3, r.Type)
@@ -124,6 +130,7 @@ TEST(TweenTimeline, LoopTypes) {
 TEST(TweenTimeline, EndlessLoopKeepsGoingUntilKilled) {
     Prop p;
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     int killed = 0;
     Tween t = Tweens::To<float>(p.Get(), p.Set(), 1.0f, 0.5f).SetLoops(-1).OnKill([&] { ++killed; });
     for (int i = 0; i < 40; ++i)
@@ -139,6 +146,7 @@ TEST(TweenTimeline, EndlessLoopKeepsGoingUntilKilled) {
 TEST(TweenTimeline, KillWithoutCompleteSkipsCallbackAndKeepsValue) {
     Prop p;
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     int completes = 0;
     Tween t = Tweens::To<float>(p.Get(), p.Set(), 8.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
         ++completes;
@@ -153,6 +161,7 @@ TEST(TweenTimeline, KillWithoutCompleteSkipsCallbackAndKeepsValue) {
 TEST(TweenTimeline, KillWithCompleteJumpsToEndOnce) {
     Prop p;
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     int completes = 0;
     Tween t = Tweens::To<float>(p.Get(), p.Set(), 8.0f, 1.0f).OnComplete([&] { ++completes; });
     world.Step(0.25);
@@ -166,6 +175,7 @@ TEST(TweenTimeline, KillByTargetAndIdTouchesOnlyTheirs) {
     Prop a, b, c;
     int targetKey = 0;
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     Tweens::To<float>(a.Get(), a.Set(), 1.0f, 1.0f).SetTargetKey(&targetKey);
     Tweens::To<float>(b.Get(), b.Set(), 1.0f, 1.0f).SetId("fade");
     Tweens::To<float>(c.Get(), c.Set(), 1.0f, 1.0f);
@@ -183,6 +193,7 @@ TEST(TweenTimeline, KillByTargetAndIdTouchesOnlyTheirs) {
 TEST(TweenTimeline, TimeScaleZeroFreezesGameTimeTweensOnly) {
     Prop scaled, unscaled;
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     Tweens::To<float>(scaled.Get(), scaled.Set(), 1.0f, 1.0f).SetEase(Ease::Linear);
     Tweens::To<float>(unscaled.Get(), unscaled.Set(), 1.0f, 1.0f).SetEase(Ease::Linear).SetIgnoreTimeScale();
     Time::SetTimeScale(0.0f);
@@ -198,6 +209,7 @@ TEST(TweenTimeline, TimeScaleZeroFreezesGameTimeTweensOnly) {
 TEST(TweenTimeline, IntRollUpLandsOnEveryStepAndEnd) {
     std::vector<int> seen;
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     Tweens::Int(120, 500, 1.0f, [&](int n) { seen.push_back(n); }).SetEase(Ease::Linear);
     for (int i = 0; i < 4; ++i)
         world.Step(0.25);
@@ -208,6 +220,7 @@ TEST(TweenTimeline, DelayedCallAndZeroDurationComplete) {
     int calls = 0;
     Prop p;
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     Tweens::DelayedCall(0.5f, [&] { ++calls; });
     Tweens::To<float>(p.Get(), p.Set(), 3.0f, 0.0f);
     world.Step(0.25);
@@ -222,6 +235,7 @@ TEST(TweenTimeline, DelayedCallAndZeroDurationComplete) {
 TEST(TweenTimeline, CallbackThatKillsOrStartsTweensIsSafe) {
     Prop p, q;
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     Tween self;
     self = Tweens::To<float>(p.Get(), p.Set(), 1.0f, 1.0f).OnUpdate([&] {
         self.Kill();
@@ -237,6 +251,7 @@ TEST(TweenTimeline, CallbackThatKillsOrStartsTweensIsSafe) {
 TEST(TweenTimeline, CallbackExceptionIsLoggedNotThrown) {
     LogCapture log;
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     Tweens::DelayedCall(0.0f, [] { throw std::runtime_error("boom"); });
     EXPECT_NO_THROW(world.Step(0.1));
     EXPECT_TRUE(log.Contains("boom", LogLevel::Error));
@@ -256,6 +271,7 @@ TEST(TweenTimeline, EachWorldHasItsOwnManager) {
 TEST(TweenTimeline, PauseHoldsThenPlayResumes) {
     Prop p;
     World world;
+    Time::SetMaximumDeltaTime(LongFrame);
     Tween t = Tweens::To<float>(p.Get(), p.Set(), 1.0f, 1.0f).SetEase(Ease::Linear);
     world.Step(0.25);
     t.Pause();

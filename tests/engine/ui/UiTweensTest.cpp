@@ -6,7 +6,11 @@
 using namespace wh;
 using namespace wh::test;
 
-using UiTweening = UiFixture;
+// Tweens are stepped a quarter of a second at a time.
+class UiTweening : public UiFixture {
+protected:
+    UiTweening() { Time::SetMaximumDeltaTime(1.0f); }
+};
 
 TEST_F(UiTweening, FadeAndSizeFollowGameTimeAndStopWithKill) {
     RectTransform& r =

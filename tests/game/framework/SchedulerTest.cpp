@@ -38,6 +38,7 @@ protected:
         world.Step(dt);
         sched.Update();
     }
+    SchedulerTest() { wh::Time::SetMaximumDeltaTime(20.0f); } // game time jumps are part of these cases
     wh::World world;
     Scheduler sched;
 };

@@ -54,7 +54,9 @@ TEST(Purchaser, IniSdkGetsTheCashTableListsInTheirOrderAndTheConfiguredKey) {
     EXPECT_FALSE(*args[3].AsBool());
     EXPECT_FALSE(*args[4].AsBool());
     EXPECT_EQ(*args[5].AsString(), "standinpurchasekeyforwarhostgame") << "the key from the account settings";
-    const auto getInstance = game.Devices->Bridge().RecordsOf("getInstance");
+    std::vector<wh::JavaCallRecord> getInstance;
+    for (const auto& r : game.Devices->Bridge().RecordsOf("getInstance"))
+        if (r.ClassName == "com.kestrane.googlepurchase.PurchaseActivity") getInstance.push_back(r);
     ASSERT_EQ(getInstance.size(), 1u) << "the plug-in object is made once";
     EXPECT_EQ(*getInstance[0].Args[0].AsString(), "Purchaser");
     EXPECT_FALSE(game.Game.LogContains("standinpurchasekeyforwarhostgame")) << "the key is never logged";

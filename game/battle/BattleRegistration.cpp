@@ -1,0 +1,35 @@
+#include "game/battle/BattleRegistration.h"
+
+#include "engine/anim/StateBehaviour.h"
+#include "engine/core/ComponentRegistry.h"
+#include "game/battle/HP.h"
+#include "game/battle/HPItem.h"
+#include "game/battle/HPProItem.h"
+#include "game/battle/PlayEvent.h"
+#include "game/battle/PlayerGroup.h"
+#include "game/battle/PlayerMove.h"
+#include "game/battle/PlayerUnit.h"
+#include "game/battle/UnitCharacter.h"
+
+namespace game {
+
+namespace {
+template <class T> void RegisterOnce(const char* name) {
+    if (!wh::ComponentRegistry::Contains(name)) wh::ComponentRegistry::Register<T>(name);
+}
+} // namespace
+
+void RegisterBattleComponents() {
+    RegisterOnce<NPCUnit>("NPCUnit");
+    RegisterOnce<PlayerUnit>("PlayerUnit");
+    RegisterOnce<UnitCharacter>("UnitCharacter");
+    RegisterOnce<PlayerMove>("PlayerMove");
+    RegisterOnce<PlayerGroup>("PlayerGroup");
+    RegisterOnce<HP>("HP");
+    RegisterOnce<HPItem>("HPItem");
+    RegisterOnce<HPProItem>("HPProItem");
+    if (!wh::StateBehaviour::Contains(PlayEvent::TypeName))
+        wh::StateBehaviour::Register<PlayEvent>(PlayEvent::TypeName);
+}
+
+} // namespace game
