@@ -15,6 +15,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ScreenProjection.h"
 
 namespace wh {
@@ -55,6 +56,8 @@ public:
     void FitToScreen(glm::vec2 screenSize);
     /// The canvas's rect (added when missing).
     RectTransform& Rect();
+    /// What the layout pass last saw of this canvas's tree (roots use it).
+    LayoutState& LayoutCache() { return Layout_; }
 
     void Awake() override;
     void LoadFields(FieldReader& fields) override;
@@ -66,6 +69,7 @@ private:
     const ScreenProjection* Camera_ = nullptr;
     ObjectHandle CameraHandle_;
     bool CameraTracked_ = false;
+    LayoutState Layout_;
 };
 
 } // namespace wh

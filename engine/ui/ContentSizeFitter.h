@@ -15,6 +15,9 @@ public:
 
     bool IsSelfController() const override { return true; }
     void SetLayout(int axis) override;
+    std::uint64_t LayoutSettings() const override {
+        return LayoutMix(LayoutMix(0, HorizontalFit), VerticalFit);
+    }
     void LoadFields(FieldReader& fields) override;
 };
 

@@ -88,6 +88,15 @@ void GridLayoutGroup::SetLayout(int axis) {
     }
 }
 
+std::uint64_t GridLayoutGroup::LayoutSettings() const {
+    std::uint64_t h = LayoutMix(LayoutGroup::LayoutSettings(), CellSize);
+    h = LayoutMix(h, Spacing);
+    h = LayoutMix(h, StartCorner);
+    h = LayoutMix(h, StartAxis);
+    h = LayoutMix(h, Constraint);
+    return LayoutMix(h, ConstraintCount);
+}
+
 void GridLayoutGroup::LoadFields(FieldReader& fields) {
     LayoutGroup::LoadFields(fields);
     CellSize = fields.Vec2("cellSize", CellSize);

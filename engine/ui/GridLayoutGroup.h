@@ -23,6 +23,7 @@ public:
 
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
+    std::uint64_t LayoutSettings() const override;
     void LoadFields(FieldReader& fields) override;
 };
 

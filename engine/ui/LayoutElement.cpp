@@ -4,6 +4,13 @@
 
 namespace wh {
 
+std::uint64_t LayoutElement::LayoutSettings() const {
+    std::uint64_t h = LayoutMix(0, Ignore);
+    for (float v : {MinWidth, MinHeight, PreferredWidth, PreferredHeight, FlexibleWidth, FlexibleHeight})
+        h = LayoutMix(h, v);
+    return LayoutMix(h, Priority);
+}
+
 void LayoutElement::LoadFields(FieldReader& fields) {
     Ignore = fields.Bool("ignoreLayout", Ignore);
     MinWidth = fields.Float("minWidth", MinWidth);

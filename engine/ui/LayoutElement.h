@@ -20,6 +20,7 @@ public:
     float FlexibleSize(int axis) const override { return axis == 0 ? FlexibleWidth : FlexibleHeight; }
     int LayoutPriority() const override { return Priority; }
     bool IgnoreLayout() const override { return Ignore; }
+    std::uint64_t LayoutSettings() const override;
 
     void LoadFields(FieldReader& fields) override;
 };

@@ -51,6 +51,14 @@ void LayoutGroup::SetChildPosition(RectTransform& child, int axis, float pos) co
                                         child.SizeDelta()[axis]);
 }
 
+std::uint64_t LayoutGroup::LayoutSettings() const {
+    std::uint64_t h = LayoutMix(0, Pad.Left);
+    h = LayoutMix(h, Pad.Right);
+    h = LayoutMix(h, Pad.Top);
+    h = LayoutMix(h, Pad.Bottom);
+    return LayoutMix(h, ChildAlignment);
+}
+
 void LayoutGroup::LoadFields(FieldReader& fields) {
     if (fields.Has("padding")) {
         // [left, right, top, bottom]
@@ -148,6 +156,14 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
             SetChildPosition(*c, axis, pos + (childSize - c->SizeDelta()[axis]) * align);
         pos += childSize + Spacing;
     }
+}
+
+std::uint64_t HorizontalOrVerticalLayoutGroup::LayoutSettings() const {
+    std::uint64_t h = LayoutMix(LayoutGroup::LayoutSettings(), Spacing);
+    h = LayoutMix(h, ChildControlWidth);
+    h = LayoutMix(h, ChildControlHeight);
+    h = LayoutMix(h, ChildForceExpandWidth);
+    return LayoutMix(h, ChildForceExpandHeight);
 }
 
 void HorizontalOrVerticalLayoutGroup::LoadFields(FieldReader& fields) {

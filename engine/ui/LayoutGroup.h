@@ -26,6 +26,7 @@ public:
     float MinSize(int axis) const override { return Min_[axis]; }
     float PreferredSize(int axis) const override { return Preferred_[axis]; }
     float FlexibleSize(int axis) const override { return Flexible_[axis]; }
+    std::uint64_t LayoutSettings() const override;
 
     void LoadFields(FieldReader& fields) override;
 
@@ -53,6 +54,7 @@ public:
 
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
+    std::uint64_t LayoutSettings() const override;
     void LoadFields(FieldReader& fields) override;
 
 protected:

@@ -3,6 +3,7 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace wh {
 
@@ -52,6 +53,7 @@ void RectTransform::WriteAnchored(const Frame& f, glm::vec2 anchored) {
     local.x = p.x;
     local.y = p.y;
     t.SetLocalPosition(local);
+    LayoutRebuilder::MarkDirty(t);
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 p) {
@@ -71,6 +73,7 @@ template <class F> void RectTransform::Change(F&& change) {
 void RectTransform::AfterRectChanged(const Rect& before) {
     const Rect after = GetRect();
     if (after == before) return;
+    LayoutRebuilder::MarkDirty(GetTransform());
     for (Transform* child : GetTransform().Children())
         if (auto* r = child->GetObject().GetComponent<RectTransform>()) r->OnParentRectChanged(before, after);
     if (after.Size() != before.Size()) DimensionsChanged.Invoke();
@@ -107,6 +110,7 @@ void RectTransform::SetPivot(glm::vec2 v) {
     const glm::vec3 shift = t.LocalRotation() * (t.LocalScale() * glm::vec3((v - Pivot_) * size, 0.0f));
     Pivot_ = v;
     t.SetLocalPosition(t.LocalPosition() + shift);
+    LayoutRebuilder::MarkDirty(t);
     AfterRectChanged(before);
 }
 void RectTransform::SetSizeDelta(glm::vec2 v) {

@@ -6,6 +6,7 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace wh {
@@ -53,14 +54,28 @@ bool ParseTextAnchor(std::string_view name, TextAnchor& out) {
 
 void Text::SetText(std::string text) {
     if (text.size() > MaxLength * 4) text.resize(MaxLength * 4);
+    if (text == Text_) return;
     Text_ = std::move(text);
+    LayoutRebuilder::MarkDirty(GetTransform());
 }
 void Text::SetFont(std::string name) {
+    if (name == FontName_) return;
     FontName_ = std::move(name);
     Font_.reset();
+    LayoutRebuilder::MarkDirty(GetTransform());
 }
 void Text::SetFontSize(int size) {
-    FontSize_ = std::clamp(size, 1, MaxFontSize);
+    size = std::clamp(size, 1, MaxFontSize);
+    if (size == FontSize_) return;
+    FontSize_ = size;
+    LayoutRebuilder::MarkDirty(GetTransform());
+}
+std::uint64_t Text::LayoutSettings() const {
+    std::uint64_t h = LayoutMix(0, Alignment);
+    h = LayoutMix(h, LineSpacing);
+    h = LayoutMix(h, RichText);
+    h = LayoutMix(h, HorizontalOverflow);
+    return LayoutMix(h, VerticalOverflow);
 }
 
 std::shared_ptr<Font> Text::GetFont() const {

@@ -72,6 +72,7 @@ public:
     float MinSize(int) const override { return 0.0f; }
     float PreferredSize(int axis) const override;
     float FlexibleSize(int) const override { return -1.0f; }
+    std::uint64_t LayoutSettings() const override;
 
     void LoadFields(FieldReader& fields) override;
 

@@ -42,7 +42,7 @@ void UiSystem::Refresh() {
     for (auto& ref : roots)
         if (Canvas* c = ref.Get()) {
             c->FitToScreen(screen);
-            LayoutRebuilder::RebuildImmediate(c->Rect());
+            LayoutRebuilder::RebuildIfChanged(c->Rect(), c->LayoutCache());
         }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The UI of one World. It hooks two frame phases:
 //   input:        root canvases follow the screen size, the layout pass
-//                 runs, then the frame's pointer events are handled;
+//                 runs over the canvases that changed, then the frame's
+//                 pointer events are handled;
 //   end of frame: canvases and layout again, so the renderer and the next
 //                 frame's touches see this frame's changes.
 // Input::BeginFrame must run before it in the input phase: the host

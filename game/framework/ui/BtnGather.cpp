@@ -12,7 +12,8 @@
 namespace game {
 
 void BtnGather::Register() {
-    if (!wh::ComponentRegistry::Contains("BtnGather")) wh::ComponentRegistry::Register<BtnGather>("BtnGather");
+    if (!wh::ComponentRegistry::Contains("BtnGather"))
+        wh::ComponentRegistry::Register<BtnGather>("BtnGather");
 }
 
 void BtnGather::Start() {
@@ -27,6 +28,13 @@ void BtnGather::OnEnable() {
     StopAllRoutines();
     if (Resize_.IsActive()) Resize_.Kill();
     islock = false;
+}
+
+void BtnGather::OnDestroy() {
+    // The resize's completion writes to this component: it must not outlive it.
+    if (Resize_.IsActive()) Resize_.Kill();
+    if (wh::Button* open = BtnOpen.Get()) open->OnClick -= wh::Delegate(this, &BtnGather::BtnEvent_Open);
+    if (wh::Button* close = BtnClose.Get()) close->OnClick -= wh::Delegate(this, &BtnGather::BtnEvent_Close);
 }
 
 void BtnGather::SetShown(wh::Component* c, bool shown) {

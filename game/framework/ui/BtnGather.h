@@ -32,6 +32,7 @@ public:
 
     void Start() override;
     void OnEnable() override;
+    void OnDestroy() override;
     /// Fields: "RTBg", "RTContent", "BtnOpen", "BtnClose" (object refs),
     /// "SizeClose" [w, h], "ChangeTime" (seconds).
     void LoadFields(wh::FieldReader& fields) override;

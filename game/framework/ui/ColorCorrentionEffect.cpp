@@ -25,7 +25,9 @@ void ColorCorrentionEffect::OnEnable() {
     if (shader.empty()) SetEnabled(false);
 }
 
-void ColorCorrentionEffect::OnDisable() { Material_.reset(); }
+void ColorCorrentionEffect::OnDisable() {
+    Material_.reset();
+}
 
 void ColorCorrentionEffect::Step(float dt) {
     if (_stop) return;
@@ -38,7 +40,9 @@ void ColorCorrentionEffect::Step(float dt) {
 }
 
 // Unscaled: the match's end may stop game time while the picture still fades.
-void ColorCorrentionEffect::Update() { Step(wh::Time::UnscaledDeltaTime()); }
+void ColorCorrentionEffect::Update() {
+    Step(wh::Time::UnscaledDeltaTime());
+}
 
 void ColorCorrentionEffect::OnRenderImage(wh::RenderTexture& source, wh::RenderTexture* destination) {
     if (!Material_) Material_ = std::make_shared<wh::Material>(shader, "ColorCorrentionEffect");

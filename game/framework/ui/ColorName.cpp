@@ -7,7 +7,8 @@
 namespace game {
 
 void ColorName::Register() {
-    if (!wh::ComponentRegistry::Contains("ColorName")) wh::ComponentRegistry::Register<ColorName>("ColorName");
+    if (!wh::ComponentRegistry::Contains("ColorName"))
+        wh::ComponentRegistry::Register<ColorName>("ColorName");
 }
 
 void ColorName::ShowOnly(int coloridx) {
@@ -45,7 +46,8 @@ void ColorName::Awake() {
     // A plate placed in a layout lists its colours as its children, in the
     // order of the colour indices.
     if (!AllColorName.empty()) return;
-    for (wh::Transform* child : GetTransform().Children()) AllColorName.emplace_back(&child->GetObject());
+    for (wh::Transform* child : GetTransform().Children())
+        AllColorName.emplace_back(&child->GetObject());
 }
 
 } // namespace game

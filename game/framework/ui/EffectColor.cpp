@@ -7,7 +7,8 @@
 namespace game {
 
 void EffectColor::Register() {
-    if (!wh::ComponentRegistry::Contains("EffectColor")) wh::ComponentRegistry::Register<EffectColor>("EffectColor");
+    if (!wh::ComponentRegistry::Contains("EffectColor"))
+        wh::ComponentRegistry::Register<EffectColor>("EffectColor");
 }
 
 void EffectColor::Awake() {

@@ -8,10 +8,13 @@
 namespace game {
 
 void EffectRotate::Register() {
-    if (!wh::ComponentRegistry::Contains("EffectRotate")) wh::ComponentRegistry::Register<EffectRotate>("EffectRotate");
+    if (!wh::ComponentRegistry::Contains("EffectRotate"))
+        wh::ComponentRegistry::Register<EffectRotate>("EffectRotate");
 }
 
-void EffectRotate::Awake() { mTransform = &GetTransform(); }
+void EffectRotate::Awake() {
+    mTransform = &GetTransform();
+}
 
 void EffectRotate::Update() {
     if (mTransform) mTransform->Rotate(glm::vec3(SpeedX, SpeedY, SpeedZ) * wh::Time::UnscaledDeltaTime());

@@ -29,7 +29,9 @@ void FrameAnimator::Register() {
         wh::ComponentRegistry::Register<FrameAnimator>("FrameAnimator");
 }
 
-float FrameAnimator::Now() const { return ignoreTimeScale ? wh::Time::UnscaledTime() : wh::Time::GameTime(); }
+float FrameAnimator::Now() const {
+    return ignoreTimeScale ? wh::Time::UnscaledTime() : wh::Time::GameTime();
+}
 
 void FrameAnimator::Start() {
     if (!image) image = GetObject().GetComponent<wh::Image>();
@@ -84,7 +86,9 @@ void FrameAnimator::Play(float _framerate, int _loop) {
     SetEnabled(true);
 }
 
-void FrameAnimator::Pause() { SetEnabled(false); }
+void FrameAnimator::Pause() {
+    SetEnabled(false);
+}
 
 void FrameAnimator::Stop() {
     SetEnabled(false);

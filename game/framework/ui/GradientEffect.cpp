@@ -20,7 +20,8 @@ glm::u8vec4 ToBytes(const glm::vec4& c) {
 glm::vec4 Blend(glm::u8vec4 a, glm::u8vec4 b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     glm::vec4 out;
-    for (int i = 0; i < 4; ++i) out[i] = float(int(float(a[i]) + float(int(b[i]) - int(a[i])) * t)) / 255.0f;
+    for (int i = 0; i < 4; ++i)
+        out[i] = float(int(float(a[i]) + float(int(b[i]) - int(a[i])) * t)) / 255.0f;
     return out;
 }
 
@@ -41,7 +42,8 @@ void GradientEffect::ModifyMesh(wh::VertexHelper& vh) {
         highest = std::max(highest, v.Position.y);
     }
     const float height = highest - lowest;
-    for (wh::UIVertex& v : stream) v.Color = Blend(bottomColor, topColor, height > 0 ? (v.Position.y - lowest) / height : 0.0f);
+    for (wh::UIVertex& v : stream)
+        v.Color = Blend(bottomColor, topColor, height > 0 ? (v.Position.y - lowest) / height : 0.0f);
     vh.SetTriangleStream(stream);
 }
 

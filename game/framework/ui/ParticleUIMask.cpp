@@ -18,7 +18,8 @@ void ParticleUIMask::Register() {
 void ParticleUIMask::Start() {
     ComputeCorners();
     list.clear();
-    for (wh::Renderer* r : GetObject().GetComponentsInChildren<wh::Renderer>(true)) list.emplace_back(r);
+    for (wh::Renderer* r : GetObject().GetComponentsInChildren<wh::Renderer>(true))
+        list.emplace_back(r);
     SetMask();
     if (auto* rect = GetObject().GetComponent<wh::RectTransform>(); rect && !Listening_) {
         rect->DimensionsChanged += wh::Delegate(this, &ParticleUIMask::OnRectTransformDimensionsChange);

@@ -14,7 +14,8 @@ wh::Picture ToRgb(const wh::Picture& p) {
     if (p.Channels() == 3) return p;
     wh::Picture rgb(p.Width(), p.Height(), 3);
     for (int y = 0; y < p.Height(); ++y)
-        for (int x = 0; x < p.Width(); ++x) rgb.Set(x, y, p.At(x, y));
+        for (int x = 0; x < p.Width(); ++x)
+            rgb.Set(x, y, p.At(x, y));
     return rgb;
 }
 

@@ -23,8 +23,8 @@ public:
     using Completed = std::function<void(const wh::Picture&)>;
     static constexpr const char* FileName = "/screenShot.png";
 
-    std::string TexPath;           ///< where the last picture is written
-    wh::Picture ScreenShotPic;     ///< the last picture read (RGB)
+    std::string TexPath;       ///< where the last picture is written
+    wh::Picture ScreenShotPic; ///< the last picture read (RGB)
     EScreenShotState State = EScreenShotState::None;
 
     void Initialize();

@@ -26,7 +26,8 @@ int ParseInt(const std::string& text) {
 } // namespace
 
 void TweenNumber::Register() {
-    if (!wh::ComponentRegistry::Contains("TweenNumber")) wh::ComponentRegistry::Register<TweenNumber>("TweenNumber");
+    if (!wh::ComponentRegistry::Contains("TweenNumber"))
+        wh::ComponentRegistry::Register<TweenNumber>("TweenNumber");
 }
 
 void TweenNumber::Awake() {
@@ -46,15 +47,17 @@ void TweenNumber::TweenTo(int tonumber, float duration, float delay) {
     _toNumber = tonumber;
     const wh::Text* t = _numText.Get();
     const int from = t ? ParseInt(t->GetText()) : 0;
-    _tweener = wh::Tweens::Int(from, _toNumber, duration, [this](int v) { Write(std::to_string(v)); })
-                   .SetDelay(delay);
+    _tweener = wh::Tweens::Int(from, _toNumber, duration, [this](int v) {
+                   Write(std::to_string(v));
+               }).SetDelay(delay);
 }
 
 void TweenNumber::TweenTo(int fromNumber, int tonumber, float duration, float delay) {
     Write(std::to_string(fromNumber));
     _toNumber = tonumber;
-    _tweener = wh::Tweens::Int(fromNumber, _toNumber, duration, [this](int v) { Write(std::to_string(v)); })
-                   .SetDelay(delay);
+    _tweener = wh::Tweens::Int(fromNumber, _toNumber, duration, [this](int v) {
+                   Write(std::to_string(v));
+               }).SetDelay(delay);
 }
 
 void TweenNumber::TweenTo(float fromNumber, float tonumber, float duration, float delay,

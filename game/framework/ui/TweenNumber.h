@@ -24,7 +24,8 @@ public:
     void TweenTo(int fromNumber, int tonumber, float duration, float delay);
     /// Shows `fromNumber` in the short format at once, rolls to `tonumber`,
     /// and calls `callback` (when set) once the roll completes.
-    void TweenTo(float fromNumber, float tonumber, float duration, float delay, std::function<void()> callback);
+    void TweenTo(float fromNumber, float tonumber, float duration, float delay,
+                 std::function<void()> callback);
     /// Stops the running roll where it is, without its callback.
     void Kill();
 

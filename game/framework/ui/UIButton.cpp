@@ -28,7 +28,8 @@ void UIButton::OnDestroy() {
         OnClick -= wh::Delegate(this, &UIButton::CDControl);
         _cdListening = false;
     }
-    if (Scheduler::HasInstance()) Scheduler::Instance().RemoveTimer(wh::Delegate(this, &UIButton::EnableBtnClick));
+    if (Scheduler::HasInstance())
+        Scheduler::Instance().RemoveTimer(wh::Delegate(this, &UIButton::EnableBtnClick));
     wh::Button::OnDestroy();
 }
 

@@ -15,13 +15,9 @@
 
 namespace game {
 
-void UIDynamicItem::Register() {
-    if (!wh::ComponentRegistry::Contains("UIDynamicItem"))
-        wh::ComponentRegistry::Register<UIDynamicItem>("UIDynamicItem");
-}
-
 void UIDynamic::Register() {
-    if (!wh::ComponentRegistry::Contains("UIDynamic")) wh::ComponentRegistry::Register<UIDynamic>("UIDynamic");
+    if (!wh::ComponentRegistry::Contains("UIDynamic"))
+        wh::ComponentRegistry::Register<UIDynamic>("UIDynamic");
 }
 
 namespace {
@@ -49,8 +45,10 @@ glm::vec3 UIDynamic::ItemPosition(int i) const {
 void UIDynamic::Awake() {
     Listen();
     // A template kept inside the list waits out of the item area.
-    if (wh::SceneObject* prefab = goItemPrefab.Get(); prefab && prefab->GetTransform().IsChildOf(GetTransform()))
-        if (auto* r = prefab->GetComponent<wh::RectTransform>()) r->SetAnchoredPosition(glm::vec2(ItemPosition(-1)));
+    if (wh::SceneObject* prefab = goItemPrefab.Get();
+        prefab && prefab->GetTransform().IsChildOf(GetTransform()))
+        if (auto* r = prefab->GetComponent<wh::RectTransform>())
+            r->SetAnchoredPosition(glm::vec2(ItemPosition(-1)));
 }
 
 void UIDynamic::Listen() {
@@ -62,7 +60,8 @@ void UIDynamic::Listen() {
 }
 
 void UIDynamic::OnDestroy() {
-    if (wh::ScrollRect* s = scrollRect.Get(); s && Listening_) s->OnValueChanged -= wh::Delegate(this, &UIDynamic::OnValueChange);
+    if (wh::ScrollRect* s = scrollRect.Get(); s && Listening_)
+        s->OnValueChanged -= wh::Delegate(this, &UIDynamic::OnValueChange);
     Listening_ = false;
     UpdateItem = nullptr;
     scrollRect = nullptr;
@@ -74,7 +73,8 @@ void UIDynamic::OnDestroy() {
 
 glm::vec2 UIDynamic::ViewSize() {
     if (!_scrollRectTrans)
-        if (wh::ScrollRect* s = scrollRect.Get()) _scrollRectTrans = s->GetObject().GetComponent<wh::RectTransform>();
+        if (wh::ScrollRect* s = scrollRect.Get())
+            _scrollRectTrans = s->GetObject().GetComponent<wh::RectTransform>();
     const wh::RectTransform* r = _scrollRectTrans.Get();
     return r ? r->Size() : glm::vec2(0.0f);
 }
@@ -193,7 +193,8 @@ void UIDynamic::CollectOne(std::size_t useIndex) {
 }
 
 void UIDynamic::Place(wh::SceneObject& item, int index) {
-    if (auto* r = item.GetComponent<wh::RectTransform>()) r->SetAnchoredPosition(glm::vec2(ItemPosition(index)));
+    if (auto* r = item.GetComponent<wh::RectTransform>())
+        r->SetAnchoredPosition(glm::vec2(ItemPosition(index)));
 }
 
 void UIDynamic::CreateItem(int index) {
@@ -241,7 +242,8 @@ void UIDynamic::JumpToIndex(int index) {
 }
 
 void UIDynamic::LoadFields(wh::FieldReader& fields) {
-    const std::string a = fields.String("arrangement", arrangement == Arrangement::Vertical ? "Vertical" : "Horizontal");
+    const std::string a =
+        fields.String("arrangement", arrangement == Arrangement::Vertical ? "Vertical" : "Horizontal");
     if (a == "Vertical")
         arrangement = Arrangement::Vertical;
     else if (a == "Horizontal")

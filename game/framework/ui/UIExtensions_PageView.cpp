@@ -18,7 +18,9 @@ void UIExtensions_PageView::Register() {
         wh::ComponentRegistry::Register<UIExtensions_PageView>("UIExtensions_PageView");
 }
 
-void UIExtensions_PageView::Awake() { InitCom(); }
+void UIExtensions_PageView::Awake() {
+    InitCom();
+}
 
 void UIExtensions_PageView::InitCom() {
     _boundaryData.clear();
@@ -38,7 +40,8 @@ void UIExtensions_PageView::InitCom() {
     c->SetSizeWithCurrentAnchors(1, size.y);
     _scrollRect = GetObject().GetComponent<wh::ScrollRect>();
     // Page i sits at i x W / (content width - W) = i / (n - 1); one page at 0.
-    for (int i = 0; i < n; ++i) _boundaryData.push_back(n > 1 ? float(i) / float(n - 1) : 0.0f);
+    for (int i = 0; i < n; ++i)
+        _boundaryData.push_back(n > 1 ? float(i) / float(n - 1) : 0.0f);
 }
 
 float UIExtensions_PageView::Position() const {
@@ -49,7 +52,8 @@ float UIExtensions_PageView::Position() const {
 int UIExtensions_PageView::NearestPage(float target) const {
     int page = 0;
     for (int i = 1; i < int(_boundaryData.size()); ++i)
-        if (std::fabs(_boundaryData[std::size_t(i)] - target) < std::fabs(_boundaryData[std::size_t(page)] - target))
+        if (std::fabs(_boundaryData[std::size_t(i)] - target) <
+            std::fabs(_boundaryData[std::size_t(page)] - target))
             page = i;
     return page;
 }
@@ -109,7 +113,8 @@ void UIExtensions_PageView::GoToPage(int index) {
         wh::Log::Warning("页码不存在");
         return;
     }
-    if (wh::ScrollRect* s = _scrollRect.Get()) s->SetHorizontalNormalizedPosition(_boundaryData[std::size_t(index)]);
+    if (wh::ScrollRect* s = _scrollRect.Get())
+        s->SetHorizontalNormalizedPosition(_boundaryData[std::size_t(index)]);
     SetCurrentPageIndex(index);
 }
 

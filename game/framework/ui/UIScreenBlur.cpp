@@ -30,14 +30,18 @@ std::shared_ptr<wh::Material> UIScreenBlur::BulrMat() {
     return mat;
 }
 
-wh::RawImage* UIScreenBlur::Image() const { return GetObject().GetComponent<wh::RawImage>(); }
+wh::RawImage* UIScreenBlur::Image() const {
+    return GetObject().GetComponent<wh::RawImage>();
+}
 
 void UIScreenBlur::OnEnable() {
     if (autoCapture) Refersh();
     SetFullScreen();
 }
 
-void UIScreenBlur::OnDisable() { Clear(); }
+void UIScreenBlur::OnDisable() {
+    Clear();
+}
 
 void UIScreenBlur::Refersh() {
     Clear();
@@ -54,7 +58,8 @@ void UIScreenBlur::Clear() {
         Capturing_ = false;
     }
     if (bulrTex) {
-        if (wh::RawImage* raw = Image(); raw && raw->TextureHandle == bulrTex.get()) raw->TextureHandle = nullptr;
+        if (wh::RawImage* raw = Image(); raw && raw->GetRenderTexture() == bulrTex)
+            raw->SetRenderTexture(nullptr);
         wh::RenderTexture::ReleaseTemporary(std::move(bulrTex));
         bulrTex.reset();
     }
@@ -101,8 +106,10 @@ wh::Routine UIScreenBlur::ExcuteTask() {
         mat->SetFloat("_BlurIntensity", blurIntensity);
         mat->SetFloat("_BlurSize", 1.0f + blurIntensity); // the renderer's kernel spread, in texels
         const int shift = std::clamp(scale, 0, MaxScale);
-        SmallSize_ = {std::max(1, camera->PixelWidth() >> shift), std::max(1, camera->PixelHeight() >> shift)};
-        std::shared_ptr<wh::RenderTexture> small = wh::RenderTexture::GetTemporary(SmallSize_.x, SmallSize_.y, 0);
+        SmallSize_ = {std::max(1, camera->PixelWidth() >> shift),
+                      std::max(1, camera->PixelHeight() >> shift)};
+        std::shared_ptr<wh::RenderTexture> small =
+            wh::RenderTexture::GetTemporary(SmallSize_.x, SmallSize_.y, 0);
         wh::Graphics::Blit(temp.get(), small.get(), mat.get(), 1);
         DestoryCommandBuffer();
         if (!bulrTex)
@@ -111,7 +118,7 @@ wh::Routine UIScreenBlur::ExcuteTask() {
         wh::Graphics::Blit(small.get(), bulrTex.get(), mat.get(), 0);
         wh::RenderTexture::ReleaseTemporary(std::move(small));
         raw->Color = img_color;
-        raw->TextureHandle = bulrTex.get();
+        raw->SetRenderTexture(bulrTex);
     }
     raw->Culled = false;
     Capturing_ = false;

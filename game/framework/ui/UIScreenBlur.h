@@ -66,7 +66,7 @@ private:
     wh::RawImage* Image() const;
 
     wh::RoutineHandle Task_;
-    bool Buffer_ = false;    ///< the capture is attached to cacheCamera
+    bool Buffer_ = false; ///< the capture is attached to cacheCamera
     bool Capturing_ = false;
     wh::Ref<wh::Camera> cacheCamera;
     std::shared_ptr<wh::RenderTexture> bulrTex;

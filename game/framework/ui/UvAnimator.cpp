@@ -12,7 +12,8 @@
 namespace game {
 
 void UvAnimator::Register() {
-    if (!wh::ComponentRegistry::Contains("UvAnimator")) wh::ComponentRegistry::Register<UvAnimator>("UvAnimator");
+    if (!wh::ComponentRegistry::Contains("UvAnimator"))
+        wh::ComponentRegistry::Register<UvAnimator>("UvAnimator");
 }
 
 bool UvAnimator::FrameAt(float t, glm::vec2& scale, glm::vec2& offset) const {
