@@ -32,6 +32,7 @@ std::vector<HintItem*> HintUI::HintItems() const {
 }
 
 void HintUI::ShowHint(const std::string& info) {
+    wh::Log::Info("hint: " + info); // what the player was told, for the log
     // Only MAX_HINT_COUNT toasts are live: the oldest ends now. One that is
     // already ending keeps its fade and still returns to the pool once.
     if (!_hintItems.empty()) {
