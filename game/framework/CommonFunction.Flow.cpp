@@ -38,19 +38,15 @@ void Close(const char* name) {
     if (const auto& close = GameHooks::Get().CloseUI) close(name);
 }
 
-/// Whether the reward fly-in screen is there to take flights.
-bool CanFly() {
-    return static_cast<bool>(ServiceHooks::Get().SetFlyData);
-}
-
-/// Queues one flight and starts the fly-in screen.
+/// Queues one flight and starts the fly-in screen; without a screen manager
+/// yet the flight waits in the queue for the layer's first show.
 void Fly(FlyData data) {
-    ServiceHooks::Get().SetFlyData(data);
+    ServiceHooks::AllFlyData().push_back(std::move(data));
     CommonFunction::ShowCointFlyUI();
 }
 
 void FlyCurrency(wh::PropType type, int count, wh::Transform* from, FlyAnchor icon, const char* sprite) {
-    if (count <= 0 || !CanFly()) return;
+    if (count <= 0) return;
     FlyData data;
     data.propType = type;
     data.count = count;
@@ -63,7 +59,6 @@ void FlyCurrency(wh::PropType type, int count, wh::Transform* from, FlyAnchor ic
 
 void FlyToBag(int count, wh::Transform* from, const std::string& icon, wh::PropType recordType,
               std::uint32_t propid) {
-    if (!CanFly()) return;
     FlyData data;
     data.propType = wh::PropType::Prop;
     data.count = 1; // one icon, whatever the amount

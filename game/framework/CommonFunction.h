@@ -255,8 +255,8 @@ public:
     static constexpr std::uint32_t KillStreakText3 = 55, KillStreakText5 = 56, KillStreakText7 = 57;
     static constexpr std::uint32_t ShutDownText = 58; ///< a group with more than 6 kills fell
 
-    /// Reward flights toward the resource bar; a count of 0 or less, or no fly-in
-    /// screen to queue to (ServiceHooks.SetFlyData unset), does nothing.
+    /// Reward flights toward the resource bar, queued for the fly-in layer
+    /// (ServiceHooks::AllFlyData); a count of 0 or less does nothing.
     static void ShowFlyGold(int count, wh::Transform* fromTrans);
     static void ShowFlyGem(int count, wh::Transform* fromTrans);
     static void ShowFlyVit(int count, wh::Transform* fromTrans);

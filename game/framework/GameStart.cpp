@@ -19,6 +19,8 @@
 #include "game/data/PlayerData.h"
 #include "game/battle/BattleRegistration.h"
 #include "game/services/ServiceEntryPoints.h"
+#include "game/ui/economy/EconomyScreens.h"
+#include "game/ui/home/HomeScreens.h"
 
 namespace game {
 
@@ -61,6 +63,8 @@ void RegisterGameComponents() {
     RegisterBattleComponents();
     MLocalizationManager::RegisterEntryPoints();
     SoundManager::RegisterEntryPoints();
+    HomeScreens::Register();
+    EconomyScreens::Register();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {

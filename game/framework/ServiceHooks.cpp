@@ -7,8 +7,14 @@ ServiceHooks& ServiceHooks::Get() {
     return hooks;
 }
 
+std::vector<FlyData>& ServiceHooks::AllFlyData() {
+    static std::vector<FlyData> queue;
+    return queue;
+}
+
 void ServiceHooks::Reset() {
     Get() = ServiceHooks{};
+    AllFlyData().clear();
 }
 
 wh::Transform* ServiceHooks::AnchorOf(FlyAnchor anchor) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/ConfigScripts/ConfigEnums.h"
 #include "game/ConfigScripts/DropPropData.h"
@@ -44,7 +45,10 @@ struct FlyData {
 struct ServiceHooks {
     // Reward fly-in (ResourceUI, CommonBtnUI, CoinFlyUI).
     std::function<wh::Transform*(FlyAnchor)> Anchor; ///< unset or missing: null
-    std::function<void(const FlyData&)> SetFlyData;  ///< unset: the flight is dropped
+    /// CoinFlyUI.AllFlyData: flights queued and not yet started, oldest
+    /// first. The fly-in layer starts them all at its next show, so a
+    /// flight queued before the layer exists waits instead of being lost.
+    static std::vector<FlyData>& AllFlyData();
 
     // Screens' fields for their next show.
     std::function<void(std::uint32_t heroId)> SetNeedShowHeroID; ///< HeroUI.SetNeedShowHeroID

@@ -123,8 +123,8 @@ TEST_F(PlayerDataDropTest, AHeroAlreadyOwnedPaysItsPriceInstead) {
 
 TEST_F(PlayerDataDropTest, FlyInsOnlyWhenAsked) {
     game::PlayerData& player = Loaded();
-    std::vector<game::FlyData> flights;
-    game::ServiceHooks::Get().SetFlyData = [&](const game::FlyData& f) { flights.push_back(f); };
+    std::vector<game::FlyData>& flights = game::ServiceHooks::AllFlyData();
+    flights.clear();
     player.AddDropProp({PropType::Gold, 0, 10}, 2, false);
     EXPECT_TRUE(flights.empty());
     player.AddDropProp({PropType::Gold, 0, 10}, 2, true);

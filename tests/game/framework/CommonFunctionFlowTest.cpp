@@ -16,12 +16,13 @@ protected:
     std::vector<std::string> shown;
     std::vector<wh::Args> shownArgs;
     std::vector<std::string> closed;
-    std::vector<game::FlyData> flights;
+    std::vector<game::FlyData>& flights = game::ServiceHooks::AllFlyData();
     std::vector<std::string> open; ///< screens IsShow answers true for
     wh::Transform* anchors[6] = {};
 
     void SetUp() override {
         RewardTestWorld::SetUp();
+        flights.clear();
         auto& hooks = game::GameHooks::Get();
         hooks.ShowUI = [this](const std::string& name, const wh::Args& args) {
             shown.push_back(name);
@@ -31,7 +32,6 @@ protected:
         hooks.IsShow = [this](const std::string& name) {
             return std::find(open.begin(), open.end(), name) != open.end();
         };
-        game::ServiceHooks::Get().SetFlyData = [this](const game::FlyData& f) { flights.push_back(f); };
         for (int i = 0; i < 6; ++i)
             anchors[i] = &world->CreateObject("Anchor" + std::to_string(i)).GetTransform();
         game::ServiceHooks::Get().Anchor = [this](FlyAnchor a) { return anchors[int(a)]; };
@@ -50,13 +50,6 @@ TEST_F(CommonFunctionFlowTest, CurrencyFlightsQueueAndOpenTheFlyInScreen) {
     CommonFunction::ShowFlyGem(-3, anchors[0]);
     EXPECT_TRUE(flights.empty());
     EXPECT_TRUE(shown.empty()) << "nothing to fly: no screen";
-
-    auto queue = std::move(game::ServiceHooks::Get().SetFlyData);
-    game::ServiceHooks::Get().SetFlyData = nullptr;
-    CommonFunction::ShowFlyGold(25, anchors[0]);
-    CommonFunction::ShowFlyProp(2, anchors[0], 301);
-    EXPECT_TRUE(shown.empty()) << "no fly-in screen to queue to: nothing opens";
-    game::ServiceHooks::Get().SetFlyData = std::move(queue);
 
     CommonFunction::ShowFlyGold(25, anchors[0]);
     ASSERT_EQ(flights.size(), 1u);

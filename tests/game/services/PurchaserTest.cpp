@@ -184,8 +184,7 @@ TEST(Purchaser, ASetUpThatFailsOrErrsRefusesLaterPurchasesWithAnAnswer) {
         ServicesGame game(s);
         game.Settle();
         EXPECT_EQ(Purchaser_Google::Existing()->State(), game::PurChaserIniState::IniFail) << int(setup);
-        EXPECT_TRUE(
-            game.Game.LogContains("toast (no toast screen yet): The store is not available right now"));
+        EXPECT_TRUE(game.Game.LogContains("hint: The store is not available right now"));
         StoreRow row;
         Purchaser::Instance()->BuyProductID(kGemChest, row.Callback());
         EXPECT_EQ(row.answers, std::vector<bool>{false});
