@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "BattleTestWorld.h"
+#include "support/VirtualDisplay.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -32,62 +33,6 @@ namespace {
 constexpr int W = 480, H = 360; ///< screen pixels
 
 /// A virtual display: the one in DISPLAY when a window opens there, else an Xvfb of our own.
-struct VirtualDisplay {
-    pid_t Xvfb = 0;
-    std::unique_ptr<wh::GlWindow> Window;
-    std::string Why;
-
-    bool StartXvfbOn(int n) {
-        const std::string name = ":" + std::to_string(n);
-        const std::filesystem::path socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        if (std::filesystem::exists(socket) ||
-            std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-            return false;
-        Xvfb = fork();
-        if (Xvfb == 0) {
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, 1);
-            dup2(null, 2);
-            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", nullptr);
-            _exit(127);
-        }
-        if (Xvfb < 0) return false;
-        for (int i = 0; i < 200; ++i) {
-            int status = 0;
-            if (waitpid(Xvfb, &status, WNOHANG) == Xvfb) {
-                Xvfb = 0;
-                return false;
-            }
-            if (std::filesystem::exists(socket)) {
-                setenv("DISPLAY", name.c_str(), 1);
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-    void Open() {
-        wh::GlWindow::Options o;
-        o.Width = W;
-        o.Height = H;
-        o.Visible = false;
-        o.Resizable = false;
-        o.VSync = false;
-        if (std::getenv("DISPLAY")) Window = wh::GlWindow::Open(o, Why);
-        // Parallel test processes pick different displays; a taken one makes Xvfb exit, so try the next.
-        for (int attempt = 0; !Window && attempt < 8; ++attempt)
-            if (StartXvfbOn(300 + int((getpid() + attempt * 89) % 600))) Window = wh::GlWindow::Open(o, Why);
-        if (!Window && Why.empty())
-            Why = "no display, and Xvfb could not be started (install the xvfb package)";
-    }
-    ~VirtualDisplay() {
-        Window.reset();
-        if (Xvfb > 0) {
-            kill(Xvfb, SIGTERM);
-            waitpid(Xvfb, nullptr, 0);
-        }
-    }
-};
 
 // The tint decides which channel dominates, also on dark armour in shade,
 // so the tests compare ratios rather than fixed gaps.
@@ -101,8 +46,8 @@ bool Bluish(glm::u8vec4 p) {
 } // namespace
 
 TEST(BattleRender, EveryUnitKindDrawsInBothArmyTintsOnFlatGround) {
-    VirtualDisplay display;
-    display.Open();
+    wh::test::VirtualDisplay display;
+    display.Open(W, H);
     if (!display.Window) GTEST_SKIP() << "GL render test skipped: " << display.Why;
     std::string why;
     auto backend = wh::GlRenderBackend::Create({W, H}, why);

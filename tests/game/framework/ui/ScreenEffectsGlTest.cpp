@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/VirtualDisplay.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/fx/MeshRenderer.h"
@@ -39,69 +40,13 @@ namespace {
 
 constexpr int W = 240, H = 320; ///< screen pixels
 
-struct Display {
-    pid_t Xvfb = 0;
-    std::unique_ptr<GlWindow> Window;
-    std::string Why;
-
-    bool StartXvfbOn(int n) {
-        const std::string name = ":" + std::to_string(n);
-        const std::filesystem::path socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        if (std::filesystem::exists(socket) ||
-            std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-            return false;
-        Xvfb = fork();
-        if (Xvfb == 0) {
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, 1);
-            dup2(null, 2);
-            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", nullptr);
-            _exit(127);
-        }
-        if (Xvfb < 0) return false;
-        for (int i = 0; i < 200; ++i) { // up to 10 s for the server to listen
-            int status = 0;
-            if (waitpid(Xvfb, &status, WNOHANG) == Xvfb) {
-                Xvfb = 0;
-                return false;
-            }
-            if (std::filesystem::exists(socket)) {
-                setenv("DISPLAY", name.c_str(), 1);
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-    void Open() {
-        GlWindow::Options o;
-        o.Width = W;
-        o.Height = H;
-        o.Visible = false;
-        o.Resizable = false;
-        o.VSync = false;
-        if (std::getenv("DISPLAY")) Window = GlWindow::Open(o, Why);
-        // Parallel test processes pick different displays.
-        for (int attempt = 0; !Window && attempt < 8; ++attempt)
-            if (StartXvfbOn(100 + int((getpid() + attempt * 131) % 800))) Window = GlWindow::Open(o, Why);
-        if (!Window && Why.empty())
-            Why = "no display, and Xvfb could not be started (install the xvfb package)";
-    }
-    ~Display() {
-        Window.reset();
-        if (Xvfb > 0) {
-            kill(Xvfb, SIGTERM);
-            waitpid(Xvfb, nullptr, 0);
-        }
-    }
-};
-Display* g_display = nullptr;
+wh::test::VirtualDisplay* g_display = nullptr;
 
 class ScreenEffectsGl : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        g_display = new Display();
-        g_display->Open();
+        g_display = new wh::test::VirtualDisplay();
+        g_display->Open(W, H);
     }
     static void TearDownTestSuite() {
         delete g_display;
