@@ -23,6 +23,7 @@
 #endif
 #include "game/framework/GameStart.h"
 #include "game/framework/Main.h"
+#include "game/framework/Singletons.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/framework/ui/UIManager_GetUIClass.h"
 
@@ -146,15 +147,27 @@ int main(int argc, char** argv) {
         return UsageError("--screenshot needs a window: a headless run draws nothing (start it on a display, "
                           "or under xvfb-run)");
 
-    wh::World world;
+    int status = 0;
+    {
+        wh::World world;
 #if WARHOST_WINDOWED
-    if (!config.Headless) return wh::WindowHost::Run(world, config, boot);
+        if (!config.Headless) {
+            status = wh::WindowHost::Run(world, config, boot);
+        } else
 #endif
-    // A person watching an open-ended run sees what runs and how to stop it,
-    // and the run keeps the game's own pace instead of spinning a core.
-    config.Announce = true;
-    config.RealTimePace = config.Frames < 0 && config.Seconds < 0;
-    // Once the arena match can be simulated, the headless entry for
-    // "--simulate pvp|pve" goes here, before the open-ended run.
-    return wh::HeadlessHost::Run(world, config, boot);
+        {
+            // A person watching an open-ended run sees what runs and how to stop it,
+            // and the run keeps the game's own pace instead of spinning a core.
+            config.Announce = true;
+            config.RealTimePace = config.Frames < 0 && config.Seconds < 0;
+            // Once the arena match can be simulated, the headless entry for
+            // "--simulate pvp|pve" goes here, before the open-ended run.
+            status = wh::HeadlessHost::Run(world, config, boot);
+        }
+    }
+    // The managers (and the screens the screen manager keeps) go before the
+    // process's static objects do: a screen leaves static events when it goes,
+    // and at exit those events may already be gone.
+    game::Singletons::ResetAll();
+    return status;
 }

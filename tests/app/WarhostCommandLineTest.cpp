@@ -230,6 +230,8 @@ TEST(WarhostExit, WindowUsageErrorsAndFailures) {
         {
             {"a normal run", Quick, 0, ""},
             {"unknown screen", With({"--show-screen", "NoSuchUI"}), 2, "screens: TestUI"},
+            // A shown screen leaves static events as it goes at exit; they must still be there.
+            {"a screen shown until the end", With({"--show-screen", "ResourceUI"}), 0, ""},
             {"unknown device section", With({"--device", "nosuch.Fill=false"}), 2, "nosuch"},
             {"start-up stops", With({"--assets", "{scratch}/broken"}), 1, ""},
             {"screenshot cannot be written", With({"--screenshot", "{scratch}/no/such/folder/shot.png"}), 1,
