@@ -17,6 +17,10 @@
 #include "game/battle/SkillUnitAIControler.h"
 #include "game/battle/UnitAIControler.h"
 #include "game/battle/UnitCharacter.h"
+#include "game/battle/WarExerciseGroup.h"
+#include "game/battle/WarExerciseSystem.h"
+#include "game/battle/WarExerciseUnit.h"
+#include "game/battle/WarExerciseUnitAI.h"
 
 namespace game {
 
@@ -42,6 +46,10 @@ void RegisterBattleComponents() {
     RegisterOnce<HP>("HP");
     RegisterOnce<HPItem>("HPItem");
     RegisterOnce<HPProItem>("HPProItem");
+    RegisterOnce<WarExerciseUnit>("WarExerciseUnit");
+    RegisterOnce<WarExerciseUnitAI>("WarExerciseUnitAI");
+    RegisterOnce<WarExerciseGroup>("WarExerciseGroup");
+    RegisterOnce<WarExerciseSystem>("WarExerciseSystem");
     if (!wh::StateBehaviour::Contains(PlayEvent::TypeName))
         wh::StateBehaviour::Register<PlayEvent>(PlayEvent::TypeName);
 }
