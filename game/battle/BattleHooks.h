@@ -1,7 +1,7 @@
 #pragma once
 // Calls the units make into battle managers that later work builds: the
 // battle registry (kill credit, cooldown cuts on kills, hero-skill notices),
-// the speech bubbles, the neutral-soldier spawner and the tutorial. Whoever
+// the neutral-soldier spawner and the tutorial. Whoever
 // builds the real manager replaces its entries with direct calls.
 //
 // An unset entry keeps to the documented fallback; none of them drops a
@@ -43,6 +43,9 @@ struct BattleHooks {
     /// PlayerGroup components of the world, in scene order; the one set Manual.
     std::function<std::vector<PlayerGroup*>()> GetAllGroup;
     std::function<PlayerGroup*()> GetLocalPlayer;
+    /// The two above, or their fallbacks when unset.
+    static std::vector<PlayerGroup*> AllGroups();
+    static PlayerGroup* LocalGroup();
 
     // Group strategies (the arena's and the levels' AI and movement).
     /// The AI of a group set up for the arena (`pvp`) or a level. Unset: a strategy that decides nothing.
@@ -56,11 +59,6 @@ struct BattleHooks {
     // Tutorial (GuideManager): the first guide is running. Unset: false.
     std::function<bool()> InFirstGuide;
 
-    // Speech bubbles (BubbleManager); presentation only, unset does nothing.
-    std::function<void(NPCUnit& unit, PlayerGroup* attackerGroup, NPCUnit* attacker)> OnPlayerDamage;
-    std::function<void(int groupState, PlayerGroup& group)> ShowBattle;
-    std::function<void(PlayerGroup* killer, PlayerGroup& dead)> OnKillGroup;
-    std::function<void(PlayerGroup& group)> CollectSoldier; ///< the local group took in soldiers
 
     // Device and sound services; unset does nothing.
     std::function<void(int strength)> StartVibrator;           ///< 2: strong

@@ -2,6 +2,8 @@
 
 #include "engine/anim/StateBehaviour.h"
 #include "engine/core/ComponentRegistry.h"
+#include "game/battle/BubbleItem.h"
+#include "game/battle/BubbleManager.h"
 #include "game/battle/EmbattlePoint.h"
 #include "game/battle/GroupColor.h"
 #include "game/battle/GroupMoveBase.h"
@@ -46,6 +48,8 @@ void RegisterBattleComponents() {
     RegisterOnce<HP>("HP");
     RegisterOnce<HPItem>("HPItem");
     RegisterOnce<HPProItem>("HPProItem");
+    RegisterOnce<BubbleManager>("BubbleManager");
+    RegisterOnce<BubbleItem>("BubbleItem");
     RegisterOnce<WarExerciseUnit>("WarExerciseUnit");
     RegisterOnce<WarExerciseUnitAI>("WarExerciseUnitAI");
     RegisterOnce<WarExerciseGroup>("WarExerciseGroup");

@@ -15,16 +15,11 @@ namespace game {
 
 namespace {
 std::vector<PlayerGroup*> AllGroups() {
-    if (const auto& hook = BattleHooks::Get().GetAllGroup) return hook();
-    wh::World* world = wh::World::TryCurrent();
-    return world ? world->FindObjectsOfType<PlayerGroup>(true) : std::vector<PlayerGroup*>{};
+    return BattleHooks::AllGroups();
 }
 
 PlayerGroup* LocalGroup() {
-    if (const auto& hook = BattleHooks::Get().GetLocalPlayer) return hook();
-    for (PlayerGroup* g : AllGroups())
-        if (g && g->Manual) return g;
-    return nullptr;
+    return BattleHooks::LocalGroup();
 }
 
 void SetText(wh::SceneObject& label, const char* path, const std::string& text) {
