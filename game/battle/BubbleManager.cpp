@@ -10,9 +10,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "game/ConfigScripts/ConfigManager.h"
-#include "game/battle/BattleHooks.h"
 #include "game/battle/BattleRandom.h"
 #include "game/battle/BubbleItem.h"
+#include "game/battle/GroupControl.h"
 #include "game/battle/NPCUnit.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/PlayerUnit.h"
@@ -73,7 +73,8 @@ bool BubbleManager::Shows(const BubbleItem* bubble) {
 }
 
 PlayerGroup* BubbleManager::LocalGroup() {
-    return BattleHooks::LocalGroup();
+    const GroupControl* registry = GroupControl::Existing();
+    return registry ? registry->GetLocalPlayer() : nullptr;
 }
 
 NPCUnit* BubbleManager::RandomUnit(const PlayerGroup& group) const {
@@ -86,7 +87,9 @@ NPCUnit* BubbleManager::RandomUnit(const PlayerGroup& group) const {
 
 NPCUnit* BubbleManager::RandomUnitOfPlayerSide() const {
     std::vector<NPCUnit*> units;
-    for (PlayerGroup* group : BattleHooks::AllGroups()) {
+    const GroupControl* registry = GroupControl::Existing();
+    if (!registry) return nullptr;
+    for (PlayerGroup* group : registry->GetAllGroup()) {
         if (!group || group->mGroupLayer != wh::GlobalConst::LAYER_PLAYER) continue;
         for (const UnitHandle& h : group->Units())
             if (auto* u = dynamic_cast<NPCUnit*>(h.Get())) units.push_back(u);

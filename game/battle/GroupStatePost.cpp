@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/ConfigScripts/UnitTables.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/GroupControl.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/framework/FloatExtension.h"
 
@@ -15,11 +15,13 @@ namespace game {
 
 namespace {
 std::vector<PlayerGroup*> AllGroups() {
-    return BattleHooks::AllGroups();
+    const GroupControl* registry = GroupControl::Existing();
+    return registry ? registry->GetAllGroup() : std::vector<PlayerGroup*>{};
 }
 
 PlayerGroup* LocalGroup() {
-    return BattleHooks::LocalGroup();
+    const GroupControl* registry = GroupControl::Existing();
+    return registry ? registry->GetLocalPlayer() : nullptr;
 }
 
 void SetText(wh::SceneObject& label, const char* path, const std::string& text) {

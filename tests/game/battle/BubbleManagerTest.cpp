@@ -57,8 +57,8 @@ protected:
         PlayerData::Instance()->GameType = EGameType::PVP;
         GameHooks::Get().EnterGamePlay = [this](int) -> LevelInterface* { return &Match; };
         Battle.OnLoad();
-        Mine = &W.Group(wh::GlobalConst::LAYER_PLAYER);
-        Theirs = &W.Group(wh::GlobalConst::LAYER_ENEMY);
+        Mine = &W.RegisteredGroup(wh::GlobalConst::LAYER_PLAYER);
+        Theirs = &W.RegisteredGroup(wh::GlobalConst::LAYER_ENEMY);
         MyChief = W.Spawn(11, Mine, {0, 0, 0}, 0, 1, true);
         for (int i = 0; i < 4; ++i) MySoldier = W.Spawn(101, Mine, {float(i), 0, -2});
         TheirChief = W.Spawn(11, Theirs, {0, 0, 10}, 180, 1, true);
