@@ -8,6 +8,7 @@
 // state change of the match silently: the ones whose effect matters to the
 // match (kill credit, cooldown cuts) fall back to what the units themselves
 // can do and say so in the log once.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,13 @@ struct BattleHooks {
 
     // Neutral-soldier spawner (RoleSpawner): forget a unit that died. Unset: nothing to forget.
     std::function<void(Unit& unit)> RemoveSoldier;
+    /// Group-skill summons: one soldier of kind `npcId` at `level` joined to side `layer`'s army
+    /// (the one of formation index 0, else its last living one); null when none came. Unset:
+    /// nobody comes, logged once.
+    std::function<NPCUnit*(std::uint32_t npcId, int level, wh::Transform* target, int layer)>
+        CreateSoldierForType;
+    /// `count` soldiers of random kinds joined to the army on `target`. Unset: nobody comes, logged once.
+    std::function<void(int count, wh::Transform* target)> CreateSoldierForGroupIdx;
 
     /// Logs a warning the first time `text` is reported in the process.
     static void ReportOnce(const std::string& text);
