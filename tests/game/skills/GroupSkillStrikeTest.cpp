@@ -4,6 +4,8 @@
 #include <string>
 
 #include "GroupSkillActiveFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "game/skills/BuffBase.h"
 #include "game/skills/SkillMatchCounters.h"
 
@@ -126,6 +128,34 @@ TEST_F(GroupSkillActiveFixture, RecoverHPHealsAtTheCastAndThenInFixedSteps) {
         EXPECT_EQ(skill->IsEnded(), c.ended);
         Own.OnInit(nullptr, &NoSkills);
     }
+}
+
+TEST_F(GroupSkillActiveFixture, RecoverHPShowsItsEffectsAtTheCastPlaceTurnedWithTheAim) {
+    PlayerGroup& own = W.Group(0);
+    NPCUnit* aim = Soldier(own, {5, 0, 0});
+    aim->BattleData->NowHP = 100;
+    Sides.ByHp[0] = GroupSkillTarget::OfUnit(aim);
+    auto& row = Row(GroupSkillType::RecoverHP, 10, 1);
+    row.EffectTypeID = "ArrowRain"; // entries at 0 s (no offset) and 0.5 s (2 m ahead, turned 90 degrees)
+    const auto skill = Cast(row);
+    ASSERT_NE(skill, nullptr);
+    const glm::vec3 castAt = aim->GetTransform().Position();
+    // The aim walks off and turns before the entries play.
+    aim->GetTransform().SetPosition({5, 0, 9});
+    aim->GetTransform().SetEulerAngles({0, 90, 0});
+    SetNow(0.6f);
+    Own.OnUpdate();
+    EXPECT_EQ(skill->LiveEffectCount(), 0u) << "its effects come with its fixed steps";
+    Own.OnFixedUpdate();
+    std::vector<wh::SceneObject*> shown;
+    for (wh::SceneObject* o : W.World.ActiveScene().RootObjects())
+        if (o->Name() == "G123456" && o->ActiveSelf()) shown.push_back(o);
+    ASSERT_EQ(shown.size(), 2u);
+    // Both at the cast place (the reference is ignored); the offset turned with the aim as it is now,
+    // the facing the cast's plus the entry's angle.
+    EXPECT_NEAR(glm::distance(shown[0]->GetTransform().Position(), castAt), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(shown[1]->GetTransform().Position(), castAt + glm::vec3(2, 0, 0)), 0.0f, 1e-3f);
+    EXPECT_NEAR(shown[1]->GetTransform().EulerAngles().y, 90.0f, 1e-2f);
 }
 
 TEST_F(GroupSkillActiveFixture, ThunderBuffsFirstThenDealsItsShareOfTheMaximumThatLeaves) {
