@@ -47,7 +47,15 @@ protected:
         return control.RunningSkills().back();
     }
 
-    /// A soldier of kind 101 of a new or given group of `layer` at `at`, with a round 1000 HP.
+    /// A group of soldiers only on `layer`. It fights on when one of them falls
+    /// (an arena army falls with its chief, and these have none).
+    PlayerGroup& Army(int layer) {
+        PlayerGroup& g = W.Group(layer);
+        g.isPVP = false;
+        return g;
+    }
+
+    /// A soldier of kind 101 in `group` at `at`, with a round 1000 HP and 200 attack.
     NPCUnit* Soldier(PlayerGroup& group, glm::vec3 at) {
         NPCUnit* u = W.Spawn(101, &group, at);
         EXPECT_NE(u, nullptr);

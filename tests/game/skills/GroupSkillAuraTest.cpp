@@ -41,12 +41,12 @@ TEST_F(GroupSkillActiveFixture, AnAuraGivesBackExactlyWhatItGaveWhenAUnitLeavesO
     float ox = -25; // each kind on its own patch of ground
     for (const AuraKind& k : Kinds()) {
         SCOPED_TRACE(k.name);
-        PlayerGroup& side = W.Group(k.side);
+        PlayerGroup& side = Army(k.side);
         NPCUnit* stays = Soldier(side, {ox, 0, 0});
         NPCUnit* leaves = Soldier(side, {ox + 1, 0, 0});
         NPCUnit* dies = Soldier(side, {ox, 0, 1});
         NPCUnit* comes = Soldier(side, {ox, 0, 20});
-        NPCUnit* other = Soldier(W.Group(1 - k.side), {ox, 0, -1}); // the other side, inside
+        NPCUnit* other = Soldier(Army(1 - k.side), {ox, 0, -1}); // the other side, inside
         const float base = k.read(*stays);
         const float held = k.affected(base);
         ASSERT_NE(held, base);
@@ -112,7 +112,7 @@ TEST_F(GroupSkillActiveFixture, AnAuraWithoutIntervalOrLifetime) {
         for (const AuraKind& kind : kinds)
             if (std::string(kind.name) == c.kind) k = &kind;
         ASSERT_NE(k, nullptr);
-        PlayerGroup& side = W.Group(k->side);
+        PlayerGroup& side = Army(k->side);
         NPCUnit* inside = Soldier(side, {x, 0, 0});
         NPCUnit* later = Soldier(side, {x, 0, 10});
         const float base = k->read(*inside);
@@ -141,8 +141,8 @@ TEST_F(GroupSkillActiveFixture, AnAuraWithoutIntervalOrLifetime) {
 }
 
 TEST_F(GroupSkillActiveFixture, AUnitBackFromThePoolIsANewUnitToEveryAura) {
-    PlayerGroup& own = W.Group(0);
-    PlayerGroup& enemy = W.Group(1);
+    PlayerGroup& own = Army(0);
+    PlayerGroup& enemy = Army(1);
     NPCUnit* unit = Soldier(own, {0, 0, 0});
     NPCUnit* foe = Soldier(enemy, {0, 0, 1});
     AimAt(0, unit);
@@ -187,7 +187,7 @@ TEST_F(GroupSkillActiveFixture, AUnitBackFromThePoolIsANewUnitToEveryAura) {
 }
 
 TEST_F(GroupSkillActiveFixture, AShieldBuffOutlastsTheShieldAuraAndTheOtherWayRound) {
-    PlayerGroup& own = W.Group(0);
+    PlayerGroup& own = Army(0);
     NPCUnit* unit = Soldier(own, {0, 0, 0});
     AimAt(0, unit);
     const int buff = AddBuffRow({.Type = wh::BuffType::Invincible, .LiftTime = 2});

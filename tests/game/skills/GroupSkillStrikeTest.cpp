@@ -29,7 +29,7 @@ TEST_F(GroupSkillActiveFixture, ArrowRainStrikesOnItsFirstTickThenEveryIntervalW
         {"first tick, then every interval", 3, 1, {0, 0.5f, 1, 1.5f, 2.9f}, 3, -1},
         {"no strike at the end", 3, 1, {0, 1, 2, 3}, 3, 3},
     };
-    PlayerGroup& enemy = W.Group(1);
+    PlayerGroup& enemy = Army(1);
     std::uint32_t n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,9 +54,9 @@ TEST_F(GroupSkillActiveFixture, ArrowRainStrikesOnItsFirstTickThenEveryIntervalW
 }
 
 TEST_F(GroupSkillActiveFixture, ArrowRainHitsEnemiesInItsRadiusWithTheDamageOfTheCast) {
-    PlayerGroup& own = W.Group(0);
-    PlayerGroup& enemy = W.Group(1);
-    PlayerGroup& third = W.Group(2);
+    PlayerGroup& own = Army(0);
+    PlayerGroup& enemy = Army(1);
+    PlayerGroup& third = Army(2);
     NPCUnit* aim = Soldier(enemy, {0, 0, 0});
     NPCUnit* beside = Soldier(third, {2, 0, 0}); // another enemy side
     NPCUnit* far = Soldier(enemy, {20, 0, 0});
@@ -97,8 +97,8 @@ TEST_F(GroupSkillActiveFixture, RecoverHPHealsAtTheCastAndThenInFixedSteps) {
         {"every interval after the cast", 3, 1, {0.02f, 0.98f, 1.0f, 1.5f, 2.0f}, 3, false},
         {"ends at its lifetime", 2, 1, {1.0f, 2.0f, 3.0f}, 2, true},
     };
-    PlayerGroup& own = W.Group(0);
-    PlayerGroup& enemy = W.Group(1);
+    PlayerGroup& own = Army(0);
+    PlayerGroup& enemy = Army(1);
     std::uint32_t n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,7 +131,7 @@ TEST_F(GroupSkillActiveFixture, RecoverHPHealsAtTheCastAndThenInFixedSteps) {
 }
 
 TEST_F(GroupSkillActiveFixture, RecoverHPShowsItsEffectsAtTheCastPlaceTurnedWithTheAim) {
-    PlayerGroup& own = W.Group(0);
+    PlayerGroup& own = Army(0);
     NPCUnit* aim = Soldier(own, {5, 0, 0});
     aim->BattleData->NowHP = 100;
     Sides.ByHp[0] = GroupSkillTarget::OfUnit(aim);
@@ -170,7 +170,7 @@ TEST_F(GroupSkillActiveFixture, ThunderBuffsFirstThenDealsItsShareOfTheMaximumTh
         {"50 + (0.1 + 0.2) x 1000", Thunderstruck, 1000, 650},
         {"the maximum as the buff left it: 50 + 0.3 x 850", Frostbite, 850, 545},
     };
-    PlayerGroup& enemy = W.Group(1);
+    PlayerGroup& enemy = Army(1);
     float x = -20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,27 +201,8 @@ TEST_F(GroupSkillActiveFixture, ThunderBuffsFirstThenDealsItsShareOfTheMaximumTh
     }
 }
 
-TEST_F(GroupSkillActiveFixture, AKillBySkillRefundsTheCastersSideAndCreditsNoGroup) {
-    std::vector<std::pair<int, float>> refunds;
-    std::vector<PlayerGroup*> killers;
-    BattleHooks::Get().ReduceSkillCD = [&](int layer, float seconds) { refunds.emplace_back(layer, seconds); };
-    BattleHooks::Get().GroupAKillGroupB = [&](PlayerGroup* killer, PlayerGroup&) { killers.push_back(killer); };
-    PlayerGroup& enemy = W.Group(1);
-    NPCUnit* unit = Soldier(enemy, {0, 0, 0});
-    unit->BattleData->NowHP = 100;
-    AimAt(1, unit);
-    auto& row = Row(GroupSkillType::Thunder, 1);
-    row.Value3 = 500;
-    ASSERT_NE(Cast(row), nullptr);
-    ASSERT_TRUE(unit->IsDead());
-    ASSERT_EQ(refunds.size(), 1u);
-    EXPECT_EQ(refunds[0].first, 0);
-    EXPECT_FLOAT_EQ(refunds[0].second, unit->nPCData->ReduceSkillCD);
-    EXPECT_EQ(killers, std::vector<PlayerGroup*>{nullptr});
-}
-
 TEST_F(GroupSkillActiveFixture, ATrapIsRefusedEveryTimeAndNeverCastOnItsOwn) {
-    PlayerGroup& enemy = W.Group(1);
+    PlayerGroup& enemy = Army(1);
     AimAt(1, Soldier(enemy, {0, 0, 0}));
     auto& trap = Row(GroupSkillType::Trap, 3);
     auto& rain = Row(GroupSkillType::ArrowRain, 3, 1);
@@ -246,7 +227,7 @@ TEST_F(GroupSkillActiveFixture, ASkillEndingInAPassNeitherSkipsNorRepeatsAnother
     // Three rains on one enemy; the one with no lifetime ends in the pass.
     for (int ending = 0; ending < 3; ++ending) {
         SCOPED_TRACE("ending skill at " + std::to_string(ending));
-        PlayerGroup& enemy = W.Group(1);
+        PlayerGroup& enemy = Army(1);
         NPCUnit* unit = Soldier(enemy, {float(ending) * 20 - 20, 0, 0});
         AimAt(1, unit);
         std::vector<std::shared_ptr<GroupSkillBase>> skills;

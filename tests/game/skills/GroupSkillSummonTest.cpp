@@ -14,12 +14,12 @@ using wh::GroupSkillType;
 
 TEST_F(GroupSkillActiveFixture, IncSpeedBuffsEveryUnitOfTheSideOnceWhereverItStands) {
     constexpr int March = 9121; // the march buff of the speed skill's level 21
-    PlayerGroup& own = W.Group(0);
-    PlayerGroup& second = W.Group(0);
+    PlayerGroup& own = Army(0);
+    PlayerGroup& second = Army(0);
     NPCUnit* near = Soldier(own, {0, 0, 0});
     NPCUnit* far = Soldier(second, {30, 0, 30}); // no radius: the whole side
     NPCUnit* dead = Soldier(own, {1, 0, 0});
-    NPCUnit* foe = Soldier(W.Group(1), {0, 0, 1});
+    NPCUnit* foe = Soldier(Army(1), {0, 0, 1});
     NPCUnit* free = W.Spawn(101, nullptr, {0, 0, -1}); // a neutral soldier
     ASSERT_TRUE(free);
     dead->Dead();
@@ -49,7 +49,7 @@ TEST_F(GroupSkillActiveFixture, IncSpeedBuffsEveryUnitOfTheSideOnceWhereverItSta
 }
 
 TEST_F(GroupSkillActiveFixture, HellfiresSoldierFightsForTheLifetimeAndDiesAtItsEnd) {
-    PlayerGroup& own = W.Group(0);
+    PlayerGroup& own = Army(0);
     NPCUnit* chief = Soldier(own, {0, 0, 0});
     AimAt(0, chief);
     struct Asked {
@@ -92,7 +92,7 @@ TEST_F(GroupSkillActiveFixture, HellfiresSoldierFightsForTheLifetimeAndDiesAtIts
 }
 
 TEST_F(GroupSkillActiveFixture, HellfireRunsItsLifetimeWithoutASoldierWhenNoneCame) {
-    PlayerGroup& own = W.Group(0);
+    PlayerGroup& own = Army(0);
     AimAt(0, Soldier(own, {0, 0, 0}));
     for (bool spawner : {false, true}) {
         SCOPED_TRACE(spawner ? "the side has no living army" : "no spawner");
@@ -113,7 +113,7 @@ TEST_F(GroupSkillActiveFixture, HellfireRunsItsLifetimeWithoutASoldierWhenNoneCa
 }
 
 TEST_F(GroupSkillActiveFixture, UnderWorldSoldiersJoinTheAimedArmyAndStay) {
-    PlayerGroup& own = W.Group(0);
+    PlayerGroup& own = Army(0);
     NPCUnit* flag = Soldier(own, {0, 0, 0});
     AimAt(0, flag);
     std::vector<NPCUnit*> came;
