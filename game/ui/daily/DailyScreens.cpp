@@ -1,6 +1,7 @@
 #include "game/ui/daily/DailyScreens.h"
 
 #include "game/framework/ui/UIManager_GetUIClass.h"
+#include "game/ui/daily/DialogueUI.h"
 #include "game/ui/daily/LigeanceRevenueUI.h"
 #include "game/ui/daily/LivenessItem.h"
 #include "game/ui/daily/OnHookAwardUI.h"
@@ -11,6 +12,8 @@
 #include "game/ui/daily/PrayHeroItem.h"
 #include "game/ui/daily/PrayHeroUI.h"
 #include "game/ui/daily/QuickGetUI.h"
+#include "game/ui/daily/ScenarioItem.h"
+#include "game/ui/daily/ScenarioUI.h"
 #include "game/ui/daily/WelfareDailyItem.h"
 #include "game/ui/daily/WelfareSignItem.h"
 #include "game/ui/daily/WelfareUI.h"
@@ -27,6 +30,7 @@ void DailyScreens::Register() {
     PrayAwardItem::Register();
     PrayHeroItem::Register();
     PrayBoxOpen::Register();
+    ScenarioItem::Register();
     UIManager_GetUIClass::Register<TaskUI>();
     UIManager_GetUIClass::Register<OnHookAwardUI>();
     UIManager_GetUIClass::Register<LigeanceRevenueUI>();
@@ -35,6 +39,8 @@ void DailyScreens::Register() {
     UIManager_GetUIClass::Register<WelfareUI>();
     UIManager_GetUIClass::Register<PrayAwardUI>();
     UIManager_GetUIClass::Register<PrayHeroUI>();
+    UIManager_GetUIClass::Register<DialogueUI>();
+    UIManager_GetUIClass::Register<ScenarioUI>();
 }
 
 } // namespace game
