@@ -105,6 +105,10 @@ void DialogueUI::UpdateDialogue() {
         const GroupColor* colors = GroupColor::Instance();
         ShowModel(speaker, colors ? colors->GroupColor_Self() : glm::vec4(1.0f));
     }
+    // The model pictures show the viewport's render; without a viewport they stay clear.
+    const float alpha = ServiceHooks::Get().ShowDialogueHero ? 1.0f : 0.0f;
+    for (const auto* picture : {&RImg_HeroBL, &RImg_HeroBR})
+        if (wh::RawImage* image = picture->Get()) image->SetAlpha(alpha);
     UpdatePos(info, speaker);
 }
 
