@@ -4,6 +4,7 @@
 
 #include "HomeScreenSupport.h"
 #include "engine/platform/Clock.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RedPointManager.h"
@@ -163,6 +164,15 @@ TEST(WelfareSign, NineSignedWithTenDaysPlayed) {
     }
     EXPECT_TRUE(Shown(WelfareUI::NAME, "Content/Sign"));
     EXPECT_FALSE(Shown(WelfareUI::NAME, "Content/Daily"));
+
+    // Opened again on the sign-in tab, the page goes back to its top three frames later.
+    auto* scroll = game::test::ViewComponent<wh::ScrollRect>(WelfareUI::NAME, "Content/Sign/ScrollViewSign");
+    scroll->SetNormalizedPosition({0.0f, 0.0f});
+    game.Tap(Root + "Content/BtnClose");
+    game.StepSeconds(0.1);
+    game.Show(WelfareUI::NAME, wh::Args::Of(WelfareAwardType::Sign));
+    game.StepFrames(3);
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
 }
 
 // Stamina-only rewards have no double button; a doubled day pays every
