@@ -29,6 +29,7 @@ struct GameHooks {
     // The tutorial (GuideManager).
     std::function<int()> CurGuideID; ///< saved tutorial progress; unset: 0 (a first run)
     std::function<void(int guideIdx)> NextGuideIdx; ///< advance the tutorial past a step; unset: logged
+    std::function<void(int guideIdx)> OpenGuide;    ///< GuideManager.OpenGuide: (re)open a guide; unset: logged
 
     /// The match controller for a game type (1 level, 2 endless, 3 PVP)
     /// after its Enter call, or null for any other type.
