@@ -53,9 +53,6 @@ struct BattleHooks {
     // Match controllers (the arena, the levels): whether the match is in play. Unset: true.
     std::function<bool(bool pvp)> IsMatchPlaying;
 
-    // Tutorial (GuideManager): the first guide is running. Unset: false.
-    std::function<bool()> InFirstGuide;
-
     // Speech bubbles (BubbleManager); presentation only, unset does nothing.
     std::function<void(NPCUnit& unit, PlayerGroup* attackerGroup, NPCUnit* attacker)> OnPlayerDamage;
     std::function<void(int groupState, PlayerGroup& group)> ShowBattle;

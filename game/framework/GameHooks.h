@@ -26,10 +26,6 @@ struct GameHooks {
     std::function<void()> ClearData; ///< wipe every save section (the version check)
     std::function<int()> GameType;   ///< EGameType of the next battle; unset: 0
 
-    // The tutorial (GuideManager).
-    std::function<int()> CurGuideID; ///< saved tutorial progress; unset: 0 (a first run)
-    std::function<void(int guideIdx)> NextGuideIdx; ///< advance the tutorial past a step; unset: logged
-
     // The endless menu battle (WarExerciseSystem).
     std::function<void()> MenuBattleInitialize;
     std::function<void(bool pause)> MenuBattlePause;
@@ -37,10 +33,6 @@ struct GameHooks {
     /// The match controller for a game type (1 level, 2 endless, 3 PVP)
     /// after its Enter call, or null for any other type.
     std::function<LevelInterface*(int gameType)> EnterGamePlay;
-
-    // The rate-the-app offer (GotoMarketUI).
-    std::function<bool()> IsGotoMarket; ///< unset: false
-    std::function<void()> SetGotoMarket;
 
     /// The table in use.
     static GameHooks& Get();
