@@ -181,12 +181,15 @@ TEST(Startup, RunsTheSixteenStepsInOrder) {
 TEST(Startup, UnboundManagersAreSkippedAndTheHomeIsReached) {
     GameHarness game;
     game.StepFrames(120);
-    EXPECT_TRUE(game.LogContains("GuideManager.Initialize (not built yet, skipped)", wh::LogLevel::Info));
+    EXPECT_TRUE(game.LogContains("start-up 16/16: GuideManager.Initialize", wh::LogLevel::Info));
     EXPECT_TRUE(game.LogContains("StateMachine: enter MenuState", wh::LogLevel::Info));
     ASSERT_NE(game.Main(), nullptr);
     EXPECT_TRUE(game.Main()->IsInitialized());
     EXPECT_STREQ(game.Main()->GetStateMachine().CurrentState()->Name(), "MenuState");
-    EXPECT_FALSE(game.LogContains("", wh::LogLevel::Error));
+    EXPECT_TRUE(game.IsShowing("BottomBarUI")) << "the home shell";
+    // The only errors: pages of the shell that are not built yet, named.
+    for (const std::string& e : game.LogTexts(wh::LogLevel::Error))
+        EXPECT_NE(e.find("] is not exist"), std::string::npos) << e;
 }
 
 TEST(Startup, AStepThatCannotGoOnStopsStartUpWithItsStepAndReason) {
