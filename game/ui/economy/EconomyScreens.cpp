@@ -13,6 +13,9 @@ void EconomyScreens::Register() {
     UIManager_GetUIClass::Register<MultipReplenishUI>();
     UIManager_GetUIClass::Register<TreasureBoxUI>();
     UIManager_GetUIClass::Register<GotoMarketUI>();
+    // A new session has not left for the store page.
+    GotoMarketUI::IsGotoMarket = false;
+    GotoMarketUI::OutTime = 0;
 }
 
 } // namespace game
