@@ -35,7 +35,10 @@ void GotoMarketUI::SetGotoMarket() {
     if (UIManager::HasInstance()) UIManager::Instance().CloseGameUI(NAME);
 }
 
-GotoMarketUI::GotoMarketUI() = default;
+GotoMarketUI::GotoMarketUI() {
+    // Unchosen stars stay visible (dim), so a lower choice can be raised again.
+    ColorFalse = glm::vec4(1.0f, 1.0f, 1.0f, 0.3f);
+}
 
 void GotoMarketUI::OnInitialize(wh::Transform& uiRoot) {
     GotoMarketUIBase::OnInitialize(uiRoot);

@@ -35,7 +35,7 @@ public:
 
     GotoMarketUI();
     int curStarNum = 5;
-    glm::vec4 ColorFalse{1.0f, 1.0f, 1.0f, 0.0f}; ///< an unselected star
+    glm::vec4 ColorFalse{1.0f, 1.0f, 1.0f, 0.0f}; ///< an unselected star (dim white, set by the constructor)
 
     void ClickStar(int n);
 

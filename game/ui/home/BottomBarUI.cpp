@@ -31,6 +31,15 @@ bool Showing(const char* name) {
     return Screens().IsTheUIShowing(name);
 }
 
+/// Shows a page or pop-up the shell opens; one not built yet is named in the log.
+void Open(const std::string& name, const wh::Args& args = {}) {
+    if (!UIManager_GetUIClass::IsRegistered(name)) {
+        wh::Log::Warning("BottomBarUI: \"" + name + "\" is not built yet; not shown");
+        return;
+    }
+    Screens().ShowGameUI(name, args);
+}
+
 /// The function each of guides 4 to 8 teaches; its unlock keeps the sign-in page back.
 const char* GuideFunction(int guide) {
     switch (guide) {
@@ -137,11 +146,11 @@ void BottomBarUI::OnShow(const wh::Args& /*paras*/) {
         UpdateToggle();
     PlayerData* player = PlayerData::Existing();
     if (player && player->GetNeedChapterAward() != 0)
-        Screens().ShowGameUI(CheckScenario() ? "ScenarioUI" : "ChapterAwardUI");
+        Open(CheckScenario() ? "ScenarioUI" : "ChapterAwardUI");
     if (!Showing(RankLevelUpUI)) {
         if (NeedOpenGotoMarket) {
             NeedOpenGotoMarket = false;
-            Screens().ShowGameUI("GotoMarketUI");
+            Open("GotoMarketUI");
         } else {
             UpdateUnlockFuncGuide();
         }
@@ -156,12 +165,14 @@ void BottomBarUI::OnShow(const wh::Args& /*paras*/) {
 
 void BottomBarUI::OnClose() {
     Subscribe(false);
+    // Leaving the home hides the menu battle (MenuState); the next PVP page shows it again.
+    MenuBattleShown_ = false;
     Screens().CloseGameUI(CommonBtnUIName);
 }
 
 void BottomBarUI::OnNeedTipRankUp() {
     const PlayerData* player = PlayerData::Existing();
-    if (player && player->NeedTipRankUp()) Screens().ShowGameUI(RankLevelUpUI);
+    if (player && player->NeedTipRankUp()) Open(RankLevelUpUI);
 }
 
 bool BottomBarUI::CheckScenario() const {
@@ -218,8 +229,8 @@ void BottomBarUI::TogEvent_Pve(bool on) {
         Screens().CloseGameUI("FarLevelUI");
         return;
     }
-    Screens().ShowGameUI("FarLevelUI");
-    Screens().ShowGameUI(CommonBtnUIName);
+    Open("FarLevelUI");
+    Open(CommonBtnUIName);
     if (GuideManager::curGuideID() == 2 && GuideUI::curidx == 0) GuideManager::Instance().NextGuideIdx(2);
 }
 
@@ -229,7 +240,7 @@ void BottomBarUI::TogEvent_Hero(bool on) {
         Screens().CloseGameUI("HeroUI");
         return;
     }
-    Screens().ShowGameUI("HeroUI");
+    Open("HeroUI");
     Screens().CloseGameUI(CommonBtnUIName);
     GuideManager::Instance().NextGuideIdx(3);
 }
@@ -243,8 +254,8 @@ void BottomBarUI::TogEvent_Pvp(bool on) {
         MenuBattleShown_ = false;
         return;
     }
-    Screens().ShowGameUI("PVPUI");
-    Screens().ShowGameUI(CommonBtnUIName);
+    Open("PVPUI");
+    Open(CommonBtnUIName);
     GuideManager::Instance().NextGuideIdx(2);
     if (!MenuBattleShown_) {
         if (hooks.MenuBattlePause) {
@@ -262,7 +273,7 @@ void BottomBarUI::TogEvent_Skill(bool on) {
         Screens().CloseGameUI("GroupSkillUI");
         return;
     }
-    Screens().ShowGameUI("GroupSkillUI");
+    Open("GroupSkillUI");
     Screens().CloseGameUI(CommonBtnUIName);
 }
 
@@ -272,7 +283,7 @@ void BottomBarUI::TogEvent_Soldier(bool on) {
         Screens().CloseGameUI("SoldierUI");
         return;
     }
-    Screens().ShowGameUI("SoldierUI");
+    Open("SoldierUI");
     Screens().CloseGameUI(CommonBtnUIName);
     GuideManager::Instance().NextGuideIdx(4);
 }
@@ -300,7 +311,7 @@ void BottomBarUI::UpdateUnlockFuncGuide() {
         const RedPointManager* red = RedPointManager::Existing();
         if (red && red->WelfareSignState) {
             CanOpenSign = false;
-            Screens().ShowGameUI("WelfareUI", wh::Args::Of(WelfareSignTab));
+            Open("WelfareUI", wh::Args::Of(WelfareSignTab));
         }
     }
     if (LockItem* soldier = LockSoldier.Get(); soldier && !soldier->IsUnlock()) {

@@ -35,6 +35,15 @@ void SetShown(const wh::Ref<wh::SceneObject>& o, bool on) {
     if (wh::SceneObject* object = o.Get()) object->SetActive(on);
 }
 
+/// Shows a screen a button opens; one not built yet is named in the log.
+void Open(const std::string& name, const wh::Args& args = {}) {
+    if (!UIManager_GetUIClass::IsRegistered(name)) {
+        wh::Log::Warning("CommonBtnUI: \"" + name + "\" is not built yet; not shown");
+        return;
+    }
+    UIManager::Instance().ShowGameUI(name, args);
+}
+
 bool Active(const wh::Ref<wh::SceneObject>& o) {
     return o.Get() && o.Get()->ActiveSelf();
 }
@@ -254,7 +263,7 @@ void CommonBtnUI::UpdateLeftTipState() {
 }
 
 void CommonBtnUI::BtnEvnt_Package() {
-    UIManager::Instance().ShowGameUI("BagUI");
+    Open("BagUI");
 }
 
 void CommonBtnUI::BtnEvnt_GiftBox() {
@@ -268,7 +277,7 @@ void CommonBtnUI::BtnEvnt_GiftBox() {
     }
     const PlayerData* player = PlayerData::Existing();
     if (player && player->welfareData && player->welfareData->CanTreasure()) {
-        UIManager::Instance().ShowGameUI("TreasureBoxUI");
+        Open("TreasureBoxUI");
         GuideManager::Instance().CloseGuide(5);
         return;
     }
@@ -276,30 +285,30 @@ void CommonBtnUI::BtnEvnt_GiftBox() {
 }
 
 void CommonBtnUI::BtnEvnt_BtnStore() {
-    UIManager::Instance().ShowGameUI("StoreUI");
+    Open("StoreUI");
     GuideManager::Instance().CloseGuide(8);
 }
 
 void CommonBtnUI::BtnEvnt_Promote() {
-    UIManager::Instance().ShowGameUI("PromoteUI");
+    Open("PromoteUI");
 }
 
 void CommonBtnUI::BtnEvnt_Task() {
-    UIManager::Instance().ShowGameUI("TaskUI");
+    Open("TaskUI");
 }
 
 void CommonBtnUI::BtnEvnt_QuickTask() {
     if (!curQuickTask) return;
-    UIManager::Instance().ShowGameUI("TaskUI", wh::Args::Of(curQuickTask->TaskID));
+    Open("TaskUI", wh::Args::Of(curQuickTask->TaskID));
 }
 
 void CommonBtnUI::BtnEvnt_BtnWelfare() {
-    UIManager::Instance().ShowGameUI("WelfareUI");
+    Open("WelfareUI");
 }
 
 void CommonBtnUI::BtnEvnt_BtnPray() {
     constexpr int PrayTab = 2; // WelfareAwardType.Pray
-    UIManager::Instance().ShowGameUI("WelfareUI", wh::Args::Of(PrayTab));
+    Open("WelfareUI", wh::Args::Of(PrayTab));
 }
 
 std::optional<std::vector<std::uint32_t>> CommonBtnUI::NotificationRegister() {

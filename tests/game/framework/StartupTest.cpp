@@ -187,9 +187,9 @@ TEST(Startup, UnboundManagersAreSkippedAndTheHomeIsReached) {
     EXPECT_TRUE(game.Main()->IsInitialized());
     EXPECT_STREQ(game.Main()->GetStateMachine().CurrentState()->Name(), "MenuState");
     EXPECT_TRUE(game.IsShowing("BottomBarUI")) << "the home shell";
-    // The only errors: pages of the shell that are not built yet, named.
-    for (const std::string& e : game.LogTexts(wh::LogLevel::Error))
-        EXPECT_NE(e.find("] is not exist"), std::string::npos) << e;
+    EXPECT_FALSE(game.LogContains("", wh::LogLevel::Error));
+    // Its pages that are not built yet are named, not shown.
+    EXPECT_TRUE(game.LogContains("BottomBarUI: \"PVPUI\" is not built yet", wh::LogLevel::Warning));
 }
 
 TEST(Startup, AStepThatCannotGoOnStopsStartUpWithItsStepAndReason) {
