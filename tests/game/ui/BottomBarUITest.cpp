@@ -6,6 +6,9 @@
 
 #include "HomeScreenSupport.h"
 #include "HomeShellSupport.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/data/PlayBaseData.h"
 #include "game/data/PlayerData.h"
@@ -15,6 +18,7 @@
 #include "game/framework/MessageID.h"
 #include "game/ui/home/BottomBarItem.h"
 #include "game/ui/home/BottomBarUI.h"
+#include "game/ui/home/FuncUnlockItem.h"
 #include "game/ui/home/LockItem.h"
 #include "support/GameHarness.h"
 
@@ -166,4 +170,32 @@ TEST(BottomBarUI, PopUpOrderAndItsDeferralWhileRankUpIsUp) {
     EXPECT_FALSE(BottomBarUI::NeedOpenGotoMarket);
     game::MessageCenter::Instance().SendNotification(game::MessageID::GUIDE_UPDATEGUIDE);
     EXPECT_FALSE(Saw("WelfareUI [1]")) << "once per run, even with its red point back";
+}
+
+// The shell's small widgets: the background splits the bottom canvas's
+// height at its offset; an unlock row fills its tip and icon.
+TEST(BottomBarUI, BackgroundSplitAndUnlockRow) {
+    GameHarness game;
+    game.StepFrames(3);
+    auto* canvas = game.World().Find("/UIRoot/BottomCanvas")->GetComponent<wh::RectTransform>();
+    ASSERT_NE(canvas, nullptr);
+    const wh::Rect size = canvas->GetRect();
+    auto* top = game::test::ViewComponent<wh::RectTransform>(BottomBarUI::NAME, "BG/BG_Top");
+    auto* bottom = game::test::ViewComponent<wh::RectTransform>(BottomBarUI::NAME, "BG/BG_Bottom");
+    ASSERT_TRUE(top && bottom);
+    EXPECT_EQ(top->SizeDelta(), glm::vec2(size.Width, size.Height * 0.5f + 5.0f));
+    EXPECT_EQ(bottom->SizeDelta(), glm::vec2(size.Width, size.Height * 0.5f - 5.0f));
+
+    wh::SceneObject& row = game.World().CreateObject("Row", &canvas->GetTransform());
+    row.AddComponent<wh::RectTransform>();
+    wh::SceneObject& tip = game.World().CreateObject("textTip", &row.GetTransform());
+    auto* text = tip.AddComponent<wh::Text>();
+    wh::SceneObject& icon = game.World().CreateObject("ImgIcon", &row.GetTransform());
+    auto* image = icon.AddComponent<wh::Image>();
+    auto* item = row.AddComponent<game::FuncUnlockItem>();
+    const wh::UnlockData* soldier = wh::ConfigManager::Instance().UnlockData->GetData("UNLOCK_FUNC_SOLDIER");
+    ASSERT_NE(soldier, nullptr);
+    item->SetValue(*soldier);
+    EXPECT_EQ(text->GetText(), soldier->UnlockTip());
+    EXPECT_EQ(image->Sprite(), "Image/" + soldier->Icon);
 }

@@ -13,6 +13,8 @@
 #include "game/data/PlayerData.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/Main.h"
+#include "game/framework/MessageCenter.h"
+#include "game/framework/MessageID.h"
 #include "game/ui/home/CircleShaderController.h"
 #include "game/ui/home/GuideManager.h"
 #include "game/ui/home/GuideUI.h"
@@ -243,4 +245,30 @@ TEST(GuideManager, FirstRunStartsTheFirstBattle) {
     EXPECT_TRUE(home.IsShowing("BottomBarUI"));
     EXPECT_EQ(GuideManager::curGuideID(), 0);
     EXPECT_TRUE(home.LogContains("no match controller for the first battle", wh::LogLevel::Warning));
+}
+
+// Guide 0 at its kill step: a drag hides the step and keeps it; the next
+// army killed shows step 4; the joystick's touches act in guide 0 only.
+TEST(GuideUI, FirstBattleWaitsForAKillAtStep3) {
+    GameHarness game;
+    game.StepFrames(2);
+    GuideManager& guides = GuideManager::Instance();
+    guides.OpenGuide(0);
+    GuideUI* overlay = Overlay();
+    overlay->OnBeginInput(); // step 0: a drag begins
+    EXPECT_EQ(GuideUI::curidx, 1);
+    guides.NextGuideIdx(0);
+    guides.NextGuideIdx(0);
+    ASSERT_EQ(GuideUI::curidx, 3);
+    EXPECT_TRUE(game::test::Shown(GuideUI::NAME, "Guide0/Step3"));
+    overlay->OnEndInput();
+    EXPECT_EQ(GuideUI::curidx, 3);
+    EXPECT_FALSE(game::test::Shown(GuideUI::NAME, "Guide0/Step3"));
+    EXPECT_FALSE(overlay->OverlayShown()) << "the battle stays touchable";
+    overlay->OnDownInput(); // no press ends step 3
+    EXPECT_EQ(GuideUI::curidx, 3);
+    game::MessageCenter::Instance().SendNotification(game::MessageID::UI_LEVEL_TARGET_KILLONE);
+    EXPECT_EQ(GuideUI::curidx, 4);
+    overlay->OnDownInput();
+    EXPECT_EQ(GuideUI::curidx, 5);
 }
