@@ -36,11 +36,6 @@ struct BattleHooks {
     /// The movement component attached to the group's object. Unset: one that stands still.
     std::function<GroupMoveBase*(PlayerGroup& group, bool pvp)> AttachGroupMove;
 
-    // Tutorial (GuideManager): the first guide is running. Unset: false.
-    std::function<bool()> InFirstGuide;
-    /// The step shown within the running guide (GuideUI.curidx). Unset: 0.
-    std::function<int()> GuideStep;
-
 
     // Device and sound services; unset does nothing.
     std::function<void(int strength)> StartVibrator;           ///< 2: strong
