@@ -10,7 +10,7 @@ namespace game {
 
 class PrayAwardUIBase : public UIBase {
 public:
-    EUICanvas GetUICanvas() const override { return EUICanvas::Bottom; }
+    EUICanvas GetUICanvas() const override { return EUICanvas::Middle; }
 
 protected:
     wh::Ref<wh::Button> Btn_BGClose, Btn_BtnClose;

@@ -28,7 +28,7 @@ using game::test::PageShows;
 namespace {
 
 const std::vector<std::string> Pages = {"FarLevelUI", "HeroUI",        "PVPUI",          "GroupSkillUI",
-                                        "SoldierUI",  "RankLevelUPUI", "ChapterAwardUI", "WelfareUI"};
+                                        "SoldierUI",  "RankLevelUPUI", "ChapterAwardUI", "WelfareUI", "ScenarioUI"};
 
 BottomBarUI* Bar() {
     return game::UIManager::Instance().GetGameUIBase<BottomBarUI>(BottomBarUI::NAME);

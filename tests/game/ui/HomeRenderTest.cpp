@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "HomeScreenSupport.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/windowed/GlRenderBackend.h"
 #include "engine/render/windowed/GlWindow.h"
@@ -40,7 +41,8 @@ TEST(HomeRender, TheShellDrawsItsBarsButtonsAndTabs) {
     wh::Graphics::SetCanvasSource(&wh::GlRenderBackend::CollectCanvases);
     wh::Screen::SetSize(W, H);
     {
-        GameHarness game;
+        // The home as it stands once the day's sign-in offer was dealt with.
+        GameHarness game{game::test::QuietHome()};
         game.StepFrames(30);
         ASSERT_TRUE(game.IsShowing("BottomBarUI"));
         wh::Graphics::Render(game.World());

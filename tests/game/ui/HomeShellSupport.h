@@ -16,11 +16,13 @@
 
 #include "game/framework/ui/UIBase.h"
 #include "game/framework/ui/UIManager_GetUIClass.h"
+#include "game/ui/daily/WelfareAwardType.h"
 #include "support/GameHarness.h"
 
 namespace game::test {
 
-/// What the stand-in pages saw: "Name" per show, "Name [args]" with an int argument.
+/// What the stand-in pages saw: "Name" per show, "Name [n]" with an int or a
+/// welfare-tab argument.
 inline std::vector<std::string>& PageShows() {
     static std::vector<std::string> shows;
     return shows;
@@ -31,7 +33,8 @@ public:
     EUICanvas Layer = EUICanvas::Middle;
     EUICanvas GetUICanvas() const override { return Layer; }
     void OnShow(const wh::Args& args) override {
-        const auto arg = args.TryGet<int>(0);
+        auto arg = args.TryGet<int>(0);
+        if (const auto tab = args.TryGet<WelfareAwardType>(0)) arg = int(*tab);
         PageShows().push_back(ScreenName() + (arg ? " [" + std::to_string(*arg) + "]" : ""));
     }
 };

@@ -20,6 +20,7 @@
 
 using game::PrayAwardItem;
 using game::PrayAwardUI;
+using game::test::QuietHome;
 using game::WelfareAwardType;
 using game::WelfareUI;
 using game::test::Shown;
@@ -37,7 +38,7 @@ PrayAwardUI* Prizes() {
     return game::UIManager::Instance().GetGameUIBase<PrayAwardUI>(PrayAwardUI::NAME);
 }
 
-const std::string Pray = "BottomCanvas/WelfareUI/Content/Pray/";
+const std::string Pray = "MiddleCanvas/WelfareUI/Content/Pray/";
 
 std::shared_ptr<wh::WelfarePrayWeight> Prize(wh::PropType type, std::uint32_t id, int num) {
     auto p = std::make_shared<wh::WelfarePrayWeight>();
@@ -82,7 +83,7 @@ TEST(PrayAwardItem, QualityEffectByIdEnding) {
 // Five free prayers a day: after the fifth the tab offers the 10-gem prayer
 // in its place; the next day the free one is back.
 TEST(WelfarePray, FifthFreePrayerOfTheDay) {
-    GameHarness game;
+    GameHarness game{QuietHome()};
     game.StepFrames(2);
     Pools(Prize(wh::PropType::Gold, 0, 50), Prize(wh::PropType::Gold, 0, 50));
     game.Show(WelfareUI::NAME, wh::Args::Of(WelfareAwardType::Pray));
@@ -104,7 +105,7 @@ TEST(WelfarePray, FifthFreePrayerOfTheDay) {
     EXPECT_FALSE(game.IsShowing(PrayAwardUI::NAME));
 
     wh::Clock::SetManual("2026-01-02T10:00:00");
-    game.Tap("BottomCanvas/WelfareUI/Content/BtnClose");
+    game.Tap("MiddleCanvas/WelfareUI/Content/BtnClose");
     game.StepSeconds(0.1);
     game.Show(WelfareUI::NAME);
     EXPECT_TRUE(Shown(WelfareUI::NAME, "Content/Pray/BtnPrayFree"));
@@ -113,7 +114,7 @@ TEST(WelfarePray, FifthFreePrayerOfTheDay) {
 // Ten prayers cost 90 gems: 95 leave 5; 89 show the not-enough tip and take
 // nothing. Without a prayer hero a prayer is refused and takes nothing.
 TEST(WelfarePray, TenPrayersCostNinetyGems) {
-    GameHarness game;
+    GameHarness game{QuietHome()};
     game.StepFrames(2);
     Pools(Prize(wh::PropType::Gold, 0, 10), Prize(wh::PropType::Gold, 0, 10));
     game.Show(WelfareUI::NAME, wh::Args::Of(WelfareAwardType::Pray));
@@ -136,7 +137,7 @@ TEST(WelfarePray, TenPrayersCostNinetyGems) {
     Player().heroData->HeroData = {};
     Player().welfareData->PrayHeroUID = 0;
     Player().SetGemNum(100);
-    game.Tap("BottomCanvas/WelfareUI/Content/BtnClose");
+    game.Tap("MiddleCanvas/WelfareUI/Content/BtnClose");
     game.StepSeconds(0.1);
     game.Show(WelfareUI::NAME);
     EXPECT_TRUE(Shown(WelfareUI::NAME, "Content/Pray/BtnChooseHero/HeroNull"));
@@ -151,7 +152,7 @@ TEST(WelfarePray, TenPrayersCostNinetyGems) {
 // Ten draws with no purple piece end with a prize from the extra pool; a
 // purple piece among the first nine keeps the tenth as drawn.
 TEST(WelfarePray, PurpleGuaranteeOfTenPrayers) {
-    GameHarness game;
+    GameHarness game{QuietHome()};
     game.StepFrames(2);
     game.Show(WelfareUI::NAME, wh::Args::Of(WelfareAwardType::Pray));
     const auto blue = Prize(wh::PropType::Equip, EquipDegree(15), 1);
@@ -176,7 +177,7 @@ TEST(WelfarePray, PurpleGuaranteeOfTenPrayers) {
 // The close button follows the chest's opening: 0.7 s for one prize, 2.5 s
 // for ten. Without the opening event the flight starts on its own.
 TEST(PrayAwardUI, CloseButtonAfterTheFlight) {
-    GameHarness game;
+    GameHarness game{QuietHome()};
     game.StepFrames(2);
     const auto gold = Prize(wh::PropType::Gold, 0, 5);
     for (std::size_t n : {std::size_t(1), std::size_t(10)}) {
@@ -193,7 +194,7 @@ TEST(PrayAwardUI, CloseButtonAfterTheFlight) {
         EXPECT_FALSE(Shown(PrayAwardUI::NAME, "Content/BtnClose"));
         game.StepSeconds(0.15);
         EXPECT_TRUE(Shown(PrayAwardUI::NAME, "Content/BtnClose"));
-        ASSERT_TRUE(game.Tap("BottomCanvas/PrayAwardUI/Content/BtnClose"));
+        ASSERT_TRUE(game.Tap("MiddleCanvas/PrayAwardUI/Content/BtnClose"));
         game.StepSeconds(0.1);
         EXPECT_FALSE(game.IsShowing(PrayAwardUI::NAME));
     }
@@ -201,7 +202,7 @@ TEST(PrayAwardUI, CloseButtonAfterTheFlight) {
     game.Show(PrayAwardUI::NAME, wh::Args::Of(WelfareAwardType::Pray, wh::WelfarePrayDataConfig::Pool{gold}));
     game.StepSeconds(0.7);
     EXPECT_TRUE(Prizes()->Flown()) << "the chest's event";
-    game.Tap("BottomCanvas/PrayAwardUI/Content/BtnClose");
+    game.Tap("MiddleCanvas/PrayAwardUI/Content/BtnClose");
     game.StepSeconds(0.5);
     game.Show(PrayAwardUI::NAME, wh::Args::Of(WelfareAwardType::Pray, wh::WelfarePrayDataConfig::Pool{gold}));
     game::test::ViewComponent<wh::Animator>(PrayAwardUI::NAME, "Content/qifu")->Play("Idle");
@@ -217,7 +218,7 @@ TEST(PrayAwardUI, PendingPrizesGrantedOnceAfterARestart) {
     {
         GameHarnessOptions o;
         o.dataDir = dir;
-        GameHarness game(o);
+        GameHarness game{QuietHome(o)};
         game.StepFrames(2);
         Pools(Prize(wh::PropType::Gold, 0, 100), Prize(wh::PropType::Gold, 0, 100));
         game.Show(WelfareUI::NAME, wh::Args::Of(WelfareAwardType::Pray));
@@ -231,7 +232,7 @@ TEST(PrayAwardUI, PendingPrizesGrantedOnceAfterARestart) {
     for (int start = 0; start < 2; ++start) {
         GameHarnessOptions o;
         o.dataDir = dir;
-        GameHarness game(o);
+        GameHarness game{QuietHome(o)};
         game.StepFrames(2);
         EXPECT_EQ(Player().GoldNum(), gold + 1000) << "start " << start;
         EXPECT_EQ(Player().GemNum(), 0);
@@ -244,7 +245,7 @@ TEST(PrayAwardUI, PendingPrizesGrantedOnceAfterARestart) {
 // The chooser lists the owned heroes with the prayer hero's toggle on; a
 // choice becomes the prayer hero and the tab shows it after the close.
 TEST(PrayHeroUI, ChoosesThePrayerHero) {
-    GameHarness game;
+    GameHarness game{QuietHome()};
     game.StepFrames(2);
     game::FHeroData& second = Player().heroData->AddHero(12, 3);
     game.Show(WelfareUI::NAME, wh::Args::Of(WelfareAwardType::Pray));

@@ -19,6 +19,7 @@ using game::RedPointManager;
 using game::WelfareAwardType;
 using game::WelfareItemBase;
 using game::WelfareUI;
+using game::test::QuietHome;
 using game::test::Shown;
 
 namespace {
@@ -31,7 +32,7 @@ WelfareUI* Screen() {
     return game::UIManager::Instance().GetGameUIBase<WelfareUI>(WelfareUI::NAME);
 }
 
-const std::string Root = "BottomCanvas/WelfareUI/";
+const std::string Root = "MiddleCanvas/WelfareUI/";
 const std::string SignRows = "Content/Sign/ScrollViewSign/Viewport/Content/";
 
 void Video(GameHarness& game, const char* placement) {
@@ -76,7 +77,7 @@ TEST(WelfareDaily, WindowTables) {
 // Stamina, heroes and plain items alone never double; gold, gems,
 // equipment and experience do.
 TEST(WelfareDaily, DoublingFollowsTheRolledKinds) {
-    GameHarness game;
+    GameHarness game{QuietHome()};
     game.StepFrames(2);
     using P = wh::PropType;
     EXPECT_FALSE(WelfareItemBase::CanDouble({{P::Vit, 0, 30}}));
@@ -91,7 +92,7 @@ TEST(WelfareDaily, DoublingFollowsTheRolledKinds) {
 TEST(WelfareDaily, ClaimOncePerDayWithoutReroll) {
     GameHarnessOptions at;
     at.clock = "2026-01-01T13:00:00";
-    GameHarness game(at);
+    GameHarness game{QuietHome(at)};
     game.StepFrames(2);
     game.Show(WelfareUI::NAME, wh::Args::Of(WelfareAwardType::Daliy));
     ASSERT_FALSE(Screen()->AllDailyItem().empty());
@@ -131,7 +132,7 @@ TEST(WelfareDaily, ClaimOncePerDayWithoutReroll) {
 TEST(WelfareDaily, ClockSetBack) {
     GameHarnessOptions at;
     at.clock = "2026-01-05T13:00:00";
-    GameHarness game(at);
+    GameHarness game{QuietHome(at)};
     game.StepFrames(2);
     Player().welfareData->lastGetTime = *wh::DateTime::ParseExact("2026-01-06 09:00", "yyyy-MM-dd HH:mm");
     game.Show(WelfareUI::NAME, wh::Args::Of(WelfareAwardType::Daliy));
@@ -146,7 +147,7 @@ TEST(WelfareDaily, ClockSetBack) {
 // With 9 days signed the page shows days 8 to 14; with 10 days played the
 // unsigned days up to 10 are claimable and later ones are not.
 TEST(WelfareSign, NineSignedWithTenDaysPlayed) {
-    GameHarness game;
+    GameHarness game{QuietHome()};
     game.StepFrames(2);
     Player().welfareData->SignedDay = {1, 2, 3, 4, 5, 6, 7, 11, 13};
     Player().taskData->GameTime = 10;
@@ -178,7 +179,7 @@ TEST(WelfareSign, NineSignedWithTenDaysPlayed) {
 // Stamina-only rewards have no double button; a doubled day pays every
 // reward twice once its video arrives, and the day is signed once.
 TEST(WelfareSign, DoubleOnceAndStaminaOnlyNeverDoubles) {
-    GameHarness game;
+    GameHarness game{QuietHome()};
     game.StepFrames(2);
     const auto& table = *wh::ConfigManager::Instance().WelfareSignData;
     SetDrop(table.GetData(1)->AwardID, {Sure(wh::PropType::Vit, 0, 20)});
