@@ -78,13 +78,17 @@ TEST(ContentCoverage, EveryLocalizedPictureHasItsChineseTwin) {
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths)
         EXPECT_TRUE(fs::exists(kAssets / (path + ".png"))) << path;
-    // And the other way round: every picture in the tree that has a twin has both.
+    // And the other way round: every picture in the tree that has a twin has
+    // both, the English one as "<key>" or, where the code picks by language
+    // (the rank-experience icon), as "<key>_EN".
     int twins = 0;
     for (const auto& entry : fs::directory_iterator(kAssets / "Image")) {
         const std::string stem = entry.path().stem().string();
         if (stem.size() > 3 && stem.ends_with("_CN")) {
             ++twins;
-            EXPECT_TRUE(fs::exists(kAssets / "Image" / (stem.substr(0, stem.size() - 3) + ".png"))) << stem;
+            const std::string key = stem.substr(0, stem.size() - 3);
+            EXPECT_TRUE(fs::exists(kAssets / "Image" / (key + ".png")) || fs::exists(kAssets / "Image" / (key + "_EN.png")))
+                << stem;
         }
     }
     EXPECT_GE(twins, int(paths.size() / 2));
