@@ -59,7 +59,7 @@ UIManager_GetUIClass::KnownScreens() {
         {"MultipReplenishUI", C::Middle, false},
         {"OnHookAwardUI", C::Middle, false},
         {"OnHookQuickUI", C::Middle, false},
-        {"PrayAwardUI", C::Bottom, false},
+        {"PrayAwardUI", C::Middle, false},
         {"PrayHeroUI", C::Middle, false},
         {"QuickGetUI", C::Middle, false},
         {"ReplenishUI", C::Middle, false},
@@ -68,7 +68,7 @@ UIManager_GetUIClass::KnownScreens() {
         {"TaskUI", C::Middle, false},
         {"TreasureBoxUI", C::Middle, false},
         {"WelfareAwardUI", C::Middle, false},
-        {"WelfareUI", C::Bottom, false},
+        {"WelfareUI", C::Middle, false},
         // Developer.
         {"TestUI", C::Bottom, false},
     }};

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "support/GameHarness.h"
+#include "support/QuietHome.h"
 
 // The harness drives screens the way a player does: show by name, tap by
 // path through the input queue, read texts back.
 TEST(HarnessScreens, ShowTapAndReadBackThroughTheRealInputPath) {
-    GameHarness game;
+    GameHarness game{game::test::QuietHome()};
     game.StepFrames(2);
     game.Show("TestUI");
     ASSERT_TRUE(game.IsShowing("TestUI"));

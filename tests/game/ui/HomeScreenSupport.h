@@ -4,8 +4,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "game/ui/home/BottomBarUI.h"
-#include "support/GameHarness.h"
+#include "support/QuietHome.h"
 #include "engine/core/Transform.h"
 #include "game/framework/ui/UIManager.h"
 
@@ -29,18 +28,6 @@ template <class T> T* ViewComponent(const std::string& screen, const std::string
 inline bool Shown(const std::string& screen, const std::string& path) {
     wh::SceneObject* o = ViewObject(screen, path);
     return o && o->ActiveInHierarchy();
-}
-
-/// Harness options for a test that opens a daily screen itself: the home does
-/// not offer the day's sign-in on its own first, so the screen starts from
-/// the test's state.
-inline GameHarnessOptions QuietHome(GameHarnessOptions options = {}) {
-    auto setup = options.setup;
-    options.setup = [setup] {
-        if (setup) setup();
-        BottomBarUI::CanOpenSign = false;
-    };
-    return options;
 }
 
 } // namespace game::test
