@@ -20,8 +20,6 @@ class Transform;
 
 namespace game {
 
-class GroupAIBase;
-class GroupMoveBase;
 class NPCUnit;
 class PlayerGroup;
 class Unit;
@@ -44,11 +42,22 @@ struct BattleHooks {
     std::function<std::vector<PlayerGroup*>()> GetAllGroup;
     std::function<PlayerGroup*()> GetLocalPlayer;
 
-    // Group strategies (the arena's and the levels' AI and movement).
-    /// The AI of a group set up for the arena (`pvp`) or a level. Unset: a strategy that decides nothing.
-    std::function<std::unique_ptr<GroupAIBase>(PlayerGroup& group, bool pvp)> CreateGroupAI;
-    /// The movement component attached to the group's object. Unset: one that stands still.
-    std::function<GroupMoveBase*(PlayerGroup& group, bool pvp)> AttachGroupMove;
+    // What the armies' AI and movement ask of managers built later.
+    /// The registry's sweep of the levels (GroupControl.CheckGameOver()), run
+    /// when a level army finds no target. Unset: logged once (no match end).
+    std::function<void()> CheckGameOverPVE;
+    /// The spawner's free neutral soldier an army should go for within
+    /// `minrange` (RoleSpawner.SearchNearSoldier). Unset: none (no spawner, no free soldiers).
+    std::function<NPCUnit*(PlayerGroup& army, float minrange)> SearchNearSoldier;
+    /// A tutorial guide is running (GuideManager.InGuide). Unset: false.
+    std::function<bool()> InGuide;
+    /// Battle camera (CameraControl), presentation only; unset does nothing.
+    /// SetCameraTargetZoom: the distance the camera eases to (its target zoom).
+    /// CameraFollow: follow `target` from now on, jumping there without the transition.
+    /// CameraTransform: the camera's transform, which turns joystick drags into ground directions.
+    std::function<void(float zoom)> SetCameraTargetZoom;
+    std::function<void(wh::Transform* target)> CameraFollow;
+    std::function<wh::Transform*()> CameraTransform;
 
     // Match controllers (the arena, the levels): whether the match is in play. Unset: true.
     std::function<bool(bool pvp)> IsMatchPlaying;
