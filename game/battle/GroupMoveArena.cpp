@@ -116,10 +116,10 @@ void GroupMoveArena::ResetMove() {
 void GroupMoveArena::ListenToJoystick() {
     if (!IsManual) return;
     InputControl* joystick = InputControl::Instance();
-    if (joystick && joystick == Joystick_.Get()) return;
-    // The joystick went (the battle screen closed) while the finger was down:
-    // the finger counts as lifted, or the army would stay steered for good.
-    if (_inManual) OnJoystickEnd();
+    if (Listening_ ? joystick && joystick == Joystick_.Get() : !joystick) return;
+    // The joystick listened to went (its screen closed) while the finger was
+    // down: the finger counts as lifted, or the army would stay steered for good.
+    if (Listening_ && _inManual) OnJoystickEnd();
     LeaveJoystick();
     if (!joystick) return;
     if (const auto& camera = BattleHooks::Get().CameraTransform)
@@ -128,6 +128,7 @@ void GroupMoveArena::ListenToJoystick() {
     joystick->OnBegin += wh::Delegate(this, &GroupMoveArena::OnJoystickBegin);
     joystick->OnEnd += wh::Delegate(this, &GroupMoveArena::OnJoystickEnd);
     Joystick_ = wh::Ref<InputControl>(joystick);
+    Listening_ = true;
 }
 
 void GroupMoveArena::LeaveJoystick() {
@@ -137,6 +138,7 @@ void GroupMoveArena::LeaveJoystick() {
         joystick->OnEnd -= wh::Delegate(this, &GroupMoveArena::OnJoystickEnd);
     }
     Joystick_.Reset();
+    Listening_ = false;
 }
 
 void GroupMoveArena::OnJoystickBegin() {

@@ -72,6 +72,7 @@ private:
     std::vector<wh::Ref<wh::Transform>> _soldierPos;
     wh::Ref<wh::Transform> _soldierFlag;
     wh::Ref<InputControl> Joystick_; ///< the joystick listened to
+    bool Listening_ = false;         ///< Joystick_ was set (it may have gone since)
 };
 
 } // namespace game
