@@ -8,6 +8,7 @@
 #include "GroupAITestArena.h"
 #include "engine/core/Time.h"
 #include "game/battle/FormationLayout.h"
+#include "game/data/EGameType.h"
 #include "game/battle/UnitCharacter.h"
 
 using namespace game;
@@ -198,4 +199,57 @@ TEST(GroupMove, TheJoystickTurnsTheArmyAtMostEightHundredDegreesASecond) {
     for (int i = 0; i < 20; ++i)
         move.Move();
     EXPECT_NEAR(g.GroupTrans().Forward().z, -1.0f, 1e-4f);
+}
+
+TEST(GroupMove, AFightingArmyFollowsItsFlagSoldierOnceItIsMoreThanThreeAway) {
+    AIArena a;
+    PlayerGroup& g = a.Army(1, 1, {0, 0, 0});
+    PlayerGroup& foe = a.Army(2, 1, {0, 0, 60});
+    AIArena::Put(g, GroupStateEnum::BattleGroup, &foe);
+    g.GroupMove()->SetMoveTarget(&foe.GroupTrans());
+    ASSERT_TRUE(g.FollowFlagSoldier());
+    GroupMoveArena& move = AIArena::MoveOf(g);
+    NPCUnit* flag = g.FlagSoldier();
+    a.w.Step(); // a frame's time for Move to use; the armies' own work is held
+
+    auto soldierAt = [&](glm::vec3 p) { flag->GetTransform().SetPosition(p); };
+    auto apart = [&] {
+        glm::vec3 d = flag->GetTransform().Position() - g.GroupTrans().Position();
+        d.y = 0;
+        return glm::length(d);
+    };
+    soldierAt({2.5f, 0, 0});
+    move.Move();
+    EXPECT_EQ(g.GroupTrans().Position(), glm::vec3(0, 0, 0)) << "within 3 it stays";
+    EXPECT_NEAR(g.GroupTrans().Forward().x, 1.0f, 1e-4f) << "but it faces its soldier";
+    EXPECT_FALSE(move.moveFlag);
+
+    soldierAt({8, 0, 0});
+    for (int i = 0; i < 300 && (i == 0 || move.moveFlag); ++i)
+        move.Move();
+    EXPECT_FALSE(move.moveFlag) << "it caught up";
+    EXPECT_LE(apart(), 1.0f);
+    EXPECT_GT(g.GroupTrans().Position().x, 6.5f);
+
+    // Caught up, it does not start again for a soldier that is 2 away.
+    soldierAt(g.GroupTrans().Position() + glm::vec3(0, 0, 2));
+    const glm::vec3 held = g.GroupTrans().Position();
+    move.Move();
+    EXPECT_EQ(g.GroupTrans().Position(), held);
+}
+
+TEST(GroupMove, ALevelArmyNeverMovesAsAWhole) {
+    AIArena a;
+    a.w.SetGameType(EGameType::Level);
+    PlayerGroup& g = a.Army(1, 5, {3, 0, 4});
+    GroupMoveBase* move = g.GroupMove();
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->GetObject().GetComponent<GroupMoveArena>(), nullptr);
+    move->SetMoveTarget(glm::vec3(50, 0, 50));
+    g.ChangeBattleState(EBattleState::Moving);
+    for (int i = 0; i < 60; ++i) {
+        move->Move();
+        a.w.Step();
+    }
+    EXPECT_EQ(g.GroupTrans().Position(), glm::vec3(3, 0, 4));
 }

@@ -132,7 +132,12 @@ TEST(InputControl, TheCameraTurnsScreenDirectionsOntoTheGround) {
 
 TEST(InputControl, DraggingSteersThePlayersArmyAndLettingGoHandsItBackToItsAI) {
     AIArena a;
+    wh::SceneObject& camera = a.w.World.CreateObject("BattleCamera");
+    wh::Transform* followed = nullptr;
+    BattleHooks::Get().CameraTransform = [&] { return &camera.GetTransform(); };
+    BattleHooks::Get().CameraFollow = [&](wh::Transform* t) { followed = t; };
     PlayerGroup& me = a.Army(0, 1, {0, 0, 0});
+    EXPECT_EQ(followed, &me.GroupTrans()) << "the camera follows the player's army";
     a.Playing = true;
     a.w.Step();
     ASSERT_EQ(me.GroupAI->GroupState, S::Idle);
@@ -150,9 +155,18 @@ TEST(InputControl, DraggingSteersThePlayersArmyAndLettingGoHandsItBackToItsAI) {
     EXPECT_NEAR(me.GroupTrans().Forward().x, 1.0f, 1e-3f);
     EXPECT_NEAR(me.GroupTrans().Position().z, start.z, 0.5f) << "only while it turned from +z";
 
+    EXPECT_EQ(j.Control->CameraProxy.Get(), &camera.GetTransform()) << "drags are turned by the battle camera";
+
     // A short touch does not take it over.
     a.Changes.clear();
     j.Drag({6, 0}, 6);
     EXPECT_TRUE(a.Changes.empty());
     EXPECT_FALSE(me.InManual());
+
+    // Once the army is cleared from the match the joystick no longer reaches it.
+    EXPECT_EQ(j.Control->OnBegin.Count(), 2u);
+    me.ClearGroup();
+    EXPECT_EQ(j.Control->OnBegin.Count(), 1u) << "only the test's own listener is left";
+    EXPECT_EQ(j.Control->OnInput.Count(), 1u);
+    EXPECT_EQ(j.Control->OnEnd.Count(), 1u);
 }
