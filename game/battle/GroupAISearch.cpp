@@ -21,13 +21,37 @@ bool Fightable(const PlayerGroup* g, const PlayerGroup& searcher) {
     return g && g != &searcher && !g->IsDie() && g->HasAtLeast(1) && g->mGroupLayer != searcher.mGroupLayer;
 }
 
-/// The sides that have a living army, in order of first appearance.
-std::vector<int> AliveLayers(const std::vector<PlayerGroup*>& ordered) {
-    std::vector<int> layers;
+/// The sides that have a living army, in order of first appearance (into `layers`).
+void AliveLayers(const std::vector<PlayerGroup*>& ordered, std::vector<int>& layers) {
+    layers.clear();
     for (const PlayerGroup* g : ordered)
         if (std::find(layers.begin(), layers.end(), g->mGroupLayer) == layers.end())
             layers.push_back(g->mGroupLayer);
-    return layers;
+}
+
+// Every army searches every frame: the working lists are kept, not made
+// anew (the battle runs on the main thread only, and no search nests).
+struct Scratch {
+    std::vector<PlayerGroup*> Alive, Ordered, Side, Column;
+    std::vector<int> Layers, Others;
+};
+Scratch& Buffers() {
+    static Scratch s;
+    return s;
+}
+
+/// InSearchOrder into the kept list.
+const std::vector<PlayerGroup*>& Ordered(const std::vector<PlayerGroup*>& groups) {
+    Scratch& s = Buffers();
+    s.Alive.clear();
+    for (PlayerGroup* g : groups)
+        if (g && !g->IsDie()) s.Alive.push_back(g);
+    AliveLayers(s.Alive, s.Layers);
+    s.Ordered.clear();
+    for (int layer : s.Layers)
+        for (PlayerGroup* g : s.Alive)
+            if (g->mGroupLayer == layer) s.Ordered.push_back(g);
+    return s.Ordered;
 }
 
 } // namespace
@@ -39,15 +63,7 @@ std::vector<PlayerGroup*> GroupAISearch::AllGroups() {
 }
 
 std::vector<PlayerGroup*> GroupAISearch::InSearchOrder(const std::vector<PlayerGroup*>& groups) {
-    std::vector<PlayerGroup*> alive;
-    for (PlayerGroup* g : groups)
-        if (g && !g->IsDie()) alive.push_back(g);
-    std::vector<PlayerGroup*> ordered;
-    ordered.reserve(alive.size());
-    for (int layer : AliveLayers(alive))
-        for (PlayerGroup* g : alive)
-            if (g->mGroupLayer == layer) ordered.push_back(g);
-    return ordered;
+    return Ordered(groups);
 }
 
 PlayerGroup* GroupAISearch::SearchOtherGroup(const std::vector<PlayerGroup*>& groups, const PlayerGroup& chief,
@@ -57,7 +73,7 @@ PlayerGroup* GroupAISearch::SearchOtherGroup(const std::vector<PlayerGroup*>& gr
     const glm::vec3 from = own->GetTransform().Position();
     PlayerGroup* best = nullptr;
     float bestDistance = range;
-    for (PlayerGroup* g : InSearchOrder(groups)) {
+    for (PlayerGroup* g : Ordered(groups)) {
         if (!Fightable(g, chief)) continue;
         const NPCUnit* flag = g->FlagSoldier();
         if (!flag) continue;
@@ -79,7 +95,7 @@ PlayerGroup* GroupAISearch::SearchOtherGroup(const std::vector<PlayerGroup*>& gr
     const glm::vec3 from = chief.GetTransform().Position();
     PlayerGroup* best = nullptr;
     float bestDistance = 0;
-    for (PlayerGroup* g : InSearchOrder(groups)) {
+    for (PlayerGroup* g : Ordered(groups)) {
         if (!Fightable(g, chief)) continue;
         const glm::vec3 at = g->GroupTrans().Position();
         if (zone.IsOutsideTheCircle(at)) continue;
@@ -98,23 +114,24 @@ PlayerGroup* GroupAISearch::SearchOtherGroup(const PlayerGroup& chief) {
 PlayerGroup* GroupAISearch::SearchBattleGroupPVE(const std::vector<PlayerGroup*>& groups,
                                                  const PlayerGroup& group) {
     using wh::GlobalConst;
-    const std::vector<PlayerGroup*> ordered = InSearchOrder(groups);
-    const std::vector<int> layers = AliveLayers(ordered);
+    Scratch& s = Buffers();
+    const std::vector<PlayerGroup*>& ordered = Ordered(groups);
     int layer = GlobalConst::LAYER_ENEMY;
     if (group.mGroupLayer != GlobalConst::LAYER_PLAYER && group.mGroupLayer != GlobalConst::LAYER_FRIEND) {
-        std::vector<int> others;
-        for (int l : layers)
-            if (l != group.mGroupLayer) others.push_back(l);
-        if (others.empty()) return nullptr;
-        layer = others[std::size_t(GroupAIRandom::Range(0, int(others.size())))];
+        s.Others.clear();
+        for (int l : s.Layers)
+            if (l != group.mGroupLayer) s.Others.push_back(l);
+        if (s.Others.empty()) return nullptr;
+        layer = s.Others[std::size_t(GroupAIRandom::Range(0, int(s.Others.size())))];
     }
-    std::vector<PlayerGroup*> side, column;
+    s.Side.clear();
+    s.Column.clear();
     for (PlayerGroup* g : ordered)
-        if (g->mGroupLayer == layer) side.push_back(g);
-    if (side.empty()) return nullptr;
-    for (PlayerGroup* g : side)
-        if (g->embattleIdx % 5 == group.embattleIdx % 5) column.push_back(g);
-    const std::vector<PlayerGroup*>& candidates = column.empty() ? side : column;
+        if (g->mGroupLayer == layer) s.Side.push_back(g);
+    if (s.Side.empty()) return nullptr;
+    for (PlayerGroup* g : s.Side)
+        if (g->embattleIdx % 5 == group.embattleIdx % 5) s.Column.push_back(g);
+    const std::vector<PlayerGroup*>& candidates = s.Column.empty() ? s.Side : s.Column;
     if (candidates.size() == 1) return candidates.front();
     const glm::vec3 from = group.GetTransform().Position();
     PlayerGroup* best = nullptr;
