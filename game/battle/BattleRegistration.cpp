@@ -2,6 +2,8 @@
 
 #include "engine/anim/StateBehaviour.h"
 #include "engine/core/ComponentRegistry.h"
+#include "game/battle/BubbleItem.h"
+#include "game/battle/BubbleManager.h"
 #include "game/battle/EmbattlePoint.h"
 #include "game/battle/GroupColor.h"
 #include "game/battle/GroupMoveArena.h"
@@ -20,6 +22,10 @@
 #include "game/battle/SkillUnitAIControler.h"
 #include "game/battle/UnitAIControler.h"
 #include "game/battle/UnitCharacter.h"
+#include "game/battle/WarExerciseGroup.h"
+#include "game/battle/WarExerciseSystem.h"
+#include "game/battle/WarExerciseUnit.h"
+#include "game/battle/WarExerciseUnitAI.h"
 
 namespace game {
 
@@ -48,6 +54,12 @@ void RegisterBattleComponents() {
     RegisterOnce<HP>("HP");
     RegisterOnce<HPItem>("HPItem");
     RegisterOnce<HPProItem>("HPProItem");
+    RegisterOnce<BubbleManager>("BubbleManager");
+    RegisterOnce<BubbleItem>("BubbleItem");
+    RegisterOnce<WarExerciseUnit>("WarExerciseUnit");
+    RegisterOnce<WarExerciseUnitAI>("WarExerciseUnitAI");
+    RegisterOnce<WarExerciseGroup>("WarExerciseGroup");
+    RegisterOnce<WarExerciseSystem>("WarExerciseSystem");
     if (!wh::StateBehaviour::Contains(PlayEvent::TypeName))
         wh::StateBehaviour::Register<PlayEvent>(PlayEvent::TypeName);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/battle/ArenaZoneQuery.h"
 #include "game/battle/BattleHooks.h"
+#include "game/battle/BubbleManager.h"
 #include "game/battle/GroupMoveBase.h"
 #include "game/battle/NPCUnit.h"
 #include "game/battle/PlayerGroup.h"
@@ -40,7 +41,7 @@ void GroupAIBase::ChangeGroupState(GroupStateEnum state) {
     GroupState = state;
     if (!playerGroup) return;
     playerGroup->GroupState = state;
-    if (const auto& bubble = BattleHooks::Get().ShowBattle) bubble(int(state), *playerGroup);
+    if (BubbleManager* bubbles = BubbleManager::Instance()) bubbles->ShowBattle(int(state), *playerGroup);
 }
 
 bool GroupAIBase::RunAwayFog() {

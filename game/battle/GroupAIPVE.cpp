@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/battle/BattleHooks.h"
+#include "game/battle/GroupControl.h"
 #include "game/battle/GroupAISearch.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/framework/CommonFunction.h"
@@ -16,8 +17,8 @@ void GroupAIPVE::DoIdle() {
     if (GroupState != GroupStateEnum::Idle) return;
     PlayerGroup* target = GroupAISearch::SearchBattleGroupPVE(*playerGroup);
     if (!target || target->IsDie() || !target->HasAtLeast(1)) {
-        if (const auto& sweep = BattleHooks::Get().CheckGameOverPVE)
-            sweep();
+        if (GroupControl* registry = GroupControl::Instance())
+            registry->CheckGameOver();
         else
             BattleHooks::ReportOnce("no battle registry: a level army without a target ends no level");
         return;

@@ -5,9 +5,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "game/battle/ArenaZoneQuery.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/GroupControl.h"
 #include "game/battle/GroupAIRandom.h"
 #include "game/battle/NPCUnit.h"
 #include "game/battle/PlayerGroup.h"
@@ -57,9 +56,12 @@ const std::vector<PlayerGroup*>& Ordered(const std::vector<PlayerGroup*>& groups
 } // namespace
 
 std::vector<PlayerGroup*> GroupAISearch::AllGroups() {
-    if (const auto& hook = BattleHooks::Get().GetAllGroup) return hook();
-    wh::World* world = wh::World::TryCurrent();
-    return world ? world->FindObjectsOfType<PlayerGroup>(true) : std::vector<PlayerGroup*>{};
+    std::vector<PlayerGroup*> all;
+    if (const GroupControl* registry = GroupControl::Existing())
+        for (int layer : registry->LifePlayer())
+            for (PlayerGroup* g : registry->Groups(layer))
+                all.push_back(g);
+    return all;
 }
 
 std::vector<PlayerGroup*> GroupAISearch::InSearchOrder(const std::vector<PlayerGroup*>& groups) {

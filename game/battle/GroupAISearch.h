@@ -7,9 +7,9 @@
 // order; dead armies and sides without a living army are skipped. Every
 // "nearest" keeps the first one met on equal distances.
 //
-// Each search comes in two forms: over an explicit list of armies (the
-// registry passes its own), and over the battle's list of every created army
-// (BattleHooks::GetAllGroup, else the world's armies in scene order).
+// Each search comes in two forms: over an explicit list of armies, and over
+// the battle registry's armies (GroupControl: its living sides in
+// registration order, each side's living armies in order).
 #include <vector>
 
 namespace game {
@@ -18,7 +18,7 @@ class PlayerGroup;
 
 class GroupAISearch {
 public:
-    /// Every created army of the battle, dead ones included.
+    /// The registry's living armies, side by side; none without a registry.
     static std::vector<PlayerGroup*> AllGroups();
 
     /// The nearest enemy army whose flag soldier is closer than `range` to

@@ -17,8 +17,10 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/ConfigScripts/UnitTables.h"
 #include "game/battle/BattleHooks.h"
+#include "game/battle/BubbleManager.h"
 #include "game/battle/GroupAIPVE.h"
 #include "game/battle/GroupAIPVP.h"
+#include "game/battle/GroupControl.h"
 #include "game/battle/GroupMoveArena.h"
 #include "game/battle/GroupMovePVE.h"
 #include "game/battle/HPProItem.h"
@@ -38,6 +40,12 @@ namespace {
 bool InPVP() {
     const auto& type = GameHooks::Get().GameType;
     return type && type() == int(EGameType::PVP);
+}
+
+/// The running match is in play (the registry reads the match controller).
+bool MatchPlaying() {
+    const GroupControl* registry = GroupControl::Existing();
+    return !registry || registry->IsOnPlay();
 }
 } // namespace
 
@@ -238,10 +246,10 @@ void PlayerGroup::Join(NPCUnit& soldier) {
     soldier.ChangeGroup(GroupTarget());
     soldier.Activate();
     soldier.ChangeBattleState(_battleState);
-    if (const auto& bonus = BattleHooks::Get().ComputeGroupUnitValue)
-        bonus(mGroupLayer, soldier);
+    if (GroupControl* registry = GroupControl::Instance())
+        registry->ComputeGroupUnitValue(mGroupLayer, soldier);
     else
-        BattleHooks::ReportOnce("no group-skill control yet: joining units get no side bonus");
+        BattleHooks::ReportOnce("no battle registry: joining units get no side bonus");
     soldier.UnitCamp = EUnitCamp::NPC;
     if (Chief_.Get() == &soldier) soldier.UnitCamp = EUnitCamp::Player;
     maxSoldierNum = std::max(maxSoldierNum, int(allsoldier.size()));
@@ -274,9 +282,18 @@ void PlayerGroup::RemoveSoldier(NPCUnit& soldier) {
 
 void PlayerGroup::Die() {
     _isDie = true;
+    // An arena army falls with its chief: the soldiers it still has fall with
+    // it instead of fighting on for a dead army (no kill credit for them, and
+    // the army does not die a second time through them).
+    if (!allsoldier.empty()) {
+        const std::vector<UnitHandle> left = std::move(allsoldier);
+        allsoldier.clear();
+        for (const UnitHandle& h : left)
+            if (auto* u = static_cast<NPCUnit*>(h.Get())) u->LeaveBattle();
+    }
     GetObject().SetActive(false);
-    if (const auto& check = BattleHooks::Get().CheckGameOver)
-        check(*this);
+    if (GroupControl* registry = GroupControl::Instance())
+        registry->CheckGameOver(*this);
     else
         BattleHooks::ReportOnce("no battle registry: a group's death ends no match");
     if (PlayerGroup* target = GroupTarget())
@@ -482,8 +499,7 @@ void PlayerGroup::Update() {
 void PlayerGroup::UpdatePVP() {
     if (!GroupAI) return;
     if (PlayerGroup* target = GroupAI->GroupTarget(); target && target->IsDie()) GroupAI->GroupStateIdle();
-    const auto& playing = BattleHooks::Get().IsMatchPlaying;
-    if ((playing && !playing(true)) || GroupAI->GameOver()) return;
+    if (!MatchPlaying() || GroupAI->GameOver()) return;
     if (_groupMove) _groupMove->Move();
     if (_isDie || _isPasue) return;
     GroupAI->CheckGroupState();
@@ -493,8 +509,7 @@ void PlayerGroup::UpdatePVP() {
 void PlayerGroup::UpdatePVE() {
     if (!GroupAI) return;
     if (PlayerGroup* target = GroupAI->GroupTarget(); target && target->IsDie()) GroupAI->GroupStateIdle();
-    const auto& playing = BattleHooks::Get().IsMatchPlaying;
-    if ((playing && !playing(false)) || GroupAI->GameOver()) return;
+    if (!MatchPlaying() || GroupAI->GameOver()) return;
     if (_groupMove) _groupMove->Move();
     if (_isDie || _isPasue) return;
     GroupAI->CheckGroupState();
@@ -505,7 +520,7 @@ void PlayerGroup::FixedUpdate() {
     if (!NeedUpdateCombat && !IsAddSoldier && !IsRemoveSoldier) return;
     UpdateCombat();
     if (Manual && IsAddSoldier)
-        if (const auto& bubble = BattleHooks::Get().CollectSoldier) bubble(*this);
+        if (BubbleManager* bubbles = BubbleManager::Instance()) bubbles->CollectSoldier(*this);
     NeedUpdateCombat = IsAddSoldier = IsRemoveSoldier = false;
 }
 

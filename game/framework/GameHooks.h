@@ -30,10 +30,6 @@ struct GameHooks {
     std::function<int()> CurGuideID; ///< saved tutorial progress; unset: 0 (a first run)
     std::function<void(int guideIdx)> NextGuideIdx; ///< advance the tutorial past a step; unset: logged
 
-    // The endless menu battle (WarExerciseSystem).
-    std::function<void()> MenuBattleInitialize;
-    std::function<void(bool pause)> MenuBattlePause;
-
     /// The match controller for a game type (1 level, 2 endless, 3 PVP)
     /// after its Enter call, or null for any other type.
     std::function<LevelInterface*(int gameType)> EnterGamePlay;

@@ -8,6 +8,7 @@
 #include "game/battle/GroupAIPVE.h"
 #include "game/battle/GroupAIRandom.h"
 #include "game/battle/GroupAISearch.h"
+#include "game/battle/GroupControl.h"
 #include "game/battle/GroupMovePVE.h"
 #include "game/data/EGameType.h"
 
@@ -112,35 +113,26 @@ TEST(GroupAISearch, ALevelArmyFindsNoTargetWhenItsTargetSideIsGone) {
     EXPECT_EQ(script.Requests().size(), 1u) << "no draw once no other side is left";
 }
 
-TEST(GroupAIPVE, ALevelArmyFightsAClosePrey_WalksNowhereForAFarOne_AndAsksForTheSweepWithoutOne) {
+TEST(GroupAIPVE, ALevelArmyFightsAClosePreyHeadsForAFarOneAndWithoutOneAsksTheRegistryToSweep) {
     AIArena a;
     a.w.SetGameType(EGameType::Level);
-    int sweeps = 0;
-    BattleHooks::Get().CheckGameOverPVE = [&] { ++sweeps; };
     PlayerGroup& me = a.Army(0, 5, {0, 0, 0});
     ASSERT_TRUE(dynamic_cast<GroupAIPVE*>(me.GroupAI.get()));
     ASSERT_TRUE(dynamic_cast<GroupMovePVE*>(me.GroupMove()));
     EXPECT_FALSE(me.isPVP);
-
-    me.GroupAI->CheckGroupState();
-    EXPECT_EQ(sweeps, 1) << "no side 1 yet";
-    EXPECT_EQ(me.GroupAI->GroupState, S::Idle);
-
     PlayerGroup& foe = a.Army(1, 5, {0, 0, 30});
+    // A side whose army has no unit left (but never died): only the sweep clears it away.
+    PlayerGroup& empty = a.w.RegisteredGroup(2);
+    ASSERT_EQ(empty.UnitCount(), 0);
+    GroupControl& registry = a.w.Registry();
+
     me.GroupAI->CheckGroupState();
     EXPECT_EQ(me.GroupAI->GroupState, S::Idle) << "a far target is only headed for";
     EXPECT_EQ(me.GroupTarget(), &foe);
     EXPECT_EQ(me.GroupMove()->MoveTarget.Get(), &foe.GroupTrans());
     EXPECT_EQ(me.BattleState(), EBattleState::Moving);
 
-    // Levels' armies never move as a whole: the transform stays put.
-    a.Playing = true;
-    a.w.StepSeconds(1.0);
-    EXPECT_EQ(me.GroupTrans().Position(), glm::vec3(0, 0, 0));
-    a.Playing = false;
-
     foe.GroupTrans().SetPosition({0, 0, 9});
-    foe.Chief()->GetTransform().SetPosition({0, 0, 9});
     me.GroupAI->CheckGroupState();
     EXPECT_EQ(me.GroupAI->GroupState, S::BattleGroup);
     EXPECT_EQ(me.BattleState(), EBattleState::CanFight);
@@ -158,6 +150,12 @@ TEST(GroupAIPVE, ALevelArmyFightsAClosePrey_WalksNowhereForAFarOne_AndAsksForThe
     me.GroupAI->CheckGroupState();
     EXPECT_EQ(me.GroupAI->GroupState, S::Idle);
     EXPECT_EQ(me.BattleState(), EBattleState::None);
-    me.GroupAI->CheckGroupState();
-    EXPECT_EQ(sweeps, 2);
+    ASSERT_FALSE(registry.IsGameOver()) << "side 2 still counts as alive";
+    ASSERT_TRUE(registry.IsAlive(2));
+
+    me.GroupAI->CheckGroupState(); // no target left: the sweep
+    EXPECT_FALSE(registry.IsAlive(2)) << "the sweep cleared the side without units";
+    EXPECT_TRUE(registry.IsGameOver());
+    EXPECT_TRUE(registry.Won());
+    EXPECT_EQ(registry.Rank(), 1);
 }

@@ -375,21 +375,17 @@ TEST(GroupAI, AChaseEndsAfterFiveSecondsEvenWithItsTargetInSight) {
     PlayerGroup& me = a.Army(1, 13, {0, 0, 0});
     PlayerGroup& foe = a.Army(2, 5, {0, 0, 60});
     foe.OnPasue(true); // it stands still and decides nothing
-    a.Playing = true;
     GroupAIRandom::Script script({});
     const float start = wh::Time::GameTime();
     AIArena::AI(me).GroupStateChase(&foe);
     ASSERT_EQ(me.GroupAI->GroupState, S::Chase);
-    a.Changes.clear();
-    while (a.Changes.empty() && wh::Time::GameTime() - start < 6.0f) {
+    while (me.GroupAI->GroupState == S::Chase && wh::Time::GameTime() - start < 6.0f) {
         a.w.Step();
         if (wh::Time::GameTime() - start < 4.95f) {
             ASSERT_EQ(me.GroupAI->GroupState, S::Chase);
         }
     }
-    ASSERT_FALSE(a.Changes.empty());
-    EXPECT_EQ(a.Changes[0].first, &me);
-    EXPECT_EQ(a.Changes[0].second, S::Idle);
+    EXPECT_EQ(me.GroupAI->GroupState, S::Idle);
     const float ended = wh::Time::GameTime() - start;
     EXPECT_GE(ended, 5.0f);
     EXPECT_LT(ended, 5.0f + 2.0f / 60.0f);
@@ -413,7 +409,6 @@ TEST(GroupAI, AComputerArmyLeavingTheZoneDropsItsFightAndWalksToTheCentre) {
         a.Zone.C = {-60, 0, 0};
         a.Zone.Half = 50; // the army at x = 0 is now 10 outside
         if (marker) a.Zone.Marker = &centre.GetTransform();
-        a.Playing = true;
         GroupAIRandom::Script script({});
         a.w.Step();
         EXPECT_EQ(me.GroupAI->GroupState, S::Idle) << "the fight is dropped at once";

@@ -2,9 +2,9 @@
 // Shared by the army AI and movement tests: a battle world with a safe zone
 // the test sizes, armies made the way a match makes them (the army template,
 // SetValue, soldiers joining), free neutral soldiers the spawner's search
-// would hand out, and a record of every state change and camera zoom.
-// The armies' own per-frame work is held (the match is "not playing") until
-// a test lets it run, so a test can call one AI step at a time.
+// would hand out, and a record of every camera zoom.
+// Every army is registered with the battle registry, as a match's are. A
+// test calls one AI step at a time, or steps the world to let the armies run.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -39,8 +39,6 @@ public:
     explicit AIArena(float groundHalf = 120.0f) : w(WARHOST_TEST_ASSETS, groundHalf) {
         ArenaZoneQuery::Install(&Zone);
         BattleHooks& h = BattleHooks::Get();
-        h.IsMatchPlaying = [this](bool) { return Playing; };
-        h.GetAllGroup = [this] { return Armies; };
         h.SearchNearSoldier = [this](PlayerGroup& army, float range) -> NPCUnit* {
             for (auto it = Free.rbegin(); it != Free.rend(); ++it) {
                 NPCUnit* s = static_cast<NPCUnit*>(it->Get());
@@ -50,7 +48,6 @@ public:
             }
             return nullptr;
         };
-        h.ShowBattle = [this](int state, PlayerGroup& g) { Changes.emplace_back(&g, GroupStateEnum(state)); };
         h.SetCameraTargetZoom = [this](float z) { Zooms.push_back(z); };
     }
     ~AIArena() {
@@ -71,6 +68,7 @@ public:
         data->ChiefData = std::make_shared<wh::GroupNPCData>(ChiefKind, 3);
         Armies.push_back(g);
         g->SetValue(data, layer == wh::GlobalConst::LAYER_PLAYER);
+        w.Registry().RegisterGroup(*g);
         for (int i = 1; i < units; ++i)
             w.Spawn(100 + std::uint32_t(1 + i % 5), g,
                     at + glm::vec3(float(i % 5) * 1.5f - 3.0f, 0, -1.5f - float(i / 5) * 1.5f), 0, soldierLevel);
@@ -101,10 +99,8 @@ public:
 
     BattleTestWorld w;
     TestZone Zone;
-    bool Playing = false;
     std::vector<PlayerGroup*> Armies;
     std::vector<UnitHandle> Free;
-    std::vector<std::pair<PlayerGroup*, GroupStateEnum>> Changes;
     std::vector<float> Zooms;
 };
 

@@ -87,8 +87,7 @@ TEST(Formation, SlotsAreHandedOutOnlyWhileTheArmyDoesNotFight) {
     AIArena a;
     PlayerGroup& g = a.Army(1, 5, {0, 0, 0});
     g.UpdateSoldierPosImmediate();
-    a.Playing = true;
-    g.GroupTrans().SetPosition({0, 0, 6}); // the block's place moves ahead
+    g.GroupTrans().SetPosition({0, 0, 6}); // the block's place moves ahead (alone, the army stays idle)
     a.w.StepSeconds(3.0);
     const FormationLayout f = FormationLayout::For(5, 1.5f);
     EXPECT_LT(glm::distance(g.Chief()->GetTransform().Position(), g.GroupTrans().Position() + f.Flag), 0.6f)
@@ -100,7 +99,6 @@ TEST(Formation, SlotsAreHandedOutOnlyWhileTheArmyDoesNotFight) {
     std::vector<glm::vec3> before;
     for (const UnitHandle& h : units)
         before.push_back(h->GetTransform().Position());
-    a.Playing = false;
     g.ChangeBattleState(EBattleState::CanFight); // fighting: units keep their own orders
     g.GroupTrans().SetPosition({0, 0, 30});
     g.GroupMove()->UpdateSoldierPos(g.Units());
@@ -130,10 +128,10 @@ TEST(GroupMove, TheArenaSquareHoldsEveryArmyWithinHundredAndFlattensItsHeight) {
     // Walking toward a point far outside, the army stops at the edge.
     g.GroupTrans().SetPosition({97, 0, 0});
     g.Chief()->GetTransform().SetPosition({97, 0, 0});
-    g.GroupMove()->SetMoveTarget(glm::vec3(300, 0, 40)); // the army's own work stays held
+    g.GroupMove()->SetMoveTarget(glm::vec3(300, 0, 40));
+    g.GroupAI->GroupState = GroupStateEnum::Dead; // its AI decides nothing: the target stays
     float furthest = 0;
     for (int i = 0; i < 120; ++i) {
-        g.GroupMove()->Move();
         a.w.Step();
         furthest = std::max(furthest, g.GroupTrans().Position().x);
     }
@@ -153,7 +151,7 @@ TEST(GroupMove, UnderTheJoystickTheArmyCreepsBackWhenItRunsAheadOfItsFlagSoldier
     move.OnJoystickBegin();
     move.OnJoystickInput({0, 0, 1}); // straight ahead, +z
     ASSERT_TRUE(g.InManual());
-    a.w.Step(); // a frame's time for Move to use; the army's own work is held
+    a.w.Step(); // a frame's time for Move to use
 
     // Within the leash: a step forward at the flag soldier's speed.
     g.GroupTrans().SetPosition({0, 0, 2});
@@ -192,9 +190,10 @@ TEST(GroupMove, TheJoystickTurnsTheArmyAtMostEightHundredDegreesASecond) {
     a.w.Step();
     const float dt = wh::Time::DeltaTime();
     g.GroupTrans().SetPosition(g.FlagSoldier()->GetTransform().Position());
+    const glm::vec3 before = g.GroupTrans().Forward();
     move.Move();
-    const glm::vec3 f = g.GroupTrans().Forward();
-    const float turned = std::acos(std::clamp(f.z, -1.0f, 1.0f)) * 57.29578f;
+    const float turned =
+        std::acos(std::clamp(glm::dot(before, g.GroupTrans().Forward()), -1.0f, 1.0f)) * 57.29578f;
     EXPECT_NEAR(turned, 800.0f * dt, 0.5f);
     for (int i = 0; i < 20; ++i)
         move.Move();
@@ -210,7 +209,7 @@ TEST(GroupMove, AFightingArmyFollowsItsFlagSoldierOnceItIsMoreThanThreeAway) {
     ASSERT_TRUE(g.FollowFlagSoldier());
     GroupMoveArena& move = AIArena::MoveOf(g);
     NPCUnit* flag = g.FlagSoldier();
-    a.w.Step(); // a frame's time for Move to use; the armies' own work is held
+    a.w.Step(); // a frame's time for Move to use
 
     auto soldierAt = [&](glm::vec3 p) { flag->GetTransform().SetPosition(p); };
     auto apart = [&] {

@@ -3,6 +3,7 @@
 // turn of screen directions onto the ground, and the player's army steered by it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "GroupAITestArena.h"
@@ -138,35 +139,39 @@ TEST(InputControl, DraggingSteersThePlayersArmyAndLettingGoHandsItBackToItsAI) {
     BattleHooks::Get().CameraFollow = [&](wh::Transform* t) { followed = t; };
     PlayerGroup& me = a.Army(0, 1, {0, 0, 0});
     EXPECT_EQ(followed, &me.GroupTrans()) << "the camera follows the player's army";
-    a.Playing = true;
     a.w.Step();
     ASSERT_EQ(me.GroupAI->GroupState, S::Idle);
     // The battle screen comes after the army's set-up, as it does in a match.
     Joystick j(a.w.World);
-    a.Changes.clear();
+    std::vector<S> steering; // the army's state whenever the drag steers
+    j.Control->OnInput += wh::Delegate<void(glm::vec3)>::Lambda(
+        [&](glm::vec3) { steering.push_back(me.GroupAI->GroupState); });
     const glm::vec3 start = me.GroupTrans().Position();
 
     j.Drag({400, 0}, 30);
-    ASSERT_GE(a.Changes.size(), 2u);
-    EXPECT_EQ(a.Changes.front().second, S::Manual) << "the finger took over";
-    EXPECT_EQ(a.Changes.back().second, S::Idle) << "letting go hands it back";
+    ASSERT_FALSE(steering.empty());
+    EXPECT_TRUE(std::all_of(steering.begin(), steering.end(), [](S s) { return s == S::Manual; }))
+        << "the finger took over";
+    EXPECT_EQ(me.GroupAI->GroupState, S::Idle) << "letting go hands it back";
     EXPECT_FALSE(me.InManual());
     EXPECT_GT(me.GroupTrans().Position().x - start.x, 0.5f) << "it went right";
     EXPECT_NEAR(me.GroupTrans().Forward().x, 1.0f, 1e-3f);
     EXPECT_NEAR(me.GroupTrans().Position().z, start.z, 0.5f) << "only while it turned from +z";
-
     EXPECT_EQ(j.Control->CameraProxy.Get(), &camera.GetTransform()) << "drags are turned by the battle camera";
 
     // A short touch does not take it over.
-    a.Changes.clear();
+    const int begins = j.Begins;
     j.Drag({6, 0}, 6);
-    EXPECT_TRUE(a.Changes.empty());
+    EXPECT_EQ(j.Begins, begins);
     EXPECT_FALSE(me.InManual());
+    EXPECT_EQ(me.GroupAI->GroupState, S::Idle);
 
     // Once the army is cleared from the match the joystick no longer reaches it.
-    EXPECT_EQ(j.Control->OnBegin.Count(), 2u);
+    const std::size_t begin = j.Control->OnBegin.Count(), input = j.Control->OnInput.Count(),
+                      end = j.Control->OnEnd.Count();
     me.ClearGroup();
-    EXPECT_EQ(j.Control->OnBegin.Count(), 1u) << "only the test's own listener is left";
-    EXPECT_EQ(j.Control->OnInput.Count(), 1u);
-    EXPECT_EQ(j.Control->OnEnd.Count(), 1u);
+    EXPECT_EQ(j.Control->OnBegin.Count(), begin - 1) << "only the test's own listeners are left";
+    EXPECT_EQ(j.Control->OnInput.Count(), input - 1);
+    EXPECT_EQ(j.Control->OnEnd.Count(), end - 1);
+    EXPECT_EQ(j.Control->OnDown.Count(), 1u);
 }
