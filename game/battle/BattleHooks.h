@@ -5,7 +5,8 @@
 //
 // An unset entry keeps to the documented fallback; none of them drops a
 // state change of the match silently: the ones whose effect matters to the
-// match (a kill reward) say so in the log.
+// match (a kill reward, a summon) say so in the log.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +57,13 @@ struct BattleHooks {
     std::function<void(int count, PlayerGroup& group)> CreateSoldierForGroup;
     /// The registry pauses or resumes the whole battle. Unset: no spawner to pause.
     std::function<void(bool pause)> PauseSpawner;
+    /// Group-skill summons: one soldier of kind `npcId` at `level` joined to side `layer`'s army
+    /// (the one of formation index 0, else its last living one); null when none came. Unset:
+    /// nobody comes, logged once.
+    std::function<NPCUnit*(std::uint32_t npcId, int level, wh::Transform* target, int layer)>
+        CreateSoldierForType;
+    /// `count` soldiers of random kinds joined to the army on `target`. Unset: nobody comes, logged once.
+    std::function<void(int count, wh::Transform* target)> CreateSoldierForGroupIdx;
 
     /// Logs a warning the first time `text` is reported in the process.
     static void ReportOnce(const std::string& text);
