@@ -1,7 +1,7 @@
 #pragma once
 // Calls the battle makes into managers that later work builds: hero-skill
-// notices, the neutral-soldier spawner, the tutorial and the battle camera. Whoever builds the real manager replaces its entries with direct
-// calls.
+// notices, the neutral-soldier spawner, the tutorial and the battle camera.
+// Whoever builds the real manager replaces its entries with direct calls.
 //
 // An unset entry keeps to the documented fallback; none of them drops a
 // state change of the match silently: the ones whose effect matters to the
