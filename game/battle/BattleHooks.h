@@ -1,8 +1,7 @@
 #pragma once
 // Calls the battle makes into managers that later work builds: hero-skill
-// notices, the group strategies, the neutral-soldier spawner and the
-// tutorial. Whoever builds the real manager replaces its entries with direct
-// calls.
+// notices, the neutral-soldier spawner, the tutorial and the battle camera.
+// Whoever builds the real manager replaces its entries with direct calls.
 //
 // An unset entry keeps to the documented fallback; none of them drops a
 // state change of the match silently: the ones whose effect matters to the
@@ -20,8 +19,6 @@ class Transform;
 
 namespace game {
 
-class GroupAIBase;
-class GroupMoveBase;
 class NPCUnit;
 class PlayerGroup;
 class Unit;
@@ -30,11 +27,19 @@ struct BattleHooks {
     // Hero skills: the player cast one by button.
     std::function<void(const wh::SkillData& skill, NPCUnit& unit)> OnUseHeroSkill;
 
-    // Group strategies (the arena's and the levels' AI and movement).
-    /// The AI of a group set up for the arena (`pvp`) or a level. Unset: a strategy that decides nothing.
-    std::function<std::unique_ptr<GroupAIBase>(PlayerGroup& group, bool pvp)> CreateGroupAI;
-    /// The movement component attached to the group's object. Unset: one that stands still.
-    std::function<GroupMoveBase*(PlayerGroup& group, bool pvp)> AttachGroupMove;
+    // What the armies' AI and movement ask of managers built later.
+    /// The spawner's free neutral soldier an army should go for within
+    /// `minrange` (RoleSpawner.SearchNearSoldier). Unset: none (no spawner, no free soldiers).
+    std::function<NPCUnit*(PlayerGroup& army, float minrange)> SearchNearSoldier;
+    /// A tutorial guide is running (GuideManager.InGuide). Unset: false.
+    std::function<bool()> InGuide;
+    /// Battle camera (CameraControl), presentation only; unset does nothing.
+    /// SetCameraTargetZoom: the distance the camera eases to (its target zoom).
+    /// CameraFollow: follow `target` from now on, jumping there without the transition.
+    /// CameraTransform: the camera's transform, which turns joystick drags into ground directions.
+    std::function<void(float zoom)> SetCameraTargetZoom;
+    std::function<void(wh::Transform* target)> CameraFollow;
+    std::function<wh::Transform*()> CameraTransform;
 
 
     // Device and sound services; unset does nothing.

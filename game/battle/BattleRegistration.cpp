@@ -6,11 +6,14 @@
 #include "game/battle/BubbleManager.h"
 #include "game/battle/EmbattlePoint.h"
 #include "game/battle/GroupColor.h"
+#include "game/battle/GroupMoveArena.h"
 #include "game/battle/GroupMoveBase.h"
+#include "game/battle/GroupMovePVE.h"
 #include "game/battle/GroupStatePost.h"
 #include "game/battle/HP.h"
 #include "game/battle/HPItem.h"
 #include "game/battle/HPProItem.h"
+#include "game/battle/InputControl.h"
 #include "game/battle/PlayEvent.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/PlayerMove.h"
@@ -42,6 +45,9 @@ void RegisterBattleComponents() {
     RegisterOnce<SkillUnit>("SkillUnit");
     RegisterOnce<SkillUnitAIControler>("SkillUnitAIControler");
     RegisterOnce<GroupMoveBase>("GroupMoveBase");
+    RegisterOnce<GroupMoveArena>("GroupMoveArena");
+    RegisterOnce<GroupMovePVE>("GroupMovePVE");
+    RegisterOnce<InputControl>("InputControl");
     RegisterOnce<GroupColor>("GroupColor");
     RegisterOnce<GroupStatePost>("GroupStatePost");
     RegisterOnce<EmbattlePoint>("EmbattlePoint");

@@ -18,8 +18,11 @@
 #include "game/ConfigScripts/UnitTables.h"
 #include "game/battle/BattleHooks.h"
 #include "game/battle/BubbleManager.h"
+#include "game/battle/GroupAIPVE.h"
+#include "game/battle/GroupAIPVP.h"
 #include "game/battle/GroupControl.h"
-#include "game/battle/GroupMoveBase.h"
+#include "game/battle/GroupMoveArena.h"
+#include "game/battle/GroupMovePVE.h"
 #include "game/battle/HPProItem.h"
 #include "game/battle/PlayerUnit.h"
 #include "game/battle/UnitCharacter.h"
@@ -133,16 +136,21 @@ void PlayerGroup::SetValue(std::shared_ptr<wh::GroupData> data, bool manual) {
     RoleParent();
     isPVP = InPVP();
     BattleHooks& hooks = BattleHooks::Get();
-    GroupAI = hooks.CreateGroupAI ? hooks.CreateGroupAI(*this, isPVP) : nullptr;
-    if (!GroupAI) {
-        if (!hooks.CreateGroupAI)
-            BattleHooks::ReportOnce("no group strategies yet: armies decide nothing by themselves");
-        GroupAI = std::make_unique<GroupAIBase>(this);
+    if (isPVP)
+        GroupAI = std::make_unique<GroupAIPVP>(this);
+    else
+        GroupAI = std::make_unique<GroupAIPVE>(this);
+    // The movement strategy stays on the object; a pooled object reused for
+    // the other kind of battle gets the other strategy.
+    const bool fits = isPVP ? dynamic_cast<GroupMoveArena*>(_groupMove) != nullptr
+                            : dynamic_cast<GroupMovePVE*>(_groupMove) != nullptr;
+    if (!fits) {
+        if (_groupMove) GetObject().GetWorld().Destroy(*_groupMove);
+        if (isPVP)
+            _groupMove = GetObject().AddComponent<GroupMoveArena>();
+        else
+            _groupMove = GetObject().AddComponent<GroupMovePVE>();
     }
-    GroupAI->playerGroup = this;
-    if (_groupMove) GetObject().GetWorld().Destroy(*_groupMove);
-    _groupMove = hooks.AttachGroupMove ? hooks.AttachGroupMove(*this, isPVP) : nullptr;
-    if (!_groupMove) _groupMove = GetObject().AddComponent<GroupMoveBase>();
     if (wh::SceneObject* circle = Obj_SelfCircle.Get()) circle->SetActive(isPVP && manual);
     if (isPVP && manual && hooks.FollowListener) hooks.FollowListener(&GetTransform());
 
@@ -151,6 +159,7 @@ void PlayerGroup::SetValue(std::shared_ptr<wh::GroupData> data, bool manual) {
     _killNum = 0;
     attackerList.clear();
     GroupAI->GroupStateIdle();
+    GroupState = GroupAI->GroupState;
 
     _groupMove->group = this;
     _groupMove->Init(

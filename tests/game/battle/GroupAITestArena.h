@@ -1,0 +1,107 @@
+#pragma once
+// Shared by the army AI and movement tests: a battle world with a safe zone
+// the test sizes, armies made the way a match makes them (the army template,
+// SetValue, soldiers joining), free neutral soldiers the spawner's search
+// would hand out, and a record of every camera zoom.
+// Every army is registered with the battle registry, as a match's are. A
+// test calls one AI step at a time, or steps the world to let the armies run.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "BattleTestWorld.h"
+#include "engine/core/SceneObject.h"
+#include "game/ConfigScripts/UnitTables.h"
+#include "game/battle/ArenaZoneQuery.h"
+#include "game/battle/GroupAIPVP.h"
+#include "game/battle/GroupMoveArena.h"
+#include "game/framework/CommonFunction.h"
+#include "game/framework/GlobalConst.h"
+
+namespace game::test {
+
+class TestZone : public ArenaZoneQuery {
+public:
+    glm::vec3 C{0.0f};
+    float Half = 90;
+    wh::Transform* Marker = nullptr;
+    glm::vec3 Centre() const override { return C; }
+    wh::Transform* CentreTransform() const override { return Marker; }
+    float HalfSize() const override { return Half; }
+};
+
+class AIArena {
+public:
+    static constexpr std::uint32_t ChiefKind = 12;
+
+    explicit AIArena(float groundHalf = 120.0f) : w(WARHOST_TEST_ASSETS, groundHalf) {
+        ArenaZoneQuery::Install(&Zone);
+        BattleHooks& h = BattleHooks::Get();
+        h.SearchNearSoldier = [this](PlayerGroup& army, float range) -> NPCUnit* {
+            for (auto it = Free.rbegin(); it != Free.rend(); ++it) {
+                NPCUnit* s = static_cast<NPCUnit*>(it->Get());
+                if (s && !s->selfGroup.Get() &&
+                    glm::distance(s->GetTransform().Position(), army.GroupTrans().Position()) < range)
+                    return s;
+            }
+            return nullptr;
+        };
+        h.SetCameraTargetZoom = [this](float z) { Zooms.push_back(z); };
+    }
+    ~AIArena() {
+        BattleHooks::Reset();
+        ArenaZoneQuery::Install(nullptr);
+    }
+
+    /// An army of `units` (its chief and units - 1 soldiers at `soldierLevel`)
+    /// standing at `at`, set up for the match; layer 0 is the player's.
+    PlayerGroup& Army(int layer, int units, glm::vec3 at, int soldierLevel = 1) {
+        wh::SceneObject* o = CommonFunction::CreateSoldier(wh::GlobalConst::PATH_PLAYERGROUP, nullptr);
+        EXPECT_TRUE(o);
+        auto* g = o->GetComponent<PlayerGroup>();
+        g->Reset();
+        g->mGroupLayer = layer;
+        g->GetTransform().SetPosition(at);
+        auto data = std::make_shared<wh::GroupData>();
+        data->ChiefData = std::make_shared<wh::GroupNPCData>(ChiefKind, 3);
+        Armies.push_back(g);
+        g->SetValue(data, layer == wh::GlobalConst::LAYER_PLAYER);
+        w.Registry().RegisterGroup(*g);
+        for (int i = 1; i < units; ++i)
+            w.Spawn(100 + std::uint32_t(1 + i % 5), g,
+                    at + glm::vec3(float(i % 5) * 1.5f - 3.0f, 0, -1.5f - float(i / 5) * 1.5f), 0, soldierLevel);
+        g->UpdateCombat();
+        return *g;
+    }
+
+    /// A neutral soldier nobody has taken in yet.
+    NPCUnit* FreeSoldier(glm::vec3 at) {
+        NPCUnit* s = w.Spawn(101, nullptr, at);
+        Free.emplace_back(s);
+        return s;
+    }
+
+    static GroupAIPVP& AI(PlayerGroup& g) { return static_cast<GroupAIPVP&>(*g.GroupAI); }
+    static GroupMoveArena& MoveOf(PlayerGroup& g) { return static_cast<GroupMoveArena&>(*g.GroupMove()); }
+
+    /// Puts the army straight into `state` against `target`, as if it had entered it.
+    static void Put(PlayerGroup& g, GroupStateEnum state, PlayerGroup* target = nullptr) {
+        GroupAIPVP& ai = AI(g);
+        ai.groupTarget = GroupHandle(target);
+        ai.GroupState = state;
+        g.GroupState = state;
+        g.ChangeBattleState(state == GroupStateEnum::BattleGroup || state == GroupStateEnum::Chase
+                                ? EBattleState::CanFight
+                                : EBattleState::None);
+    }
+
+    BattleTestWorld w;
+    TestZone Zone;
+    std::vector<PlayerGroup*> Armies;
+    std::vector<UnitHandle> Free;
+    std::vector<float> Zooms;
+};
+
+} // namespace game::test
