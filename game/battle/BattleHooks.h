@@ -31,8 +31,6 @@ struct BattleHooks {
     /// The spawner's free neutral soldier an army should go for within
     /// `minrange` (RoleSpawner.SearchNearSoldier). Unset: none (no spawner, no free soldiers).
     std::function<NPCUnit*(PlayerGroup& army, float minrange)> SearchNearSoldier;
-    /// A tutorial guide is running (GuideManager.InGuide). Unset: false.
-    std::function<bool()> InGuide;
     /// Battle camera (CameraControl), presentation only; unset does nothing.
     /// SetCameraTargetZoom: the distance the camera eases to (its target zoom).
     /// CameraFollow: follow `target` from now on, jumping there without the transition.

@@ -13,6 +13,7 @@
 #include "game/battle/PlayerGroup.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/GlobalConst.h"
+#include "game/ui/home/GuideManager.h"
 
 namespace game {
 
@@ -21,13 +22,11 @@ namespace {
 using wh::GlobalConst;
 
 bool InFirstGuide() {
-    const auto& hook = BattleHooks::Get().InFirstGuide;
-    return hook && hook();
+    return GuideManager::InFirstGuide();
 }
 
 bool InGuide() {
-    const auto& hook = BattleHooks::Get().InGuide;
-    return hook && hook();
+    return GuideManager::HasInstance() && GuideManager::Instance().InGuide;
 }
 
 GroupAIBase* AIOf(PlayerGroup* g) {

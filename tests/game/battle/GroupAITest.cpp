@@ -214,7 +214,7 @@ std::vector<Step> Steps() {
          [](AIArena&, PlayerGroup& me) { EXPECT_TRUE(me.needRunAwayFog()); }},
         {"nobody runs away during the first guide",
          [](AIArena& a) -> PlayerGroup& {
-             BattleHooks::Get().InFirstGuide = [] { return true; };
+             GuideManager::Instance().InGuide = true; // guide 0, the first battle
              PlayerGroup& me = a.Army(1, 1, {0, 0, 0});
              PlayerGroup& foe = a.Army(2, 13, {8, 0, 0});
              a.FreeSoldier({0, 0, -20});

@@ -19,6 +19,7 @@
 #include "game/battle/GroupMoveArena.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/GlobalConst.h"
+#include "game/ui/home/GuideManager.h"
 
 namespace game::test {
 
@@ -51,6 +52,7 @@ public:
         h.SetCameraTargetZoom = [this](float z) { Zooms.push_back(z); };
     }
     ~AIArena() {
+        GuideManager::Instance().InGuide = false; // a case may run the first guide
         BattleHooks::Reset();
         ArenaZoneQuery::Install(nullptr);
     }
