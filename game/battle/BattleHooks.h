@@ -1,7 +1,7 @@
 #pragma once
 // Calls the units make into battle managers that later work builds: the
 // battle registry (kill credit, cooldown cuts on kills, hero-skill notices),
-// the speech bubbles, the neutral-soldier spawner and the tutorial. Whoever
+// the speech bubbles and the tutorial. Whoever
 // builds the real manager replaces its entries with direct calls.
 //
 // An unset entry keeps to the documented fallback; none of them drops a
@@ -65,9 +65,6 @@ struct BattleHooks {
     // Device and sound services; unset does nothing.
     std::function<void(int strength)> StartVibrator;           ///< 2: strong
     std::function<void(wh::Transform* target)> FollowListener; ///< the audio listener follows the local group
-
-    // Neutral-soldier spawner (RoleSpawner): forget a unit that died. Unset: nothing to forget.
-    std::function<void(Unit& unit)> RemoveSoldier;
 
     /// Logs a warning the first time `text` is reported in the process.
     static void ReportOnce(const std::string& text);

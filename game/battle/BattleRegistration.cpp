@@ -17,6 +17,8 @@
 #include "game/battle/SkillUnitAIControler.h"
 #include "game/battle/UnitAIControler.h"
 #include "game/battle/UnitCharacter.h"
+#include "game/battle/CameraControl.h"
+#include "game/battle/RoleSpawner.h"
 
 namespace game {
 
@@ -42,6 +44,8 @@ void RegisterBattleComponents() {
     RegisterOnce<HP>("HP");
     RegisterOnce<HPItem>("HPItem");
     RegisterOnce<HPProItem>("HPProItem");
+    RegisterOnce<CameraControl>("CameraControl");
+    RegisterOnce<RoleSpawner>("RoleSpawner");
     if (!wh::StateBehaviour::Contains(PlayEvent::TypeName))
         wh::StateBehaviour::Register<PlayEvent>(PlayEvent::TypeName);
 }

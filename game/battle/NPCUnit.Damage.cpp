@@ -6,6 +6,7 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/BattleEventData.h"
 #include "game/battle/BattleHooks.h"
+#include "game/battle/RoleSpawner.h"
 #include "game/battle/EffectTint.h"
 #include "game/battle/HP.h"
 #include "game/battle/HPProItem.h"
@@ -126,7 +127,7 @@ void NPCUnit::Dead() {
         }
     }
     selfGroup.Reset();
-    if (const auto& spawner = BattleHooks::Get().RemoveSoldier) spawner(*this);
+    if (RoleSpawner* spawner = RoleSpawner::Instance()) spawner->RemoveSoldier(*this);
 }
 
 } // namespace game
