@@ -22,6 +22,11 @@ void CameraControl::Awake() {
     if (!m_Instance.Get()) m_Instance = wh::Ref<CameraControl>(this);
 }
 
+void CameraControl::Start() {
+    // The desaturation is for a lost match only; the registry switches it on.
+    if (ColorCorrentionEffect* effect = mCorrentionEffect()) effect->SetEnabled(false);
+}
+
 void CameraControl::OnDestroy() {
     if (m_Instance.Get() == this) m_Instance.Reset();
 }

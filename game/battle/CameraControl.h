@@ -102,6 +102,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void FixedUpdate() override;
     void LateUpdate() override;
     void OnDestroy() override;
