@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/ConfigScripts/UnitTables.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/GroupControl.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/framework/FloatExtension.h"
 
@@ -15,16 +15,13 @@ namespace game {
 
 namespace {
 std::vector<PlayerGroup*> AllGroups() {
-    if (const auto& hook = BattleHooks::Get().GetAllGroup) return hook();
-    wh::World* world = wh::World::TryCurrent();
-    return world ? world->FindObjectsOfType<PlayerGroup>(true) : std::vector<PlayerGroup*>{};
+    const GroupControl* registry = GroupControl::Existing();
+    return registry ? registry->GetAllGroup() : std::vector<PlayerGroup*>{};
 }
 
 PlayerGroup* LocalGroup() {
-    if (const auto& hook = BattleHooks::Get().GetLocalPlayer) return hook();
-    for (PlayerGroup* g : AllGroups())
-        if (g && g->Manual) return g;
-    return nullptr;
+    const GroupControl* registry = GroupControl::Existing();
+    return registry ? registry->GetLocalPlayer() : nullptr;
 }
 
 void SetText(wh::SceneObject& label, const char* path, const std::string& text) {

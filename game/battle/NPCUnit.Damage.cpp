@@ -8,6 +8,7 @@
 #include "game/battle/BattleHooks.h"
 #include "game/battle/RoleSpawner.h"
 #include "game/battle/EffectTint.h"
+#include "game/battle/GroupControl.h"
 #include "game/battle/HP.h"
 #include "game/battle/HPProItem.h"
 #include "game/battle/NPCUnit.h"
@@ -33,19 +34,6 @@ bool InPVP() {
 bool InFirstGuide() {
     const auto& hook = BattleHooks::Get().InFirstGuide;
     return hook && hook();
-}
-
-/// Kill credit when nothing better is wired: the side's chiefs cut their own cooldowns.
-void ReduceLayerCooldowns(int layer, float seconds) {
-    if (const auto& hook = BattleHooks::Get().ReduceSkillCD) {
-        hook(layer, seconds);
-        return;
-    }
-    for (const UnitHandle& h : UnitManager::Instance().mUnits()) {
-        auto* chief = dynamic_cast<PlayerUnit*>(h.Get());
-        const PlayerGroup* group = chief ? chief->selfGroup.Get() : nullptr;
-        if (group && group->mGroupLayer == layer && !chief->IsDead()) chief->ReduceSkillCD(seconds);
-    }
 }
 
 } // namespace
@@ -92,7 +80,8 @@ void NPCUnit::Damage(int damage, int attackLayer, PlayerGroup* attackerGroup, Un
     if (const auto& bubble = BattleHooks::Get().OnPlayerDamage)
         bubble(*this, attackerGroup, dynamic_cast<NPCUnit*>(attacker));
     if (attackLayer != wh::GlobalConst::LAYER_FOG && attackLayer != wh::GlobalConst::LAYER_NO && nPCData)
-        ReduceLayerCooldowns(attackLayer, nPCData->ReduceSkillCD);
+        if (GroupControl* registry = GroupControl::Instance())
+            registry->ReduceSkillCD(attackLayer, nPCData->ReduceSkillCD);
     Dead();
 }
 
@@ -119,14 +108,29 @@ void NPCUnit::Dead() {
             if (HPProItem* bar = HpPro.Get()) HP::DesHPPro(bar);
             HpPro.Reset();
             PlayerGroup* killer = _attackerGroup.Get();
-            if (const auto& credit = BattleHooks::Get().GroupAKillGroupB)
-                credit(killer, *group);
+            if (GroupControl* registry = GroupControl::Instance())
+                registry->GroupAKillGroupB(killer, *group);
             else
                 BattleHooks::ReportOnce("no battle registry: the defeat of a group is not credited");
             if (const auto& bubble = BattleHooks::Get().OnKillGroup) bubble(killer, *group);
         }
     }
     selfGroup.Reset();
+    if (RoleSpawner* spawner = RoleSpawner::Instance()) spawner->RemoveSoldier(*this);
+}
+
+void NPCUnit::LeaveBattle() {
+    if (IsDead()) return;
+    // Its army fell with its chief: it goes down with it, without a killer,
+    // and without going back to the army that is already gone.
+    selfGroup.Reset();
+    _attackerGroup.Reset();
+    BattleData->NowHP = 0;
+    if (Character) Character->Dead();
+    if (UnitAIControler* ai = AIControler.Get()) ai->SetmEnable(false);
+    ExitAllBuff();
+    if (HPProItem* bar = HpPro.Get()) HP::DesHPPro(bar);
+    HpPro.Reset();
     if (RoleSpawner* spawner = RoleSpawner::Instance()) spawner->RemoveSoldier(*this);
 }
 

@@ -69,6 +69,9 @@ public:
     void Action(int skillId) override;
     void DistroyUnit() override;
     virtual void Dead();
+    /// Its army died while it still stood (an arena army falls with its
+    /// chief): it dies too, crediting nobody and leaving no army behind.
+    void LeaveBattle();
 
     // ---- set-up
     void InitNPCData(const wh::NPCData& row);

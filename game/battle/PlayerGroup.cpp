@@ -17,6 +17,7 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/ConfigScripts/UnitTables.h"
 #include "game/battle/BattleHooks.h"
+#include "game/battle/GroupControl.h"
 #include "game/battle/GroupMoveBase.h"
 #include "game/battle/HPProItem.h"
 #include "game/battle/PlayerUnit.h"
@@ -35,6 +36,12 @@ namespace {
 bool InPVP() {
     const auto& type = GameHooks::Get().GameType;
     return type && type() == int(EGameType::PVP);
+}
+
+/// The running match is in play (the registry reads the match controller).
+bool MatchPlaying() {
+    const GroupControl* registry = GroupControl::Existing();
+    return !registry || registry->IsOnPlay();
 }
 } // namespace
 
@@ -229,10 +236,10 @@ void PlayerGroup::Join(NPCUnit& soldier) {
     soldier.ChangeGroup(GroupTarget());
     soldier.Activate();
     soldier.ChangeBattleState(_battleState);
-    if (const auto& bonus = BattleHooks::Get().ComputeGroupUnitValue)
-        bonus(mGroupLayer, soldier);
+    if (GroupControl* registry = GroupControl::Instance())
+        registry->ComputeGroupUnitValue(mGroupLayer, soldier);
     else
-        BattleHooks::ReportOnce("no group-skill control yet: joining units get no side bonus");
+        BattleHooks::ReportOnce("no battle registry: joining units get no side bonus");
     soldier.UnitCamp = EUnitCamp::NPC;
     if (Chief_.Get() == &soldier) soldier.UnitCamp = EUnitCamp::Player;
     maxSoldierNum = std::max(maxSoldierNum, int(allsoldier.size()));
@@ -265,9 +272,18 @@ void PlayerGroup::RemoveSoldier(NPCUnit& soldier) {
 
 void PlayerGroup::Die() {
     _isDie = true;
+    // An arena army falls with its chief: the soldiers it still has fall with
+    // it instead of fighting on for a dead army (no kill credit for them, and
+    // the army does not die a second time through them).
+    if (!allsoldier.empty()) {
+        const std::vector<UnitHandle> left = std::move(allsoldier);
+        allsoldier.clear();
+        for (const UnitHandle& h : left)
+            if (auto* u = static_cast<NPCUnit*>(h.Get())) u->LeaveBattle();
+    }
     GetObject().SetActive(false);
-    if (const auto& check = BattleHooks::Get().CheckGameOver)
-        check(*this);
+    if (GroupControl* registry = GroupControl::Instance())
+        registry->CheckGameOver(*this);
     else
         BattleHooks::ReportOnce("no battle registry: a group's death ends no match");
     if (PlayerGroup* target = GroupTarget())
@@ -473,8 +489,7 @@ void PlayerGroup::Update() {
 void PlayerGroup::UpdatePVP() {
     if (!GroupAI) return;
     if (PlayerGroup* target = GroupAI->GroupTarget(); target && target->IsDie()) GroupAI->GroupStateIdle();
-    const auto& playing = BattleHooks::Get().IsMatchPlaying;
-    if ((playing && !playing(true)) || GroupAI->GameOver()) return;
+    if (!MatchPlaying() || GroupAI->GameOver()) return;
     if (_groupMove) _groupMove->Move();
     if (_isDie || _isPasue) return;
     GroupAI->CheckGroupState();
@@ -484,8 +499,7 @@ void PlayerGroup::UpdatePVP() {
 void PlayerGroup::UpdatePVE() {
     if (!GroupAI) return;
     if (PlayerGroup* target = GroupAI->GroupTarget(); target && target->IsDie()) GroupAI->GroupStateIdle();
-    const auto& playing = BattleHooks::Get().IsMatchPlaying;
-    if ((playing && !playing(false)) || GroupAI->GameOver()) return;
+    if (!MatchPlaying() || GroupAI->GameOver()) return;
     if (_groupMove) _groupMove->Move();
     if (_isDie || _isPasue) return;
     GroupAI->CheckGroupState();

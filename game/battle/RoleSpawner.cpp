@@ -13,6 +13,7 @@
 #include "game/battle/BattleHooks.h"
 #include "game/battle/BattleRandom.h"
 #include "game/battle/FogofwarSystem.h"
+#include "game/battle/GroupControl.h"
 #include "game/battle/NPCUnit.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/UnitManager.h"
@@ -116,7 +117,7 @@ std::vector<NPCUnit*> RoleSpawner::FreedomRoles() const {
 }
 
 std::vector<PlayerGroup*> RoleSpawner::Groups() const {
-    if (const auto& all = BattleHooks::Get().GetAllGroup) return all();
+    if (const GroupControl* registry = GroupControl::Existing()) return registry->GetAllGroup();
     wh::World* world = wh::World::TryCurrent();
     return world ? world->FindObjectsOfType<PlayerGroup>() : std::vector<PlayerGroup*>{};
 }

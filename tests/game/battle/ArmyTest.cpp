@@ -25,24 +25,35 @@ TEST(Army, CircleRadiusGrowsWithTheUnitCountAndSkipsNine) {
     }
 }
 
-TEST(Army, InTheArenaAnArmyDiesWithItsChiefElsewhereWithItsLastUnit) {
+TEST(Army, InTheArenaAnArmyFallsWithItsChiefAndTakesItsSoldiersElsewhereItLivesToItsLastUnit) {
     for (EGameType type : {EGameType::PVP, EGameType::Level}) {
+        SCOPED_TRACE(int(type));
         BattleTestWorld w;
         w.SetGameType(type);
-        PlayerGroup& g = w.Group(1);
-        int deaths = 0;
-        BattleHooks::Get().CheckGameOver = [&](PlayerGroup& dead) { deaths += &dead == &g; };
+        RoleSpawner& spawner = w.Spawner();
+        PlayerGroup& killers = w.RegisteredGroup(2);
+        NPCUnit* killer = w.Spawn(101, &killers, {5, 0, 0});
+        PlayerGroup& g = w.RegisteredGroup(1);
         NPCUnit* chief = w.Spawn(11, &g, {0, 0, 0}, 0, 1, true);
         NPCUnit* soldier = w.Spawn(101, &g, {2, 0, 0});
-        ASSERT_TRUE(chief && soldier);
+        ASSERT_TRUE(killer && chief && soldier);
         chief->Damage(1000000, GlobalConst::LAYER_FOG, nullptr, nullptr);
         ASSERT_TRUE(chief->IsDead());
         const bool arena = type == EGameType::PVP;
-        EXPECT_EQ(g.IsDie(), arena) << "game type " << int(type);
-        EXPECT_EQ(g.UnitCount(), 1) << "the soldier stays in the list";
-        soldier->Damage(1000000, GlobalConst::LAYER_FOG, nullptr, nullptr);
+        EXPECT_EQ(g.IsDie(), arena);
+        EXPECT_EQ(w.Registry().IsAlive(1), !arena);
+        EXPECT_EQ(g.UnitCount(), arena ? 0 : 1) << "in the arena the soldier leaves with its army";
+        EXPECT_EQ(soldier->IsDead(), arena);
+        EXPECT_EQ(soldier->selfGroup.Get() == &g, !arena);
+        soldier->Damage(1000000, 2, &killers, killer);
         EXPECT_TRUE(g.IsDie());
-        EXPECT_EQ(deaths, 1) << "a dead army dies once, game type " << int(type);
+        EXPECT_TRUE(soldier->IsDead());
+        EXPECT_FALSE(w.Registry().IsAlive(1));
+        // The zone's kill credits nobody, and a later blow on what is left
+        // of the army credits nobody either.
+        EXPECT_EQ(killers.KillNum(), arena ? 0 : 1);
+        EXPECT_EQ(spawner.mRoleCount(), 0) << "kill rewards come in the arena only, and none for a zone kill";
+        EXPECT_EQ(w.Registry().DeadCount(), 1u) << "a dead army is settled once";
         EXPECT_EQ(g.MaxSoldierNum(), 2) << "the peak is kept after losses";
     }
 }

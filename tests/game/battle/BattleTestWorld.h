@@ -27,15 +27,19 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/BattleHooks.h"
 #include "game/battle/BattleRegistration.h"
+#include "game/battle/GroupControl.h"
 #include "game/battle/HP.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/PlayerUnit.h"
+#include "game/battle/RoleSpawner.h"
 #include "game/battle/UnitCharacter.h"
 #include "game/battle/UnitManager.h"
 #include "game/data/EGameType.h"
 #include "game/framework/DespawnGameObject.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/GlobalConst.h"
+#include "game/framework/IObserver.h"
+#include "game/framework/MessageCenter.h"
 #include "game/framework/PoolMember.h"
 #include "game/skills/BuffFactory.h"
 
@@ -66,6 +70,25 @@ inline void RegisterBattleTestComponents() {
     (void)once;
 }
 
+/// Counts the notifications of the message ids it listens to, with their contents.
+struct MessageLog : IObserver {
+    std::vector<std::uint32_t> Ids;
+    std::vector<std::pair<std::uint32_t, wh::Args>> Seen;
+    explicit MessageLog(std::vector<std::uint32_t> ids) : Ids(std::move(ids)) {
+        MessageCenter::Instance().RegisterObserver(*this);
+    }
+    ~MessageLog() override { MessageCenter::Instance().RemoveObserver(*this); }
+    void OnRegister() override {}
+    void OnRemove() override {}
+    std::optional<std::vector<std::uint32_t>> NotificationRegister() override { return Ids; }
+    void NotificationHandle(std::uint32_t id, const wh::Args& content) override { Seen.emplace_back(id, content); }
+    int Count(std::uint32_t id) const {
+        int n = 0;
+        for (const auto& [seen, content] : Seen) n += seen == id;
+        return n;
+    }
+};
+
 class BattleTestWorld {
 public:
     explicit BattleTestWorld(std::filesystem::path root = WARHOST_TEST_ASSETS, float groundHalf = 40.0f) {
@@ -92,6 +115,9 @@ public:
         SetGameType(EGameType::PVP);
     }
     ~BattleTestWorld() {
+        if (GroupControl* registry = GroupControl::Existing()) registry->ClearGroup();
+        if (Spawner_) Spawner_->ClearAllFreedom();
+        RoleSpawner::ResetStatics();
         UnitManager::Instance().ClearAllUnit();
         BattleHooks::Reset();
         BuffFactory::Reset();
@@ -118,6 +144,24 @@ public:
         g->mGroupLayer = layer;
         g->Manual = layer == wh::GlobalConst::LAYER_PLAYER; // the player's side is the local army
         return *g;
+    }
+
+    /// The battle registry of this world.
+    GroupControl& Registry() { return *GroupControl::Instance(); }
+    /// The neutral-soldier spawner, making the shipped soldier kinds (the
+    /// reward soldiers of kills come from it).
+    RoleSpawner& Spawner() {
+        if (!Spawner_) {
+            Spawner_ = World.CreateObject("RoleSpawner").AddComponent<RoleSpawner>();
+            RoleSpawner::InitAllNpcType({101, 102, 103, 104, 105}, {});
+        }
+        return *Spawner_;
+    }
+    /// A group on `layer` that the registry counts as an army of the match.
+    PlayerGroup& RegisteredGroup(int layer, const GroupControl::SkillLevels& skills = {}) {
+        PlayerGroup& g = Group(layer);
+        Registry().RegisterGroup(g, skills);
+        return g;
     }
 
     /// A unit of kind `npcId` at `level`, standing at `at` facing `yawDeg`, in
@@ -171,6 +215,7 @@ public:
 private:
     std::filesystem::path PreviousRoot_;
     int Groups_ = 0;
+    RoleSpawner* Spawner_ = nullptr;
 };
 
 } // namespace game::test

@@ -6,10 +6,12 @@
 #include "game/battle/BattleEventData.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/GlobalConst.h"
+#include "game/framework/MessageID.h"
 #include "game/skills/BuffBase.h"
 
 using namespace game;
 using game::test::BattleTestWorld;
+using game::test::MessageLog;
 using wh::GlobalConst;
 
 namespace {
@@ -110,44 +112,33 @@ TEST(UnitDamage, TheFirstTutorialBattleLeavesThePlayersUnitsAtOneHP) {
     EXPECT_TRUE(foe->IsDead());
 }
 
-TEST(UnitDamage, OnlyKillsByARealSideCutThatSidesCooldowns) {
+TEST(UnitDamage, OnlyKillsByARealRegisteredSideCutThatSidesChiefCooldowns) {
     struct Case {
-        int Layer;
+        int Layer;       ///< the killing blow's layer
+        bool Registered; ///< the killers' side is an army of the match
         bool Cut;
     };
-    const Case cases[] = {
-        {3, true}, {0, true}, {GlobalConst::LAYER_NO, false}, {GlobalConst::LAYER_FOG, false}};
+    const Case cases[] = {{3, true, true},
+                          {3, false, false},
+                          {GlobalConst::LAYER_NO, true, false},
+                          {GlobalConst::LAYER_FOG, true, false}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.Layer);
         BattleTestWorld w;
-        std::vector<std::pair<int, float>> cuts;
-        BattleHooks::Get().ReduceSkillCD = [&](int layer, float seconds) {
-            cuts.emplace_back(layer, seconds);
-        };
-        NPCUnit* victim = w.Spawn(103, &w.Group(5), {0, 0, 0});
-        ASSERT_TRUE(victim);
-        victim->Damage(100000, c.Layer, nullptr, nullptr);
+        MessageLog messages({MessageID::UI_UPDATE_REDUCECD});
+        PlayerGroup& killers = c.Registered ? w.RegisteredGroup(3) : w.Group(3);
+        NPCUnit* chief = w.Spawn(11, &killers, {0, 0, 0}, 0, 10, true);
+        NPCUnit* victim = w.Spawn(103, &w.Group(5), {3, 0, 0});
+        ASSERT_TRUE(chief && victim);
+        w.Step(2);
+        chief->Action(1101);
+        const float ready = *chief->BattleData->AttackCD.Find(1101);
+        victim->Damage(100000, c.Layer, &killers, chief);
         EXPECT_TRUE(victim->IsDead());
-        if (c.Cut) {
-            ASSERT_EQ(cuts.size(), 1u) << c.Layer;
-            EXPECT_EQ(cuts[0].first, c.Layer);
-            EXPECT_FLOAT_EQ(cuts[0].second, victim->nPCData->ReduceSkillCD);
-        } else {
-            EXPECT_TRUE(cuts.empty()) << c.Layer;
-        }
+        const float cut = c.Cut ? victim->nPCData->ReduceSkillCD : 0.0f;
+        EXPECT_FLOAT_EQ(*chief->BattleData->AttackCD.Find(1101), ready - cut);
+        EXPECT_EQ(messages.Count(MessageID::UI_UPDATE_REDUCECD), c.Cut ? 1 : 0);
     }
-}
-
-TEST(UnitDamage, WithoutARegistryTheKillersChiefsCutTheirOwnCooldowns) {
-    BattleTestWorld w;
-    PlayerGroup& killers = w.Group(3);
-    NPCUnit* chief = w.Spawn(11, &killers, {0, 0, 0}, 0, 10, true);
-    NPCUnit* victim = w.Spawn(101, &w.Group(4), {3, 0, 0});
-    ASSERT_TRUE(chief && victim);
-    w.Step(2);
-    chief->Action(1101);
-    const float ready = *chief->BattleData->AttackCD.Find(1101);
-    victim->Damage(100000, 3, &killers, chief);
-    EXPECT_FLOAT_EQ(*chief->BattleData->AttackCD.Find(1101), ready - victim->nPCData->ReduceSkillCD);
 }
 
 TEST(UnitDamage, AHitCarriesTheSkillsDamageAndItsBuffsOnlyOncePerGiver) {
@@ -215,25 +206,22 @@ TEST(UnitDamage, AChiefsCombatCountsItsSharesASoldiersDoesNot) {
 
 TEST(UnitDamage, TheLastUnitOfAGroupCreditsItsKiller) {
     BattleTestWorld w;
-    std::vector<std::pair<PlayerGroup*, PlayerGroup*>> kills;
-    BattleHooks::Get().GroupAKillGroupB = [&](PlayerGroup* killer, PlayerGroup& dead) {
-        kills.emplace_back(killer, &dead);
-    };
-    PlayerGroup& winners = w.Group(1);
-    PlayerGroup& losers = w.Group(2);
+    RoleSpawner& spawner = w.Spawner();
+    PlayerGroup& winners = w.RegisteredGroup(1);
+    PlayerGroup& losers = w.RegisteredGroup(2);
     NPCUnit* killer = w.Spawn(101, &winners, {0, 0, 0});
     NPCUnit* chief = w.Spawn(12, &losers, {2, 0, 0}, 0, 1, true);
     NPCUnit* soldier = w.Spawn(101, &losers, {3, 0, 0});
     ASSERT_TRUE(killer && chief && soldier);
     soldier->Damage(100000, 1, &winners, killer);
-    EXPECT_TRUE(kills.empty());
+    EXPECT_EQ(winners.KillNum(), 0);
     EXPECT_FALSE(losers.IsDie());
     EXPECT_FALSE(soldier->selfGroup.Get());
     chief->Damage(100000, 1, &winners, killer);
-    ASSERT_EQ(kills.size(), 1u);
-    EXPECT_EQ(kills[0].first, &winners);
-    EXPECT_EQ(kills[0].second, &losers);
     EXPECT_TRUE(losers.IsDie());
+    EXPECT_EQ(winners.KillNum(), 1);
+    EXPECT_EQ(spawner.mRoleCount(), 1) << "a peak of 2 gives trunc(1.2) = 1";
+    EXPECT_EQ(winners.UnitCount(), 2) << "the reward soldier joins the killer";
     chief->Damage(100000, 1, &winners, killer);
-    EXPECT_EQ(kills.size(), 1u) << "a dead unit is not hurt again";
+    EXPECT_EQ(winners.KillNum(), 1) << "a dead unit is not hurt again";
 }

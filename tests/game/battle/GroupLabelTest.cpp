@@ -65,8 +65,9 @@ TEST(GroupStatePost, EveryArmyGetsOneLabelThatHidesWhenItsUnitsAreGone) {
     w.World.CreateObject("Text_Name", &tpl.GetTransform());
     tpl.SetActive(false);
 
-    PlayerGroup& mine = w.Group(GlobalConst::LAYER_PLAYER);
-    PlayerGroup& theirs = w.Group(1);
+    PlayerGroup& mine = w.RegisteredGroup(GlobalConst::LAYER_PLAYER);
+    PlayerGroup& theirs = w.RegisteredGroup(1);
+    w.Group(2); // not an army of the match: no label
     for (PlayerGroup* g : {&mine, &theirs}) {
         wh::SceneObject& anchor = w.World.CreateObject("Combat", &g->GetTransform());
         g->CombatPos = wh::Ref<wh::SceneObject>(&anchor);
@@ -97,7 +98,7 @@ TEST(GroupStatePost, EveryArmyGetsOneLabelThatHidesWhenItsUnitsAreGone) {
 
     post->CreateAddGroupState();
     EXPECT_EQ(post->LabelCount(), 2u) << "no army gets a second label";
-    PlayerGroup& late = w.Group(3);
+    PlayerGroup& late = w.RegisteredGroup(3);
     post->CreateAddGroupState();
     EXPECT_EQ(post->LabelCount(), 3u);
     EXPECT_TRUE(post->Label(late));

@@ -34,7 +34,6 @@ public:
         BattleRandom::Seed(11);
         Step();
         FogofwarSystem::Instance().Start();
-        BattleHooks::Get().GetAllGroup = [this] { return Groups; };
     }
     ~SpawnerWorld() {
         Spawner->ClearAllFreedom();
@@ -43,12 +42,11 @@ public:
     }
     /// An army of one chief at `at`, listed after the ones made before.
     PlayerGroup& Army(int layer, glm::vec3 at) {
-        PlayerGroup& g = Group(layer);
+        PlayerGroup& g = RegisteredGroup(layer);
         g.GetTransform().SetPosition(at);
         Spawn(11, &g, at, 0, 1, true);
         g.mGroupData = wh::GroupData::CopyOf(*wh::ConfigManager::Instance().GroupData->GetDataList().front());
         g.UpdateCircleRadius();
-        Groups.push_back(&g);
         return g;
     }
     /// A neutral soldier the spawner knows, at `at`.
@@ -58,7 +56,6 @@ public:
         return free.empty() ? nullptr : free.back();
     }
     RoleSpawner* Spawner = nullptr;
-    std::vector<PlayerGroup*> Groups;
 };
 
 } // namespace

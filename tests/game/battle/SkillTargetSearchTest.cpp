@@ -127,6 +127,8 @@ TEST(SkillTargetSearch, RandomPicksAreDistinctAndLimitedByActNum) {
 
 TEST(SkillTargetSearch, TheDeadTheNeutralAndAMissingArmyAreNoTargets) {
     SearchWorld w;
+    // B has no chief: as outside the arena, it lives on until its last unit.
+    w.B->isPVP = false;
     w.Friend->Damage(1000000, GlobalConst::LAYER_FOG, nullptr, nullptr);
     w.E(4)->Damage(1000000, GlobalConst::LAYER_FOG, nullptr, nullptr);
     EXPECT_EQ(w.Search(Kind::Friend, 0, 0), std::vector<NPCUnit*>{}) << "a chief alone has no friend";

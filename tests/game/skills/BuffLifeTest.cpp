@@ -10,6 +10,7 @@
 #include "BuffTestWorld.h"
 #include "game/battle/UnitManager.h"
 #include "game/framework/GlobalConst.h"
+#include "game/framework/MessageID.h"
 #include "game/skills/BuffFactory.h"
 #include "game/skills/BuffKinds.h"
 
@@ -17,6 +18,7 @@ using namespace game;
 using game::test::AddBuffRow;
 using game::test::BuffRow;
 using game::test::BuffTestWorld;
+using game::test::MessageLog;
 
 namespace {
 
@@ -174,9 +176,10 @@ TEST(BuffLife, AFirstApplicationThatKillsLeavesNothingBehind) {
     for (wh::BuffType kind : {wh::BuffType::LossHP, wh::BuffType::SuckBlood}) {
         SCOPED_TRACE(int(kind));
         BuffTestWorld w;
-        int credited = 0;
-        BattleHooks::Get().ReduceSkillCD = [&](int, float) { ++credited; };
-        PlayerGroup& g = w.Group(1);
+        // Even a registered side-less layer would hear of a kill credited to it.
+        w.RegisteredGroup(wh::GlobalConst::LAYER_NO);
+        MessageLog credits({MessageID::UI_UPDATE_REDUCECD});
+        PlayerGroup& g = w.RegisteredGroup(1);
         NPCUnit* u = w.Soldier(g);
         w.Soldier(g, {2, 0, 0});
         u->AddBuff(nullptr, AddBuffRow({wh::BuffType::IncAtt, 0, 0, 0, 50, 0}));
@@ -184,7 +187,7 @@ TEST(BuffLife, AFirstApplicationThatKillsLeavesNothingBehind) {
         EXPECT_TRUE(u->IsDead());
         EXPECT_TRUE(u->Buffs.empty()) << "the killing buff is not listed on the dead unit";
         EXPECT_EQ(u->BattleData->NowAttack, 200);
-        EXPECT_EQ(credited, 0) << "a buff without a giver kills for no side";
+        EXPECT_EQ(credits.Count(MessageID::UI_UPDATE_REDUCECD), 0) << "a buff without a giver kills for no side";
     }
 }
 

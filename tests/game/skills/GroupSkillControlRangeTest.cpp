@@ -5,6 +5,8 @@ namespace game::test {
 namespace {
 
 TEST_F(GroupSkillControlFixture, AnAreaTakesLivingUnitsOfTheAskedSideNewestFirst) {
+    // The armies have no chief: outside the arena they live on until their last unit.
+    W.SetGameType(EGameType::Level);
     PlayerGroup& own = W.Group(0);
     PlayerGroup& enemy = W.Group(1);
     PlayerGroup& other = W.Group(2);
