@@ -38,8 +38,13 @@ struct BattleHooks {
     std::function<bool()> InFirstGuide;
     /// The step shown within the running guide (GuideUI.curidx). Unset: 0.
     std::function<int()> GuideStep;
+    /// Opens the current guide (the first battle's tutorial). Unset: logged once.
+    std::function<void()> OpenGuide;
+    /// Clears guide `id` at a match's end. Unset: logged once.
+    std::function<void(int id)> ClearGuide;
 
     // Speech bubbles (BubbleManager); presentation only, unset does nothing.
+    std::function<void()> ResetBubbleData; ///< a match entered
     std::function<void(NPCUnit& unit, PlayerGroup* attackerGroup, NPCUnit* attacker)> OnPlayerDamage;
     std::function<void(int groupState, PlayerGroup& group)> ShowBattle;
     std::function<void(PlayerGroup* killer, PlayerGroup& dead)> OnKillGroup;

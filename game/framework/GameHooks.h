@@ -14,8 +14,6 @@
 
 namespace game {
 
-class LevelInterface;
-
 struct GameHooks {
     // Screens (UIManager).
     std::function<void(const std::string& name, const wh::Args& args)> ShowUI;
@@ -33,10 +31,6 @@ struct GameHooks {
     // The endless menu battle (WarExerciseSystem).
     std::function<void()> MenuBattleInitialize;
     std::function<void(bool pause)> MenuBattlePause;
-
-    /// The match controller for a game type (1 level, 2 endless, 3 PVP)
-    /// after its Enter call, or null for any other type.
-    std::function<LevelInterface*(int gameType)> EnterGamePlay;
 
     // The rate-the-app offer (GotoMarketUI).
     std::function<bool()> IsGotoMarket; ///< unset: false
