@@ -183,20 +183,23 @@ void RoleSpawner::CreateFreedomRole() {
 
 void RoleSpawner::AllocationRoleToGroup() {
     if (_freedomRoles.empty()) return;
-    const std::vector<PlayerGroup*> groups = Groups();
+    // The armies' circles as the step began, in creation order; a circle
+    // that grows by a join counts from the next step on.
+    Circles_.clear();
+    for (PlayerGroup* g : Groups())
+        if (g && !g->IsDie()) Circles_.push_back({g, g->GroupTrans().Position(), g->circleRadius() * g->circleRadius()});
     bool joinedLocal = false;
     for (std::size_t i = _freedomRoles.size(); i-- > 0;) {
-        auto* soldier = dynamic_cast<NPCUnit*>(_freedomRoles[i].Get());
+        auto* soldier = static_cast<NPCUnit*>(_freedomRoles[i].Get());
         if (!soldier) continue;
         if (soldier->selfGroup) continue;
         const glm::vec3 at = soldier->GetTransform().Position();
-        for (PlayerGroup* g : groups) {
-            if (!g || g->IsDie()) continue;
-            const glm::vec3 d = g->GroupTrans().Position() - at;
-            const float r = g->circleRadius();
-            if (glm::dot(d, d) > r * r) continue;
-            if (g->IsLocalPlayer()) joinedLocal = true;
-            g->AddSoldier(*soldier, soldier->NPCID());
+        for (const Circle& c : Circles_) {
+            if (c.Group->IsDie()) continue;
+            const glm::vec3 d = c.Centre - at;
+            if (glm::dot(d, d) > c.RadiusSq) continue;
+            if (c.Group->IsLocalPlayer()) joinedLocal = true;
+            c.Group->AddSoldier(*soldier, soldier->NPCID());
             _freedomRoles.erase(_freedomRoles.begin() + std::ptrdiff_t(i));
             break;
         }
@@ -212,7 +215,7 @@ NPCUnit* RoleSpawner::SearchNearSoldier(PlayerGroup& group, float minrange) cons
     NPCUnit* best = nullptr;
     float bestSq = NearSearchLimitSq;
     for (std::size_t i = _freedomRoles.size(); i-- > 0;) {
-        auto* soldier = dynamic_cast<NPCUnit*>(_freedomRoles[i].Get());
+        auto* soldier = static_cast<NPCUnit*>(_freedomRoles[i].Get());
         if (!soldier || soldier->selfGroup) continue;
         const glm::vec3 p = soldier->GetTransform().Position();
         if (zone.IsOutsideTheCircle(p)) continue;

@@ -108,6 +108,12 @@ private:
 
     static inline wh::Ref<RoleSpawner> m_Instance;
 
+    struct Circle {
+        PlayerGroup* Group;
+        glm::vec3 Centre;
+        float RadiusSq;
+    };
+    std::vector<Circle> Circles_; ///< reused by every absorption step
     std::vector<UnitHandle> _allRoles;
     std::vector<UnitHandle> _freedomRoles;
     wh::Ref<wh::Transform> _roleParent;
