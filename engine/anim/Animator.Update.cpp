@@ -18,7 +18,7 @@ void Animator::Advance(float dt) {
     if (!Controller_ || !Alive()) return;
     const auto controller = Controller_;
     Step(dt);
-    if (Controller_ == controller && Alive()) ApplyPose();
+    if (Posing_ && Controller_ == controller && Alive()) ApplyPose();
 }
 
 void Animator::Step(float dt) {

@@ -108,6 +108,12 @@ public:
     /// Writes the playing states' clip curves to the parts now (Advance does
     /// it after every step).
     void ApplyPose();
+    /// Whether Advance poses the parts. A run that draws nothing (a headless
+    /// simulation) turns it off for every animator: states, parameters,
+    /// transitions and state events play as before, the parts keep their
+    /// pose. On by default.
+    static void SetPosing(bool on) { Posing_ = on; }
+    static bool Posing() { return Posing_; }
 
 protected:
     void OnEnable() override;
@@ -185,6 +191,7 @@ private:
     std::vector<std::vector<std::vector<std::unique_ptr<StateBehaviour>>>> Behaviours_;
     std::set<std::string, std::less<>> Unanswered_; ///< event functions already reported as unhandled
     std::vector<PoseBinding> Pose_;   ///< one per controller channel, once bound
+    static inline bool Posing_ = true;
     std::vector<glm::vec4> PoseSum_;  ///< per channel, scratch of ApplyPose
     std::vector<float> PoseWeight_;   ///< per channel, scratch of ApplyPose
     std::vector<glm::vec4> PoseValue_; ///< per channel, scratch of ApplyPose

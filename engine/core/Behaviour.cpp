@@ -21,6 +21,10 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
+void Behaviour::FixedUpdate() { GetObject().GetWorld().SkipPhase(*this, World::PhaseFixedUpdate); }
+void Behaviour::Update() { GetObject().GetWorld().SkipPhase(*this, World::PhaseUpdate); }
+void Behaviour::LateUpdate() { GetObject().GetWorld().SkipPhase(*this, World::PhaseLateUpdate); }
+
 RoutineHandle Behaviour::StartRoutine(Routine routine) { return GetObject().GetWorld().StartRoutine(*this, std::move(routine)); }
 void Behaviour::StopRoutine(RoutineHandle handle) { GetObject().GetWorld().StopRoutine(handle); }
 void Behaviour::StopAllRoutines() { GetObject().GetWorld().StopRoutinesOf(*this); }

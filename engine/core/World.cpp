@@ -303,6 +303,7 @@ void World::OnBehaviourEnabled(Behaviour& b) {
     if (b.Order_ < 0) {
         b.Order_ = std::int64_t(Behaviours_.size());
         Behaviours_.push_back(&b);
+        SkipMask_.push_back(0);
     }
     if (!b.Started_) PendingStart_.push_back(b.Handle());
     b.EnableCalled_ = true;
@@ -323,17 +324,25 @@ void World::CompactBehaviours() {
     for (std::size_t r = 0; r < Behaviours_.size(); ++r) {
         if (!Behaviours_[r]) continue;
         Behaviours_[w] = Behaviours_[r];
+        SkipMask_[w] = SkipMask_[r];
         Behaviours_[w]->Order_ = std::int64_t(w);
         ++w;
     }
     Behaviours_.resize(w);
+    SkipMask_.resize(w);
     BehavioursDirty_ = false;
 }
 
+void World::SkipPhase(const Behaviour& b, PhaseBit phase) {
+    if (b.Order_ >= 0 && std::size_t(b.Order_) < SkipMask_.size() && Behaviours_[std::size_t(b.Order_)] == &b)
+        SkipMask_[std::size_t(b.Order_)] |= phase;
+}
+
 template <class F>
-void World::RunPhase(F&& call) {
+void World::RunPhase(PhaseBit phase, F&& call) {
     const std::size_t n = Behaviours_.size(); // behaviours enabled during the phase wait for the next one
     for (std::size_t i = 0; i < n; ++i) {
+        if (SkipMask_[i] & phase) continue; // the class leaves this phase empty
         Behaviour* b = Behaviours_[i];
         if (!b || !b->Started_ || !b->EnableCalled_) continue;
         try {
@@ -427,19 +436,19 @@ void World::Step(double unscaledDelta) {
             Time_.FixedTime += Time_.FixedDeltaTime;
             Time_.InFixedStep = true;
             RunPendingStarts();
-            RunPhase([](Behaviour& b) { b.FixedUpdate(); });
+            RunPhase(PhaseFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
             RunHooks(FramePhase::FixedStep);
             Time_.InFixedStep = false;
         }
     }
 
     RunPendingStarts();
-    RunPhase([](Behaviour& b) { b.Update(); });
+    RunPhase(PhaseUpdate, [](Behaviour& b) { b.Update(); });
     RunRoutines(false);
     RunInvokes();
     RunHooks(FramePhase::Navigation);
     RunHooks(FramePhase::Animation);
-    RunPhase([](Behaviour& b) { b.LateUpdate(); });
+    RunPhase(PhaseLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
     RunRoutines(true);
     RunHooks(FramePhase::EndOfFrame);
     FlushDestroyed();
@@ -607,12 +616,12 @@ bool World::SendMessage(std::string_view objectName, std::string_view method, co
 }
 
 void World::SendApplicationPause(bool paused) {
-    RunPhase([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+    RunPhase(PhaseBit(0), [paused](Behaviour& b) { b.OnApplicationPause(paused); });
     ApplicationPaused.Invoke(paused);
 }
 
 void World::SendApplicationQuit() {
-    RunPhase([](Behaviour& b) { b.OnApplicationQuit(); });
+    RunPhase(PhaseBit(0), [](Behaviour& b) { b.OnApplicationQuit(); });
     ApplicationQuitting.Invoke();
 }
 

@@ -158,6 +158,11 @@ public:
     Event<bool> ApplicationPaused;
     Event<> ApplicationQuitting;
 
+    /// The per-frame phases a behaviour may leave empty.
+    enum PhaseBit : std::uint8_t { PhaseFixedUpdate = 1, PhaseUpdate = 2, PhaseLateUpdate = 4 };
+    /// The behaviour's class does not do `phase`: the phase passes it over from now on.
+    void SkipPhase(const Behaviour& b, PhaseBit phase);
+
 private:
     friend class SceneObject;
     friend class Behaviour;
@@ -196,7 +201,7 @@ private:
     void OnBehaviourEnabled(Behaviour& b);
     void OnBehaviourDestroyed(Behaviour& b);
     template <class F>
-    void RunPhase(F&& call);
+    void RunPhase(PhaseBit phase, F&& call);
     void RunPendingStarts();
     void RunHooks(FramePhase phase);
     void CompactBehaviours();
@@ -236,6 +241,7 @@ private:
     std::uint32_t NextSceneId_ = 1;
 
     std::vector<Behaviour*> Behaviours_;  ///< phase order; null where one was destroyed
+    std::vector<std::uint8_t> SkipMask_;  ///< per slot of Behaviours_: the phases its class leaves empty
     std::vector<ObjectHandle> PendingStart_;
     bool BehavioursDirty_ = false;
 

@@ -1,11 +1,12 @@
 #pragma once
 // Calls the battle makes into managers that later work builds: hero-skill
-// notices, the group strategies, the speech bubbles and the tutorial.
-// Whoever builds the real manager replaces its entries with direct calls.
+// notices, the group strategies and the tutorial. Whoever builds the real
+// manager replaces its entries with direct calls.
 //
 // An unset entry keeps to the documented fallback; none of them drops a
 // state change of the match silently: the ones whose effect matters to the
-// match (a kill reward) say so in the log.
+// match (a kill reward, a summon) say so in the log.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,12 +44,6 @@ struct BattleHooks {
     /// Clears guide `id` at a match's end. Unset: logged once.
     std::function<void(int id)> ClearGuide;
 
-    // Speech bubbles (BubbleManager); presentation only, unset does nothing.
-    std::function<void()> ResetBubbleData; ///< a match entered
-    std::function<void(NPCUnit& unit, PlayerGroup* attackerGroup, NPCUnit* attacker)> OnPlayerDamage;
-    std::function<void(int groupState, PlayerGroup& group)> ShowBattle;
-    std::function<void(PlayerGroup* killer, PlayerGroup& dead)> OnKillGroup;
-    std::function<void(PlayerGroup& group)> CollectSoldier; ///< the local group took in soldiers
 
     // Device and sound services; unset does nothing.
     std::function<void(int strength)> StartVibrator;           ///< 2: strong

@@ -2,6 +2,8 @@
 
 #include "engine/anim/StateBehaviour.h"
 #include "engine/core/ComponentRegistry.h"
+#include "game/battle/BubbleItem.h"
+#include "game/battle/BubbleManager.h"
 #include "game/battle/EmbattlePoint.h"
 #include "game/battle/GroupColor.h"
 #include "game/battle/GroupMoveBase.h"
@@ -17,6 +19,10 @@
 #include "game/battle/SkillUnitAIControler.h"
 #include "game/battle/UnitAIControler.h"
 #include "game/battle/UnitCharacter.h"
+#include "game/battle/WarExerciseGroup.h"
+#include "game/battle/WarExerciseSystem.h"
+#include "game/battle/WarExerciseUnit.h"
+#include "game/battle/WarExerciseUnitAI.h"
 #include "game/battle/CameraControl.h"
 #include "game/battle/RoleSpawner.h"
 
@@ -44,6 +50,12 @@ void RegisterBattleComponents() {
     RegisterOnce<HP>("HP");
     RegisterOnce<HPItem>("HPItem");
     RegisterOnce<HPProItem>("HPProItem");
+    RegisterOnce<BubbleManager>("BubbleManager");
+    RegisterOnce<BubbleItem>("BubbleItem");
+    RegisterOnce<WarExerciseUnit>("WarExerciseUnit");
+    RegisterOnce<WarExerciseUnitAI>("WarExerciseUnitAI");
+    RegisterOnce<WarExerciseGroup>("WarExerciseGroup");
+    RegisterOnce<WarExerciseSystem>("WarExerciseSystem");
     RegisterOnce<CameraControl>("CameraControl");
     RegisterOnce<RoleSpawner>("RoleSpawner");
     if (!wh::StateBehaviour::Contains(PlayEvent::TypeName))

@@ -1,6 +1,7 @@
 #include "game/battle/GroupAIBase.h"
 
 #include "game/battle/BattleHooks.h"
+#include "game/battle/BubbleManager.h"
 #include "game/battle/PlayerGroup.h"
 
 namespace game {
@@ -35,7 +36,7 @@ void GroupAIBase::ChangeGroupState(GroupStateEnum state) {
     GroupState = state;
     if (!playerGroup) return;
     playerGroup->GroupState = state;
-    if (const auto& bubble = BattleHooks::Get().ShowBattle) bubble(int(state), *playerGroup);
+    if (BubbleManager* bubbles = BubbleManager::Instance()) bubbles->ShowBattle(int(state), *playerGroup);
 }
 
 } // namespace game

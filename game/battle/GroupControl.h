@@ -206,7 +206,7 @@ public:
     GroupSkillTarget GetGroupSkillTargetRandomGroup(int targetlayer) override;
     /// The first living group of the layer with formation index `targetidx`, else its last living group.
     PlayerGroup* GetGroupSkillByIdx(int targetlayer, int targetidx) const;
-    float mAddSkillAttScale(int grouplayer) const;
+    float mAddSkillAttScale(int grouplayer) const override;
     static void AddGroupHpValue(BGroupSkillBonus* bonus, float value);
     NPCUnit* FlagSoldier(const PlayerGroup& group) const override;
     bool IsPVP() const override;

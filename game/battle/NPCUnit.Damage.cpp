@@ -6,6 +6,7 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/BattleEventData.h"
 #include "game/battle/BattleHooks.h"
+#include "game/battle/BubbleManager.h"
 #include "game/battle/RoleSpawner.h"
 #include "game/battle/EffectTint.h"
 #include "game/battle/GroupControl.h"
@@ -77,8 +78,8 @@ void NPCUnit::Damage(int damage, int attackLayer, PlayerGroup* attackerGroup, Un
         return;
     }
     _attackerGroup = GroupHandle(attackerGroup);
-    if (const auto& bubble = BattleHooks::Get().OnPlayerDamage)
-        bubble(*this, attackerGroup, dynamic_cast<NPCUnit*>(attacker));
+    if (BubbleManager* bubbles = BubbleManager::Instance())
+        bubbles->OnPlayerDamage(*this, attackerGroup, dynamic_cast<NPCUnit*>(attacker));
     if (attackLayer != wh::GlobalConst::LAYER_FOG && attackLayer != wh::GlobalConst::LAYER_NO && nPCData)
         if (GroupControl* registry = GroupControl::Instance())
             registry->ReduceSkillCD(attackLayer, nPCData->ReduceSkillCD);
@@ -98,7 +99,7 @@ void NPCUnit::Dead() {
         if (wh::SceneObject* fx = CommonFunction::GetEffect(10002, nullptr, self.Position(), self.Rotation()))
             TintEffect(*fx, tint);
         Character->Dead();
-        if (const auto& bubble = BattleHooks::Get().ShowBattle) bubble(6, *group);
+        if (BubbleManager* bubbles = BubbleManager::Instance()) bubbles->ShowBattle(6, *group);
     }
     if (UnitAIControler* ai = AIControler.Get()) ai->SetmEnable(false);
     ExitAllBuff();
@@ -112,7 +113,7 @@ void NPCUnit::Dead() {
                 registry->GroupAKillGroupB(killer, *group);
             else
                 BattleHooks::ReportOnce("no battle registry: the defeat of a group is not credited");
-            if (const auto& bubble = BattleHooks::Get().OnKillGroup) bubble(killer, *group);
+            if (BubbleManager* bubbles = BubbleManager::Instance()) bubbles->OnKillGroup(killer, *group);
         }
     }
     selfGroup.Reset();

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/BattleHooks.h"
+#include "game/battle/BubbleManager.h"
 #include "game/battle/FogofwarSystem.h"
 #include "game/battle/GroupControl.h"
 #include "game/battle/HP.h"
@@ -108,7 +109,7 @@ void PVPLevel::OnEnterLevel() {
     if (GroupControl* registry = GroupControl::Instance()) registry->OnEnterLevel();
     if (GameAnalyticManager* analytics = GameAnalyticManager::Instance())
         analytics->PVPStart(RankLevel(), ChiefLevelId(SelfGroupData.get()), SkillsOf(SelfGroupData.get()));
-    if (const auto& bubbles = BattleHooks::Get().ResetBubbleData) bubbles();
+    if (BubbleManager* bubbles = BubbleManager::Instance()) bubbles->ResetBubbleData();
     if (CameraControl* camera = CameraControl::Instance()) CamerParamter = camera->GetParamter();
     if (GuidePVP1 || PendingStart_) StartGamePlay();
 }

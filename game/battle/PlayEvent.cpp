@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/battle/Unit.h"
 #include "game/battle/UnitManager.h"
+#include "game/battle/WarExerciseSystem.h"
 #include "game/framework/GlobalConst.h"
 
 namespace game {
@@ -76,7 +77,11 @@ void PlayEvent::FireEvent(EventData& e) {
 
 void PlayEvent::FireEffect(EffectData& e) {
     e.Played = true;
-    UnitManager::Instance().PlayEffect(e, _unit.Get());
+    Unit* unit = _unit.Get();
+    if (WarExerciseSystem* menu = MenuBattleOf(unit))
+        menu->PlayEffect(e, unit);
+    else
+        UnitManager::Instance().PlayEffect(e, unit);
 }
 
 void PlayEvent::FireHit(HitData& h) {
@@ -84,7 +89,11 @@ void PlayEvent::FireHit(HitData& h) {
     Unit* unit = _unit.Get();
     const wh::SkillLevel* skill =
         unit && unit->BattleData ? unit->BattleData->GetSkillLevelByID(_actionID) : nullptr;
-    if (skill) UnitManager::Instance().PlayHit(h, unit, skill);
+    if (!skill) return;
+    if (WarExerciseSystem* menu = MenuBattleOf(unit))
+        menu->PlayHit(h, unit, skill);
+    else
+        UnitManager::Instance().PlayHit(h, unit, skill);
 }
 
 void PlayEvent::FireSound(SoundData& s) {
@@ -97,7 +106,11 @@ void PlayEvent::FireSummon(SummonData& s) {
     Unit* unit = _unit.Get();
     const wh::SkillLevel* skill =
         unit && unit->BattleData ? unit->BattleData->GetSkillLevelByID(_actionID) : nullptr;
-    if (skill) UnitManager::Instance().PlaySummon(s, unit, skill);
+    if (!skill) return;
+    if (WarExerciseSystem* menu = MenuBattleOf(unit))
+        menu->PlaySummon(s, unit, skill);
+    else
+        UnitManager::Instance().PlaySummon(s, unit, skill);
 }
 
 } // namespace game

@@ -17,6 +17,7 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/ConfigScripts/UnitTables.h"
 #include "game/battle/BattleHooks.h"
+#include "game/battle/BubbleManager.h"
 #include "game/battle/GroupControl.h"
 #include "game/battle/GroupMoveBase.h"
 #include "game/battle/HPProItem.h"
@@ -510,7 +511,7 @@ void PlayerGroup::FixedUpdate() {
     if (!NeedUpdateCombat && !IsAddSoldier && !IsRemoveSoldier) return;
     UpdateCombat();
     if (Manual && IsAddSoldier)
-        if (const auto& bubble = BattleHooks::Get().CollectSoldier) bubble(*this);
+        if (BubbleManager* bubbles = BubbleManager::Instance()) bubbles->CollectSoldier(*this);
     NeedUpdateCombat = IsAddSoldier = IsRemoveSoldier = false;
 }
 

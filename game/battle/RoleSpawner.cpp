@@ -117,7 +117,8 @@ std::vector<NPCUnit*> RoleSpawner::FreedomRoles() const {
 }
 
 std::vector<PlayerGroup*> RoleSpawner::Groups() const {
-    if (const GroupControl* registry = GroupControl::Existing()) return registry->GetAllGroup();
+    if (const GroupControl* registry = GroupControl::Existing())
+        if (std::vector<PlayerGroup*> created = registry->GetAllGroup(); !created.empty()) return created;
     wh::World* world = wh::World::TryCurrent();
     return world ? world->FindObjectsOfType<PlayerGroup>() : std::vector<PlayerGroup*>{};
 }
@@ -270,7 +271,10 @@ void RoleSpawner::CreateSoldierForGroup(int count, PlayerGroup& group) {
 
 PlayerGroup* RoleSpawner::GroupOn(wh::Transform* target) {
     if (!target) return nullptr;
-    auto* group = target->GetObject().GetComponent<PlayerGroup>();
+    PlayerGroup* group = target->GetObject().GetComponent<PlayerGroup>();
+    // A skill aimed at one of the army's units means the unit's army.
+    if (!group)
+        if (const auto* unit = target->GetObject().GetComponent<NPCUnit>()) group = unit->selfGroup.Get();
     return group && !group->IsDie() ? group : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/NPCUnit.h"
 #include "game/battle/SkillUnitAIControler.h"
+#include "game/battle/WarExerciseGroup.h"
 
 namespace game {
 
@@ -50,8 +51,13 @@ void SkillUnit::Update() {
     DistroyUnit();
 }
 
+bool SkillUnit::InMenuBattle() const {
+    return !menuSide.IsNull();
+}
+
 void SkillUnit::DistroyUnit() {
     _summoner.Reset();
+    menuSide.Reset();
     summonData = SummonData{};
     skillLevel = nullptr;
     mTarget.Reset();

@@ -16,6 +16,7 @@ class SkillLevel;
 namespace game {
 
 class SkillUnitAIControler;
+class WarExerciseGroup;
 
 class SkillUnit : public Unit {
 public:
@@ -35,6 +36,9 @@ public:
     bool IsStopped() const { return _isStop; }
 
     Unit* Summoner() const override { return _summoner.Get(); }
+    /// The menu battle's side of the summoner; none in a match.
+    wh::Ref<WarExerciseGroup> menuSide;
+    bool InMenuBattle() const override;
     void DistroyUnit() override;
 
 protected:

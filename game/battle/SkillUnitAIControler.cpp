@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/battle/SkillUnit.h"
 #include "game/battle/UnitManager.h"
+#include "game/battle/WarExerciseSystem.h"
 
 namespace game {
 
@@ -60,7 +61,11 @@ void SkillUnitAIControler::FixedUpdate() {
     if (now < _nextHit) return;
     _nextHit = now + unit->summonData.Gap;
     bool hurt = false;
-    if (_motionType == EAIMotionType::Target && LiveTarget())
+    const bool homing = _motionType == EAIMotionType::Target && LiveTarget();
+    if (WarExerciseSystem* menu = MenuBattleOf(unit))
+        hurt = homing ? menu->PlayHit(_hitData, unit, unit->skillLevel, _target.Get())
+                      : menu->PlayHit(_hitData, unit, unit->skillLevel);
+    else if (homing)
         hurt = UnitManager::Instance().PlayHit(_hitData, unit, unit->skillLevel, _target.Get());
     else
         hurt = UnitManager::Instance().PlayHit(_hitData, unit, unit->skillLevel);

@@ -77,6 +77,9 @@ public:
     virtual void DistroyUnit();
     /// The unit a skill object was summoned by; none for every other unit.
     virtual Unit* Summoner() const { return nullptr; }
+    /// Whether the unit fights in the home screen's menu battle, whose hits,
+    /// effects and summons its own system serves instead of the battle registry.
+    virtual bool InMenuBattle() const { return false; }
 
     /// The combat value the group sums: 0 without a group; a soldier's from
     /// its stats; a chief adds its equipment, skill and assist shares.

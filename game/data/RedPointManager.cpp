@@ -270,16 +270,20 @@ bool RedPointManager::CheckTime(const std::string& start, const std::string& end
         if (now.Year() < last.Year() || (now.Year() == last.Year() && now.DayOfYear() < last.DayOfYear()))
             return false;
     }
+    return InWindow(start, end, now.Hour(), now.Minute());
+}
+
+bool RedPointManager::InWindow(const std::string& start, const std::string& end, int hour, int minute) {
     const std::vector<std::int32_t> from = wh::ConfigParse::ToIntList(start, ':');
     const std::vector<std::int32_t> to = wh::ConfigParse::ToIntList(end, ':');
     if (from.size() < 2 || to.size() < 2) {
         wh::Log::Error("配置不对");
         return false;
     }
-    const int hour = now.Hour();
-    const int minute = now.Minute();
-    if ((from[0] < hour || (from[0] == hour && from[1] <= minute)) && hour < to[0]) return true;
-    return hour == to[0] && minute <= to[1];
+    // Both ends count, and the end hour is open only once the window has
+    // started: a window inside one hour (12:30 to 12:45) is closed at 12:10.
+    const bool started = from[0] < hour || (from[0] == hour && from[1] <= minute);
+    return started && (hour < to[0] || (hour == to[0] && minute <= to[1]));
 }
 
 void RedPointManager::UpdateWelfareDaily() {

@@ -73,6 +73,9 @@ public:
     /// Whether the local now lies in the daily window "HH:mm" to "HH:mm";
     /// false after the clock went back before the last welfare claim.
     bool CheckTime(const std::string& start, const std::string& end);
+    /// Whether hour:minute lies in the window "H:M" to "H:M", both ends
+    /// included; false (logged) for a malformed window.
+    static bool InWindow(const std::string& start, const std::string& end, int hour, int minute);
 
     /// How many recounts of each hint ran (debounce checks).
     int SoldierRecounts() const { return SoldierRecounts_; }

@@ -27,10 +27,7 @@ struct GameHooks {
     // The tutorial (GuideManager).
     std::function<int()> CurGuideID; ///< saved tutorial progress; unset: 0 (a first run)
     std::function<void(int guideIdx)> NextGuideIdx; ///< advance the tutorial past a step; unset: logged
-
-    // The endless menu battle (WarExerciseSystem).
-    std::function<void()> MenuBattleInitialize;
-    std::function<void(bool pause)> MenuBattlePause;
+    std::function<void(int guideIdx)> OpenGuide;    ///< GuideManager.OpenGuide: (re)open a guide; unset: logged
 
     // The rate-the-app offer (GotoMarketUI).
     std::function<bool()> IsGotoMarket; ///< unset: false

@@ -19,6 +19,7 @@
 #include "game/data/PlayerData.h"
 #include "game/battle/BattleRegistration.h"
 #include "game/services/ServiceEntryPoints.h"
+#include "game/ui/daily/DailyScreens.h"
 #include "game/ui/economy/EconomyScreens.h"
 #include "game/ui/home/HomeScreens.h"
 
@@ -65,6 +66,7 @@ void RegisterGameComponents() {
     SoundManager::RegisterEntryPoints();
     HomeScreens::Register();
     EconomyScreens::Register();
+    DailyScreens::Register();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {

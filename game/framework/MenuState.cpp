@@ -1,5 +1,6 @@
 #include "game/framework/MenuState.h"
 
+#include "game/battle/WarExerciseSystem.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/SoundManager.h"
 
@@ -8,7 +9,7 @@ namespace game {
 void MenuState::Enter() {
     GameHooks& hooks = GameHooks::Get();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayerBG(HomeMusic);
-    if (hooks.MenuBattleInitialize) hooks.MenuBattleInitialize(); // prepared once, hidden
+    if (WarExerciseSystem* menu = WarExerciseSystem::Instance()) menu->Initialize(); // prepared once, hidden
     // Guide id 0: the tutorial's first battle follows instead of the home.
     const int guide = hooks.CurGuideID ? hooks.CurGuideID() : 0;
     if (guide == 0) return;
@@ -22,8 +23,7 @@ void MenuState::Enter() {
 }
 
 void MenuState::Exit() {
-    GameHooks& hooks = GameHooks::Get();
-    if (hooks.MenuBattlePause) hooks.MenuBattlePause(true);
+    if (WarExerciseSystem* menu = WarExerciseSystem::Existing()) menu->Pause(true);
     if (SoundManager* sound = SoundManager::Instance()) sound->StopMusic(HomeMusic);
 }
 

@@ -51,12 +51,14 @@ std::vector<std::shared_ptr<T>> GetRandomList(const std::vector<std::shared_ptr<
 /// Weighted shuffle in place (sampling without replacement): position p takes
 /// the entry a draw in [0, remaining sum) lands on among entries p onward.
 /// Entries of weight 0 end up after all others. Returns the same list.
+/// Draws on `rng`: the rules' stream unless presentation passes its own.
 template <class T>
-std::vector<std::shared_ptr<T>>& GetRandomList_2(std::vector<std::shared_ptr<T>>& list) {
+std::vector<std::shared_ptr<T>>& GetRandomList_2(std::vector<std::shared_ptr<T>>& list,
+                                                 Random& rng = Random::Global()) {
     std::int64_t sum = 0;
     for (const auto& e : list) sum += e->mWeight;
     for (std::size_t p = 0; p < list.size(); ++p) {
-        std::int64_t a = Random::Global().Range(0, static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT32_MAX)));
+        std::int64_t a = rng.Range(0, static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT32_MAX)));
         for (std::size_t q = p; q < list.size(); ++q) {
             if (list[q]->mWeight > a) {
                 std::swap(list[p], list[q]);

@@ -7,6 +7,7 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/Unit.h"
 #include "game/skills/BuffKinds.h"
+#include "game/skills/SkillMatchCounters.h"
 
 namespace game {
 
@@ -69,8 +70,11 @@ std::shared_ptr<BuffBase> BuffFactory::CreateBuff(std::uint32_t buffID, Unit* at
 }
 
 std::shared_ptr<BuffBase> BuffFactory::CreateBuff(const wh::BuffData& row, Unit* attacker, Unit& owner) {
-    if (const auto it = Makers().find(row.mBuffType); it != Makers().end() && it->second)
-        return it->second(row, attacker, owner);
+    if (const auto it = Makers().find(row.mBuffType); it != Makers().end() && it->second) {
+        std::shared_ptr<BuffBase> made = it->second(row, attacker, owner);
+        if (made) SkillMatchCounters::CountBuff();
+        return made;
+    }
     std::shared_ptr<BuffBase> buff = NewKind(row.mBuffType);
     if (!buff) {
         if (Reported().insert(row.mBuffType).second)
@@ -79,6 +83,7 @@ std::shared_ptr<BuffBase> BuffFactory::CreateBuff(const wh::BuffData& row, Unit*
         return nullptr;
     }
     buff->Start(attacker, owner, row);
+    SkillMatchCounters::CountBuff();
     return buff;
 }
 

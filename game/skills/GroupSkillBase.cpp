@@ -56,6 +56,13 @@ glm::quat GroupSkillBase::PlaceRotation(const GroupSkillEffectData& entry, const
 std::vector<NPCUnit*> GroupSkillBase::UnitsInRange(const glm::vec3& centre, float radius, int attackerLayer,
                                                    RangeSide side) {
     std::vector<NPCUnit*> found;
+    UnitsInRange(centre, radius, attackerLayer, side, found);
+    return found;
+}
+
+void GroupSkillBase::UnitsInRange(const glm::vec3& centre, float radius, int attackerLayer, RangeSide side,
+                                  std::vector<NPCUnit*>& found) {
+    found.clear();
     const auto& units = UnitManager::Instance().mUnits();
     for (auto it = units.rbegin(); it != units.rend(); ++it) {
         auto* unit = dynamic_cast<NPCUnit*>(it->Get());
@@ -70,7 +77,6 @@ std::vector<NPCUnit*> GroupSkillBase::UnitsInRange(const glm::vec3& centre, floa
                                                 unit->GetTransform().Position(), unit->Orientation(), size))
             found.push_back(unit);
     }
-    return found;
 }
 
 void GroupSkillBase::PlayEffect(GroupSkillEffectData& entry) {
@@ -131,13 +137,13 @@ std::size_t GroupSkillBase::LiveEffectCount() const {
 
 void GroupSkillBase::TickUpdate() {
     if (Ended_) return;
-    UpdateEffect();
+    if (mEffectClock == EffectClock::Frame) UpdateEffect();
     if (!Ended_) OnUpdate();
 }
 
 void GroupSkillBase::TickFixedUpdate() {
     if (Ended_) return;
-    UpdateEffect();
+    if (mEffectClock == EffectClock::FixedStep) UpdateEffect();
     if (!Ended_) OnFixedUpdate();
 }
 

@@ -79,7 +79,8 @@ public:
     virtual bool CanUseSkill() { return false; }
 
     /// Frame and fixed-step ticks as the control gives them: due timeline
-    /// entries first, then the kind's own tick. Nothing once ended.
+    /// entries first (on the kind's effect clock), then the kind's own tick.
+    /// Nothing once ended.
     void TickUpdate();
     void TickFixedUpdate();
     /// Ends the skill once: Exit, then it leaves its side's running list.
@@ -109,9 +110,18 @@ public:
     /// units without a group are never taken.
     static std::vector<NPCUnit*> UnitsInRange(const glm::vec3& centre, float radius, int attackerLayer,
                                               RangeSide side);
+    /// The same into `found` (cleared first), so a kind can reuse its buffer.
+    static void UnitsInRange(const glm::vec3& centre, float radius, int attackerLayer, RangeSide side,
+                             std::vector<NPCUnit*>& found);
 
 protected:
     GroupSkillBase() = default;
+
+    /// Which tick plays the due timeline entries: the kind's own tick (most
+    /// kinds tick each frame; one heals in fixed steps), or none for the kinds
+    /// that show nothing.
+    enum class EffectClock { Frame, FixedStep, Never };
+    EffectClock mEffectClock = EffectClock::Frame;
 
     /// What the kind does at its cast, after LoadData; true when it started.
     virtual bool Start() = 0;

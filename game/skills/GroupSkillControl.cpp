@@ -14,6 +14,7 @@
 #include "game/skills/GroupSkillBase.h"
 #include "game/skills/GroupSkillFactory.h"
 #include "game/skills/GroupSkillSides.h"
+#include "game/skills/SkillMatchCounters.h"
 
 namespace game {
 
@@ -41,6 +42,12 @@ void GroupSkillControl::EndAll() {
     for (const auto& skill : running)
         if (skill) skill->End();
     _groupSkills.clear();
+}
+
+bool GroupSkillControl::IsNeverStartingKind(const wh::GroupSkillData& data,
+                                            const wh::GroupSkillUpgradeData* const* row) {
+    constexpr auto trap = wh::GroupSkillType::Trap;
+    return data.GroupSkillType == static_cast<int>(trap) || (row && *row && (*row)->SkillType == trap);
 }
 
 bool GroupSkillControl::IsSpecialPassiveSkill(const wh::GroupSkillUpgradeData& row) {
@@ -134,6 +141,9 @@ GroupSkillControl::GetCanUseGroupSkill(const std::vector<PlayerGroup*>& groups) 
     for (const auto& [levelId, data] : _allGroupSkill) {
         if (!data || !CheckCD(levelId) || data->Type != 0) continue;
         if (data->GroupSkillType == static_cast<int>(wh::GroupSkillType::RecoverHP) && !wounded) continue;
+        // A trap cast never starts and sets no cooldown: offered here it would be
+        // built, refused and its sound played again at every fixed step.
+        if (IsNeverStartingKind(*data, _allGroupSkillLevelData.Find(levelId))) continue;
         ids.push_back(CommonFunction::GroupSkillID(levelId));
     }
     return ids;
@@ -158,6 +168,7 @@ void GroupSkillControl::OnUseSkill(int attackerLayer, int targetLayer, BGroupSki
         if (callback) callback(ok);
     });
     if (!started) return;
+    SkillMatchCounters::CountCast();
     const wh::GroupSkillData* data = SkillRow(CommonFunction::GroupSkillID(row->ID));
     if (skill && !skill->mGroupSkillData) skill->mGroupSkillData = data;
     if (data && !wh::ConfigParse::StringIsNull(data->Sound))

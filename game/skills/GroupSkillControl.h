@@ -55,7 +55,8 @@ public:
     void ReduceSkillCD(float seconds);
 
     /// The skill ids (not level ids) the side may cast on its own now, in
-    /// registration order, given the side's groups.
+    /// registration order, given the side's groups. A trap is never among
+    /// them: its cast is always refused (the player's button still tries it).
     std::vector<std::uint32_t> GetCanUseGroupSkill(const std::vector<PlayerGroup*>& groups) const;
     /// Ready, and the kind's aim exists now.
     bool CanUseGroupSkill(int attackerLayer, int targetLayer, const wh::GroupSkillUpgradeData* row) const;
@@ -85,6 +86,8 @@ public:
     float CDLength(std::uint32_t levelId) const;
 
 private:
+    /// The kind whose cast is always refused (the trap), by its skill row or its level row.
+    static bool IsNeverStartingKind(const wh::GroupSkillData& data, const wh::GroupSkillUpgradeData* const* row);
     /// Ends every running skill, the list emptied.
     void EndAll();
 

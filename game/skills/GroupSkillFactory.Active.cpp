@@ -1,13 +1,16 @@
 // The active side of the group-skill factory: the aim of each kind and the
-// makers of the kinds' classes.
+// makers of the kinds' classes (the built-in ones of GroupSkillActive unless
+// a test registers its own).
 #include <map>
 #include <set>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "game/ConfigScripts/SkillTables.h"
+#include "game/skills/GroupSkillActive.h"
 #include "game/skills/GroupSkillBase.h"
 #include "game/skills/GroupSkillFactory.h"
+#include "game/skills/GroupSkillPassive.h"
 #include "game/skills/GroupSkillSides.h"
 
 namespace game {
@@ -15,7 +18,7 @@ namespace game {
 namespace {
 
 std::map<wh::GroupSkillType, GroupSkillFactory::ActiveMaker>& Makers() {
-    static std::map<wh::GroupSkillType, GroupSkillFactory::ActiveMaker> makers;
+    static std::map<wh::GroupSkillType, GroupSkillFactory::ActiveMaker> makers = GroupSkillActive::Makers();
     return makers;
 }
 
@@ -83,7 +86,8 @@ std::shared_ptr<GroupSkillBase> GroupSkillFactory::CreateGroupSkill(int attacker
     GroupSkillSides* sides = Sides();
     if (sides && sides->CheckCD(attackerLayer, row->ID)) {
         if (IsBonusKind(row->SkillType)) {
-            started = bonus && CreateGroupSkill(*bonus, row);
+            // As a cast: it reports its start, and adds its row once per record.
+            GroupSkillPassive::Create(bonus, *row, [&](bool ok) { started = ok; });
         } else if (GroupSkillTarget target = FindTarget(row->SkillType, attackerLayer, targetLayer);
                    target.Exists()) {
             const auto it = Makers().find(row->SkillType);
@@ -104,7 +108,7 @@ void GroupSkillFactory::RegisterActive(wh::GroupSkillType type, ActiveMaker make
 }
 
 void GroupSkillFactory::ResetActive() {
-    Makers().clear();
+    Makers() = GroupSkillActive::Makers();
     Reported().clear();
 }
 

@@ -5,7 +5,8 @@
 // nothing afterwards. The active kinds (cast in battle) are built by the
 // second form: the aim of the kind is looked up on the battle's sides, and
 // the kind's class is made by the maker registered for its type
-// (GroupSkillFactory.Active.cpp).
+// (GroupSkillFactory.Active.cpp; the ten kinds of GroupSkillActive.h are
+// registered from the start).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,8 +70,9 @@ public:
     /// 17 and up (and unknown kinds) never can.
     static bool HasAim(wh::GroupSkillType type, int attackerLayer, int targetLayer);
 
+    /// Builds `type` with `maker` from now on (an empty maker: the type has no class).
     static void RegisterActive(wh::GroupSkillType type, ActiveMaker maker);
-    /// Forgets every active maker (tests, a new session).
+    /// Back to the built-in makers of the ten active kinds (tests, a new session).
     static void ResetActive();
 };
 

@@ -7,17 +7,22 @@ namespace game {
 
 GroupSkillPassive::GroupSkillPassive(const wh::GroupSkillUpgradeData& row, BGroupSkillBonus* bonus, Adder add,
                                      bool cast)
-    : mSkillLevelData(row), mBonus(bonus), Add_(add), Cast_(cast) {}
+    : Add_(add), Cast_(cast) {
+    mSkillLevelData = &row;
+    mGroupSkillBonus = bonus;
+}
 
 float GroupSkillPassive::Fraction() const {
-    return mSkillLevelData.Value / 1000.0f;
+    return mSkillLevelData->Value / 1000.0f;
 }
 
 void GroupSkillPassive::Execute() {
-    if (!mBonus || !Add_) return;
+    if (!mGroupSkillBonus || !Add_) return;
+    BGroupSkillBonus& bonus = *mGroupSkillBonus;
     // A cast adds its row once per record; the fill adds every row it is given.
-    if (Cast_ && !mBonus->CastRows.insert(mSkillLevelData.ID).second) return;
-    (mBonus->*Add_)(Fraction());
+    if (Cast_ && !bonus.CastRows.insert(mSkillLevelData->ID).second) return;
+    const float fraction = Fraction();
+    (bonus.*Add_)(fraction);
 }
 
 GroupSkillPassive::Adder GroupSkillPassive::AdderOf(wh::GroupSkillType type) {

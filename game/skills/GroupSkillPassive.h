@@ -18,10 +18,15 @@
 // with one (a cast: design data may mark a passive type active) it reports
 // started, but adds its row only once per record between clears, so casting
 // it again and again never grows the bonus.
+//
+// They are group skills like the active kinds (GroupSkillBase: the level row
+// and the bonus record), built in their own form: no aim, no timeline, no
+// side, and nothing to tick, so they never run in a side's list.
 #include <functional>
 #include <memory>
 
 #include "game/ConfigScripts/ConfigEnums.h"
+#include "game/skills/GroupSkillBase.h"
 
 namespace wh {
 class GroupSkillUpgradeData;
@@ -31,31 +36,28 @@ namespace game {
 
 class BGroupSkillBonus;
 
-class GroupSkillPassive {
+class GroupSkillPassive : public GroupSkillBase {
 public:
     using Callback = std::function<void(bool started)>;
     using Adder = void (BGroupSkillBonus::*)(float);
 
-    virtual ~GroupSkillPassive() = default;
-    GroupSkillPassive(const GroupSkillPassive&) = delete;
-    GroupSkillPassive& operator=(const GroupSkillPassive&) = delete;
-
-    const wh::GroupSkillUpgradeData& mSkillLevelData;
-    BGroupSkillBonus* mBonus; ///< may be null: then the skill adds nothing
-
     /// The passive class of `row.SkillType`, already applied; null for any other type.
+    /// `mGroupSkillBonus` may be null: then the skill adds nothing.
     static std::unique_ptr<GroupSkillPassive>
     Create(BGroupSkillBonus* bonus, const wh::GroupSkillUpgradeData& row, Callback callback = {});
     /// The operation of the record that a passive type adds to; null for the other types.
     static Adder AdderOf(wh::GroupSkillType type);
 
-    virtual void Enter() { Execute(); }
-    virtual void Execute();
+    void Enter() override { Execute(); }
+    /// Adds the row's fraction to the record.
+    void Execute() override;
 
 protected:
     GroupSkillPassive(const wh::GroupSkillUpgradeData& row, BGroupSkillBonus* bonus, Adder add, bool cast);
     /// The row's fraction (Value / 1000).
     float Fraction() const;
+    /// Passive kinds are never cast through the active form.
+    bool Start() override { return false; }
 
 private:
     Adder Add_;

@@ -1,10 +1,11 @@
 #pragma once
 // What a group-skill cast asks of the battle's registry of sides: a side's
 // cooldown, the aims of the skill kinds (largest group, most wounded group, a
-// random group), the flag bearer of a group and whether the match is an
-// arena match. The registry of the battle implements it and makes itself
-// the current one for the match; with none set every cast is refused (and
-// that is logged once), so a cast never half-happens against no battle.
+// random group), the flag bearer of a group, whether the match is an arena
+// match and the side's skill-damage bonus. The registry of the battle
+// implements it and makes itself the current one for the match; with none set
+// every cast is refused (and that is logged once), so a cast never
+// half-happens against no battle.
 //
 // Aims are taken with the sim random stream by the implementation: they
 // change a match.
@@ -52,6 +53,9 @@ public:
     virtual NPCUnit* FlagSoldier(const PlayerGroup& group) const = 0;
     /// Whether the match is an arena match (some kinds aim differently there).
     virtual bool IsPVP() const = 0;
+    /// The side's group-skill damage bonus (its bonus record's mAddSkillAttScale;
+    /// 0 without a record): ArrowRain and Thunder hit harder by this fraction.
+    virtual float mAddSkillAttScale(int layer) const = 0;
 
     /// The registry of the running match, or null.
     static GroupSkillSides* Current();

@@ -104,7 +104,7 @@ def rig(uid):
             "Weapon": [wpos[0], wpos[1] + rider_y * 0.5, wpos[2]], "body_h": body_h, "rider_y": rider_y}
 
 
-def model(npc):
+def model(npc, menu_battle=False):
     uid = int(npc["ID"])
     hero = int(npc["NPCType"]) == 100
     (w, h, d), colour, weapon = LOOKS[uid]
@@ -136,8 +136,9 @@ def model(npc):
         "name": npc["Model"],
         "components": [
             {"type": "Animator", "controller": "Animator/Role/" + npc["Model"]},
-            {"type": "PlayerUnit" if hero else "NPCUnit"},
-            {"type": "UnitAIControler"},
+            # The menu battle's copy carries its own unit kind alone, so one unit claims the character.
+            {"type": "WarExerciseUnit" if menu_battle else ("PlayerUnit" if hero else "NPCUnit")},
+            {"type": "WarExerciseUnitAI" if menu_battle else "UnitAIControler"},
             {"type": "UnitCharacter", "size": r3([w, h, d]), "parts": ["HP", "Head", "Hint", "WeaponTip"],
              "hintPart": "Hint"},
             {"type": "PlayerMove"},
@@ -421,6 +422,7 @@ def main():
     skills_by_id = {int(s["ID"]): s for s in skills}
     for npc in npcs:
         write(os.path.join("Role", npc["Model"] + ".json"), model(npc))
+        write(os.path.join("Role", "WarExercise", npc["Model"] + ".json"), model(npc, menu_battle=True))
         write(os.path.join("Animator", "Role", npc["Model"] + ".json"), controller(npc, skills_by_id))
     for name, data in effects(skills).items():
         write(os.path.join("Effect", name + ".json"), data)

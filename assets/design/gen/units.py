@@ -217,6 +217,12 @@ def buffs(skills):
 
 # --- group skills -----------------------------------------------------------
 
+# Group skills whose level rows name an effect timeline, "Config/GroupSkill/<id>" (written with its
+# effects by assets/Effect/gen/group_skills.py). The speed skill shows its march buff, the summon its
+# soldiers; the passive ones show nothing.
+TIMELINES = (2, 3, 4, 5, 6, 7, 15)
+
+
 def group_skill_level(gid, kind, active, unlock, level, cap, max_rank):
     """One level row of a group skill: (CD, InitCD, Value, Value2, Value3, Radius, LifeTime, Interval, shown 1, shown 2)."""
     n = level - 1
@@ -240,7 +246,8 @@ def group_skill_level(gid, kind, active, unlock, level, cap, max_rank):
         cd, init, v, v2, v3, radius, life, interval = 0.0, 0.0, float(per_level * level), 0.0, 0.0, 0.0, 0.0, 0.0
         d1, d2 = per_level * level / 10.0, 0.0
     last = level == cap
-    return {"ID": gid * 1000 + level, "CD": cd, "InitCD": init, "EffectTypeID": "", "GroupSkillType": kind,
+    timeline = str(gid) if gid in TIMELINES else ""
+    return {"ID": gid * 1000 + level, "CD": cd, "InitCD": init, "EffectTypeID": timeline, "GroupSkillType": kind,
             "DesValue": d1, "DesValue2": d2, "Value": v, "Value2": v2, "Value3": v3, "Type": 0 if active else 2,
             "Radius": radius, "LifeTime": life, "Interval": interval, "SpendType": 3,
             "SpendNum": 0.0 if last or gid == 1 else float(round_to(300 * level ** 1.6, 10)),

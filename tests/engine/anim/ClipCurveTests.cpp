@@ -206,6 +206,25 @@ TEST_F(ClipCurves, ClipEventsStillFireOverHalfOpenSpansWithCurves) {
     (void)a;
 }
 
+TEST_F(ClipCurves, WithPosingOffStatesAndEventsPlayAndThePartsStayPut) {
+    Animator& a = Make(R"({
+      "states": [{"name": "Swing", "length": 1, "loop": true,
+        "events": [{"time": 0.5, "function": "Hit"}],
+        "curves": [{"path": "Weapon", "property": "position", "keys": [[0, 0, 0, 0], [1, 0, 4, 0]]}]}]
+    })");
+    int hits = 0;
+    struct Counter : Behaviour {};
+    unit->AddComponent<Counter>()->RegisterMessage("Hit", [&](const std::string&) { ++hits; });
+    Animator::SetPosing(false);
+    for (int i = 0; i < 45; ++i) Frame();
+    Animator::SetPosing(true);
+    EXPECT_EQ(hits, 1);
+    EXPECT_GT(a.GetCurrentStateInfo(0).NormalizedTime, 0.7f);
+    EXPECT_FLOAT_EQ(weapon->LocalPosition().y, 1.0f) << "the part keeps its pose";
+    Frame();
+    EXPECT_GT(weapon->LocalPosition().y, 2.5f) << "posing on again: the curve's value at the state's time";
+}
+
 TEST_F(ClipCurves, AMissingPartIsReportedAndTheRestStillMoves) {
     LogCapture log(LogLevel::Warning);
     Make(R"({"states": [{"name": "S", "curves": [

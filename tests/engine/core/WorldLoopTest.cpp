@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,38 @@ TEST(WorldLoop, FindByNameAndPathSeesOnlyActiveObjects) {
     // Transform lookup includes inactive objects.
     EXPECT_EQ(root.GetTransform().Find("TopCanvas/Btn"), &button.GetTransform());
     EXPECT_EQ(root.GetTransform().Find("TopCanvas/Nope"), nullptr);
+}
+
+// Only Update: its class leaves FixedUpdate and LateUpdate to the base.
+class UpdateCounter : public Behaviour {
+public:
+    int Updates = 0;
+    void Update() override { ++Updates; }
+};
+class Silent : public Behaviour {};
+
+TEST(WorldLoop, PhasesAClassLeavesEmptyAreSkippedWithoutSkippingOthers) {
+    std::vector<std::string> journal; // outlives the world: the recorder notes its OnDisable
+    World world;
+    auto* quiet = world.CreateObject("Quiet").AddComponent<Silent>();
+    auto* a = world.CreateObject("A").AddComponent<UpdateCounter>();
+    auto* all = AddRecorder(world.CreateObject("All"), journal, "R");
+    world.Step(1.0 / 60);
+    world.Step(1.0 / 60);
+    // The quiet one goes: the list is compacted and the others move up a slot.
+    world.Destroy(quiet->GetObject());
+    world.Step(1.0 / 60);
+    auto* b = world.CreateObject("B").AddComponent<UpdateCounter>();
+    journal.clear();
+    world.Step(1.0 / 60);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(a->Updates, 5);
+    EXPECT_EQ(b->Updates, 2);
+    const auto count = [&](const std::string& hook) { return std::count(journal.begin(), journal.end(), hook); };
+    EXPECT_EQ(count("R.Update"), 2);
+    EXPECT_EQ(count("R.LateUpdate"), 2);
+    EXPECT_GE(count("R.FixedUpdate"), 1);
+    (void)all;
 }
 
 TEST(WorldLoop, ExceptionInAHookStaysInsideTheComponent) {

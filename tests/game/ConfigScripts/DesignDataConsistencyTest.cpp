@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -11,9 +12,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "game/ConfigScripts/ConfigLoadTool.h"
 #include "game/ConfigScripts/ConfigManager.h"
+#include "game/ConfigScripts/ConfigParse.h"
+#include "game/framework/CommonFunction.h"
+#include "game/skills/BuffEffectConfig.h"
+#include "game/skills/GroupSkillEffectConfig.h"
 #include "game/data/TaskState.h"
 #include "game/framework/GlobalConst.h"
 
@@ -318,6 +324,89 @@ TEST_F(ShippedDesignData, GroupSkillsCoverTheKindsAndTheBuiltInSpeedSkill) {
     // Every kind but the speed skill (built in) and the trap (a trap cast never starts).
     for (int kind : {2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) {
         if (!kinds.count(kind)) Fail("no group skill of kind " + std::to_string(kind));
+    }
+    ExpectNoneMissing();
+}
+
+/// A packaged JSON file of the asset tree, or null (with the reason in `what`) when missing or broken.
+nlohmann::ordered_json ReadAsset(const std::string& relative, std::string& what) {
+    const std::filesystem::path path = std::filesystem::path(WARHOST_TEST_ASSETS) / relative;
+    std::ifstream in(path);
+    if (!in) {
+        what = relative + " is missing";
+        return nullptr;
+    }
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(in, nullptr, false);
+    if (json.is_discarded()) what = relative + " is not JSON";
+    return json.is_discarded() ? nlohmann::ordered_json(nullptr) : json;
+}
+
+bool AssetExists(const std::string& relative) {
+    return std::filesystem::exists(std::filesystem::path(WARHOST_TEST_ASSETS) / relative);
+}
+
+/// A sound the game plays by name: one of the clips the build generates into "Sound/".
+bool SoundExists(const std::string& name) {
+    for (const char* ext : {".wav", ".ogg"})
+        if (AssetExists("Sound/" + name + ext)) return true;
+    return false;
+}
+
+TEST_F(ShippedDesignData, GroupSkillAndBuffTimelinesEffectsAndSoundsExist) {
+    const ConfigManager& m = Data();
+    // The kinds that show their cast on the field; the speed skill shows its
+    // march buff and the summon its soldiers, the passive ones nothing.
+    const std::set<GroupSkillType> shown = {GroupSkillType::RecoverHP,  GroupSkillType::ArrowRain,
+                                            GroupSkillType::DecSpeed,   GroupSkillType::IncAtt,
+                                            GroupSkillType::Invincible, GroupSkillType::Thunder,
+                                            GroupSkillType::Hellfire};
+    std::set<std::string> timelines;
+    for (const GroupSkillUpgradeData* l : m.GroupSkillUpgradeData->GetDataList()) {
+        const std::string what = "GroupSkillUpgradeData " + std::to_string(l->ID);
+        const bool named = !ConfigParse::StringIsNull(l->EffectTypeID);
+        if (named != (shown.count(l->SkillType) > 0))
+            Fail(what + (named ? " names a timeline for a kind that shows none" : " names no timeline"));
+        if (named) timelines.insert(l->EffectTypeID);
+        if (!ConfigParse::StringIsNull(l->Sound) && !SoundExists(l->Sound))
+            Fail(what + " plays missing sound " + l->Sound);
+    }
+    for (const std::string& id : timelines) {
+        std::string what;
+        const auto json = ReadAsset(game::GroupSkillEffectConfig::PathOf(id) + ".json", what);
+        game::GroupSkillEffectConfig config;
+        if (json.is_null() || !game::GroupSkillEffectConfig::Parse(json, config, what)) {
+            Fail("group-skill timeline " + id + ": " + what);
+            continue;
+        }
+        if (config.Datas.empty()) Fail("group-skill timeline " + id + " shows nothing");
+        for (const game::GroupSkillEffectData& e : config.Datas)
+            if (e.ID != 0 && !AssetExists("Effect/" + game::CommonFunction::GroupEffectName(e.ID) + ".json"))
+                Fail("group-skill timeline " + id + " names missing effect " +
+                     game::CommonFunction::GroupEffectName(e.ID));
+    }
+    for (const GroupSkillData* g : m.GroupSkillData->GetDataList()) {
+        const bool active = g->mType == ESkillType::Active;
+        if (active == ConfigParse::StringIsNull(g->Sound))
+            Fail("GroupSkillData " + std::to_string(g->ID) + (active ? " has no cast sound" : " is passive with a sound"));
+        else if (active && !SoundExists(g->Sound))
+            Fail("GroupSkillData " + std::to_string(g->ID) + " plays missing sound " + g->Sound);
+    }
+    std::set<std::uint32_t> buffTimelines;
+    for (const BuffData* b : m.BuffData->GetDataList())
+        if (b->EffectID) buffTimelines.insert(b->EffectID);
+    for (std::uint32_t id : buffTimelines) {
+        std::string what;
+        const auto json = ReadAsset("Config/EffectConfig/" + std::to_string(id) + ".json", what);
+        const auto config = json.is_null() ? nullptr : game::BuffEffectConfig::Parse(json, what);
+        if (!config) {
+            Fail("buff timeline " + std::to_string(id) + ": " + what);
+            continue;
+        }
+        for (const game::BuffEffectData& e : config->EffectDatas)
+            if (e.EffectID != 0 &&
+                !AssetExists("Effect/" + game::CommonFunction::BuffEffectName(e.EffectID) + ".json"))
+                Fail("buff timeline " + std::to_string(id) + " names missing effect " +
+                     game::CommonFunction::BuffEffectName(e.EffectID));
     }
     ExpectNoneMissing();
 }

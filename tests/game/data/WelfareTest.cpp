@@ -119,7 +119,7 @@ TEST_F(WelfareHintTest, TimeWindows) {
         bool open;
     };
     const Window cases[] = {
-        {"2026-03-01T12:05:00", "12:15", "12:45", true}, // an in-hour window opens at the top of the hour
+        {"2026-03-01T12:05:00", "12:15", "12:45", false}, // an in-hour window waits for its start
         {"2026-03-01T12:50:00", "12:15", "12:45", false}, {"2026-03-01T11:59:00", "12:00", "14:00", false},
         {"2026-03-01T12:00:00", "12:00", "14:00", true},  {"2026-03-01T13:59:00", "12:00", "14:00", true},
         {"2026-03-01T14:00:00", "12:00", "14:00", true},  {"2026-03-01T14:01:00", "12:00", "14:00", false},

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Preferences.h"
+#include "game/battle/WarExerciseSystem.h"
 #include "game/framework/FirstScene.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/GameState.h"
@@ -56,10 +57,6 @@ struct FakeManagers {
         h.ClearData = [this] { Calls.push_back("PlayerData.ClearData"); };
         h.CurGuideID = [this] { return GuideID; };
         h.GameType = [this] { return GameType; };
-        h.MenuBattleInitialize = [this] { Calls.push_back("WarExerciseSystem.Initialize"); };
-        h.MenuBattlePause = [this](bool p) {
-            Calls.push_back(std::string("WarExerciseSystem.Pause ") + (p ? "true" : "false"));
-        };
         h.ShowUI = [this](const std::string& n, const wh::Args&) { Calls.push_back("ShowUI " + n); };
         h.CloseUI = [this](const std::string& n) { Calls.push_back("CloseUI " + n); };
         h.IsShow = [](const std::string&) { return false; };
@@ -259,9 +256,11 @@ TEST(Startup, FinalStatesDependOnTheTutorialProgress) {
             (st.loop ? loops : effects).push_back(st.item.name);
         EXPECT_EQ(loops, std::vector<std::string>{"bgm_home"}); // playing, or still fading out
         if (c.GuideID == 0) {
-            EXPECT_EQ(
-                fakes.Matching("WarExerciseSystem"),
-                (std::vector<std::string>{"WarExerciseSystem.Initialize", "WarExerciseSystem.Pause true"}));
+            // The home prepared the menu battle and the battle state hid it again.
+            const game::WarExerciseSystem* menu = game::WarExerciseSystem::Existing();
+            ASSERT_NE(menu, nullptr);
+            EXPECT_TRUE(menu->mIsInitialize());
+            EXPECT_FALSE(menu->IsShow());
             EXPECT_EQ(effects, std::vector<std::string>{"enter"});
             EXPECT_EQ(
                 fakes.Matching("CloseUI"),

@@ -92,6 +92,7 @@ TEST_F(GroupSkillControlFixture, RefusedCastsSetNoCooldownAndKeepNothing) {
     PlayerData* player = PlayerData::Instance();
     ASSERT_NE(player, nullptr);
     player->GameType = EGameType::PVP;
+    GroupSkillFactory::RegisterActive(GroupSkillType::Thunder, {}); // a kind without a class
     const GroupSkillTarget own = Aim(0), enemy = Aim(1);
     std::uint32_t id = 100;
     for (const Case& c : cases) {
@@ -140,6 +141,11 @@ TEST_F(GroupSkillControlFixture, BonusKindsCastByHandAddTheirValueAgain) {
     EXPECT_FLOAT_EQ(bonus.mAddAttfScale, 0.4f);
     EXPECT_FLOAT_EQ(Own.SkillCD(row.ID), 3);
     EXPECT_TRUE(Own.RunningSkills().empty()); // nothing to tick
+    // Cast again: it starts, but its row counts once per record.
+    Own.SetCD(row.ID, -1);
+    Own.OnUseSkill(0, -100, &bonus, &row, heard.Callback());
+    EXPECT_EQ(heard.calls, (std::vector<bool>{true, true}));
+    EXPECT_FLOAT_EQ(bonus.mAddAttfScale, 0.4f);
 }
 
 TEST_F(GroupSkillControlFixture, EachKindIsAimedAtItsSide) {

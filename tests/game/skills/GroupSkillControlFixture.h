@@ -34,6 +34,7 @@ public:
     std::map<int, GroupSkillControl*> Controls;
     std::map<int, GroupSkillTarget> Largest, ByHp, Random;
     std::map<const PlayerGroup*, NPCUnit*> Flags;
+    std::map<int, float> SkillAtt; ///< layer -> skill-damage bonus
     bool PVP = true;
 
     bool CheckCD(int layer, std::uint32_t levelId) const override {
@@ -48,6 +49,10 @@ public:
         return it == Flags.end() ? nullptr : it->second;
     }
     bool IsPVP() const override { return PVP; }
+    float mAddSkillAttScale(int layer) const override {
+        auto it = SkillAtt.find(layer);
+        return it == SkillAtt.end() ? 0.0f : it->second;
+    }
 
 private:
     static GroupSkillTarget Pick(const std::map<int, GroupSkillTarget>& m, int layer) {
