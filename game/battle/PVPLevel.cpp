@@ -79,11 +79,10 @@ void PVPLevel::OnLoad() {
     PendingStart_ = false;
     _rank = 0;
     GuidePVP1 = InFirstGuide();
-    if (!Listening_) {
-        if (GroupControl* registry = GroupControl::Instance()) {
-            registry->GameOverEvent += wh::Delegate(this, &PVPLevel::OnRegistryGameOver);
-            Listening_ = true;
-        }
+    // The registry of this world hears from us once (a new world has a new registry).
+    if (GroupControl* registry = GroupControl::Instance()) {
+        registry->GameOverEvent -= wh::Delegate(this, &PVPLevel::OnRegistryGameOver);
+        registry->GameOverEvent += wh::Delegate(this, &PVPLevel::OnRegistryGameOver);
     }
     InitGroupData();
     MySceneManager* scenes = MySceneManager::Instance();

@@ -87,7 +87,6 @@ private:
 
     bool isPause = false;
     bool PendingStart_ = false;
-    bool Listening_ = false;
     MatchCountdown OwnClock_;
     MatchEntryWait OwnEntry_;
     MatchClock* Clock_ = &OwnClock_;
