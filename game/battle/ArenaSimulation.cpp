@@ -19,6 +19,7 @@
 #include "game/framework/Main.h"
 #include "game/framework/MenuState.h"
 #include "game/framework/Singletons.h"
+#include "game/framework/StartupSequence.h"
 #include "game/framework/StateMachine.h"
 
 namespace game {
@@ -121,6 +122,11 @@ ArenaMatchReport ArenaSimulation::Play(const wh::HostConfig& host, std::uint64_t
         wh::HeadlessHost::Prepare(world, config);
         auto devices = wh::HeadlessHost::CreateDevices(world, config);
         StartGame(world, {.LogFilter = config.Level});
+        // A simulated run plays an arena match as it stands: the tutorial's
+        // first battle (a fresh save) is not started, and its progress stays as saved.
+        StartupSequence::Bind(StartupEntry::GuideManager, [] {
+            wh::Log::Info("simulation: the tutorial does not start in a simulated run");
+        });
         const auto step = [&] { world.Step(FrameTime); };
 
         // The game comes up to its menu first, as a player's does.
@@ -181,10 +187,14 @@ void ArenaSimulation::EnterWhenReady(wh::World& world) {
     *token = world.AddHook(wh::FramePhase::EndOfFrame, [&world, token] {
         Main* main = Main::Existing();
         PlayerData* player = PlayerData::Existing();
-        if (!main || !player || !main->IsInitialized() ||
-            !dynamic_cast<MenuState*>(main->GetStateMachine().CurrentState()))
-            return;
+        if (!main || !player || !main->IsInitialized() || !main->GetStateMachine().CurrentState()) return;
         world.RemoveHook(*token);
+        if (!dynamic_cast<MenuState*>(main->GetStateMachine().CurrentState())) {
+            // A fresh save plays the tutorial's first battle, an arena match of its own.
+            wh::Log::Info("--battle pvp: the game started in " +
+                          std::string(main->GetStateMachine().CurrentState()->Name()) + "; no match entered");
+            return;
+        }
         player->GameType = EGameType::PVP;
         main->ChangeState("GameState");
     });

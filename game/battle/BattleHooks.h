@@ -35,15 +35,6 @@ struct BattleHooks {
     /// The movement component attached to the group's object. Unset: one that stands still.
     std::function<GroupMoveBase*(PlayerGroup& group, bool pvp)> AttachGroupMove;
 
-    // Tutorial (GuideManager): the first guide is running. Unset: false.
-    std::function<bool()> InFirstGuide;
-    /// The step shown within the running guide (GuideUI.curidx). Unset: 0.
-    std::function<int()> GuideStep;
-    /// Opens the current guide (the first battle's tutorial). Unset: logged once.
-    std::function<void()> OpenGuide;
-    /// Clears guide `id` at a match's end. Unset: logged once.
-    std::function<void(int id)> ClearGuide;
-
 
     // Device and sound services; unset does nothing.
     std::function<void(int strength)> StartVibrator;           ///< 2: strong

@@ -18,6 +18,7 @@
 #include "game/framework/GlobalConst.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
+#include "game/ui/home/GuideManager.h"
 
 namespace game {
 
@@ -29,8 +30,7 @@ int GameType() {
 }
 
 bool InFirstGuide() {
-    const auto& hook = BattleHooks::Get().InFirstGuide;
-    return hook && hook();
+    return GuideManager::InFirstGuide();
 }
 
 CommonFunction::BattleMsgGroup MsgGroup(const PlayerGroup& g) {

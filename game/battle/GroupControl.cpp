@@ -25,6 +25,8 @@
 #include "game/framework/GlobalConst.h"
 #include "game/framework/ResourceManager.h"
 #include "game/skills/BGroupSkillBonus.h"
+#include "game/ui/home/GuideManager.h"
+#include "game/ui/home/GuideUI.h"
 
 namespace game {
 
@@ -36,16 +38,14 @@ int GameType() {
 }
 
 bool InFirstGuide() {
-    const auto& hook = BattleHooks::Get().InFirstGuide;
-    return hook && hook();
+    return GuideManager::InFirstGuide();
 }
 
 } // namespace
 
 bool GroupControl::TutorialHolds(int lastStep) {
     if (!InFirstGuide()) return false;
-    const auto& step = BattleHooks::Get().GuideStep;
-    return (step ? step() : 0) <= lastStep;
+    return GuideUI::curidx <= lastStep;
 }
 
 bool GroupControl::isLocalPlayer(const PlayerGroup& group) const {

@@ -22,6 +22,7 @@
 #include "game/framework/CommonFunction.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/GlobalConst.h"
+#include "game/ui/home/GuideManager.h"
 
 namespace game {
 
@@ -30,11 +31,6 @@ namespace {
 bool InPVP() {
     const auto& type = GameHooks::Get().GameType;
     return type && type() == int(EGameType::PVP);
-}
-
-bool InFirstGuide() {
-    const auto& hook = BattleHooks::Get().InFirstGuide;
-    return hook && hook();
 }
 
 } // namespace
@@ -73,7 +69,7 @@ void NPCUnit::Damage(int damage, int attackLayer, PlayerGroup* attackerGroup, Un
         if (group) group->NeedUpdateCombat = true;
     }
     if (BattleData->NowHP > 0) return;
-    if (InFirstGuide() && group && group->IsLocalPlayer()) {
+    if (GuideManager::InFirstGuide() && group && group->IsLocalPlayer()) {
         BattleData->NowHP = 1;
         return;
     }

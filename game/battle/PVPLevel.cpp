@@ -23,6 +23,7 @@
 #include "game/framework/ui/UIManager.h"
 #include "game/framework/ui/UIManager_GetUIClass.h"
 #include "game/services/GameAnalyticManager.h"
+#include "game/ui/home/GuideManager.h"
 
 namespace game {
 
@@ -46,8 +47,7 @@ void CloseScreen(const std::string& name) {
 }
 
 bool InFirstGuide() {
-    const auto& guide = BattleHooks::Get().InFirstGuide;
-    return guide && guide();
+    return GuideManager::InFirstGuide();
 }
 
 GroupSkillLevels SkillsOf(const wh::GroupData* army) {
@@ -145,10 +145,7 @@ void PVPLevel::StartGamePlay() {
     if (GuidePVP1) {
         RoleSpawner::mMaxBornNum = 0;
         FogofwarSystem::Instance().SetPause(true);
-        if (const auto& open = BattleHooks::Get().OpenGuide)
-            open();
-        else
-            BattleHooks::ReportOnce("no tutorial yet: the first battle's guide does not open");
+        GuideManager::Instance().OpenGuide();
     } else {
         RoleSpawner::mMaxBornNum = MaxBornNum;
     }
@@ -206,12 +203,8 @@ void PVPLevel::OnGameOver(bool win, int rank) {
     } else {
         mPlayState = EGamePlayState::OnLose;
     }
-    if (const auto& clear = BattleHooks::Get().ClearGuide) {
-        clear(0);
-        clear(2);
-    } else if (GuidePVP1) {
-        BattleHooks::ReportOnce("no tutorial yet: the first battle's guides are not cleared at its end");
-    }
+    GuideManager::Instance().ClearGuide(0);
+    GuideManager::Instance().ClearGuide(2);
     if (GameAnalyticManager* analytics = GameAnalyticManager::Instance())
         analytics->PVPFinish(RankLevel(), ChiefLevelId(SelfGroupData.get()), SkillsOf(SelfGroupData.get()),
                              Clock_->UseTime(), rank, Clock_->isTimeOut());

@@ -98,6 +98,9 @@ void PlayEvent::FireHit(HitData& h) {
 
 void PlayEvent::FireSound(SoundData& s) {
     s.Played = true;
+    // The menu battle is a silent backdrop behind the home screens: its
+    // swings make no sound, as its hits make none.
+    if (MenuBattleOf(_unit.Get())) return;
     if (!s.SoundName.empty()) UnitManager::Instance().PlaySound(s.SoundName);
 }
 

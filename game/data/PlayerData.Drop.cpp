@@ -220,7 +220,27 @@ std::vector<wh::DropPropData> PlayerData::GetTreasureDropProps() {
     // Kept on disk at once: a restart shows the same box instead of a new roll.
     if (!wh::Preferences::HasKey(KeyTreasureDropProps))
         SaveStep::SetPreferenceString(KeyTreasureDropProps, RandomTreasureDrop());
-    return ParseTreasureDropProps(wh::Preferences::GetString(KeyTreasureDropProps));
+    std::vector<wh::DropPropData> box = ParseTreasureDropProps(wh::Preferences::GetString(KeyTreasureDropProps));
+    // A special entry is picked once for its box (a stored roll from before
+    // specials were resolved at the roll): the pick is stored with the box,
+    // so reopening it cannot draw another prize.
+    auto& tables = wh::ConfigManager::Instance();
+    bool picked = false;
+    for (wh::DropPropData& entry : box) {
+        if (entry.PropType != wh::PropType::Special || !tables.SpecialDropData) continue;
+        entry = tables.SpecialDropData->GetSpecialDrop(entry.PropID, entry.PropNum);
+        picked = true;
+    }
+    if (picked) {
+        std::string text;
+        for (const wh::DropPropData& entry : box) {
+            const std::string one =
+                wh::Format("{0},{1},{2}", entry.PropID, static_cast<int>(entry.PropType), entry.PropNum);
+            text = text.empty() ? one : wh::Format("{0}:{1}", text, one);
+        }
+        SaveStep::SetPreferenceString(KeyTreasureDropProps, text);
+    }
+    return box;
 }
 
 void PlayerData::ClaimTreasure(int multip) {

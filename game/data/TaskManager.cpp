@@ -20,6 +20,7 @@
 #include "game/framework/MessageID.h"
 #include "game/framework/Scheduler.h"
 #include "game/framework/ServiceHooks.h"
+#include "game/ui/home/BottomBarUI.h"
 #include "game/services/GameAnalyticManager.h"
 #include "game/framework/StartupSequence.h"
 
@@ -233,9 +234,7 @@ std::string TaskManager::TaskDesFormat(std::uint32_t taskid, const std::string& 
 }
 
 void TaskManager::SwitchBottomBar(const std::string& uiname) {
-    ServiceHooks& hooks = ServiceHooks::Get();
-    hooks.BottomBarNeedOpen = uiname;
-    if (hooks.UpdateBottomBarToggle) hooks.UpdateBottomBarToggle();
+    BottomBarUI::SwitchTo(uiname);
 }
 
 void TaskManager::GoToTaskType(int tasktype, int targetnum) {

@@ -1,9 +1,9 @@
 #pragma once
 // Calls the framework's states and Main make into managers that live in
-// other folders (screens, player data, the tutorial, the battle, the
-// rate-the-app offer). Each folder sets its own entries from its
-// registration function; the framework never includes those folders, so the
-// dependency arrow keeps pointing one way.
+// other folders and are not built yet (the battle, the menu battle) or that
+// the framework reaches without including them (screens, player data). Each
+// folder sets its own entries from its registration function. The tutorial
+// and the rate-the-app offer are called directly.
 //
 // An entry that is not set is skipped (a getter answers its documented
 // default), so the spine runs before every manager exists.
@@ -24,14 +24,7 @@ struct GameHooks {
     std::function<void()> ClearData; ///< wipe every save section (the version check)
     std::function<int()> GameType;   ///< EGameType of the next battle; unset: 0
 
-    // The tutorial (GuideManager).
-    std::function<int()> CurGuideID; ///< saved tutorial progress; unset: 0 (a first run)
-    std::function<void(int guideIdx)> NextGuideIdx; ///< advance the tutorial past a step; unset: logged
-    std::function<void(int guideIdx)> OpenGuide;    ///< GuideManager.OpenGuide: (re)open a guide; unset: logged
 
-    // The rate-the-app offer (GotoMarketUI).
-    std::function<bool()> IsGotoMarket; ///< unset: false
-    std::function<void()> SetGotoMarket;
 
     /// The table in use.
     static GameHooks& Get();

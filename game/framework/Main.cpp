@@ -15,6 +15,7 @@
 #include "game/framework/MenuState.h"
 #include "game/framework/Scheduler.h"
 #include "game/framework/StartupSequence.h"
+#include "game/ui/economy/GotoMarketUI.h"
 
 namespace game {
 
@@ -115,8 +116,7 @@ void Main::Update() {
 
 void Main::OnApplicationPause(bool paused) {
     if (paused) return; // saving on pause belongs to the player data
-    GameHooks& hooks = GameHooks::Get();
-    if (hooks.IsGotoMarket && hooks.IsGotoMarket() && hooks.SetGotoMarket) hooks.SetGotoMarket();
+    if (GotoMarketUI::IsGotoMarket) GotoMarketUI::SetGotoMarket();
 }
 
 } // namespace game

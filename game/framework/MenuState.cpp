@@ -3,6 +3,7 @@
 #include "game/battle/WarExerciseSystem.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/SoundManager.h"
+#include "game/ui/home/GuideManager.h"
 
 namespace game {
 
@@ -10,9 +11,10 @@ void MenuState::Enter() {
     GameHooks& hooks = GameHooks::Get();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayerBG(HomeMusic);
     if (WarExerciseSystem* menu = WarExerciseSystem::Instance()) menu->Initialize(); // prepared once, hidden
-    // Guide id 0: the tutorial's first battle follows instead of the home.
-    const int guide = hooks.CurGuideID ? hooks.CurGuideID() : 0;
-    if (guide == 0) return;
+    // Guide id 0: the tutorial's first battle follows instead of the home
+    // (when this build can play it; else the home opens meanwhile).
+    if (GuideManager::curGuideID() == GuideManager::FirstBattleGuide && GuideManager::CanPlayFirstBattle())
+        return;
     if (hooks.ShowUI) {
         hooks.ShowUI("ResourceUI", {});
         hooks.ShowUI("SettingUI", {});

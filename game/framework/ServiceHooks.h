@@ -56,10 +56,6 @@ struct ServiceHooks {
     std::function<void(std::uint32_t heroId)> SetNeedShowHeroID; ///< HeroUI.SetNeedShowHeroID
     std::function<void(int id)> SetNeedShowSoldierLvID;          ///< SoldierUI.needShowSoldierLvID
     std::function<void(int id)> SetNeedShowGroupSkillID;         ///< GroupSkillUI.needShowGroupSkillID
-    /// BottomBarUI.needopen: the tab the bottom bar selects when it updates.
-    std::string BottomBarNeedOpen;
-    /// BottomBarUI.UpdateToggle on the bottom bar screen when it exists.
-    std::function<void()> UpdateBottomBarToggle;
 
     // The PVE level controller (PVELevel.SetLevelData).
     std::function<void(wh::LevelData* level)> SetPVELevelData;

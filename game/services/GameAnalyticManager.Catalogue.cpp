@@ -5,8 +5,8 @@
 
 #include "engine/formats/TextFormat.h"
 #include "engine/platform/Preferences.h"
-#include "game/framework/GameHooks.h"
 #include "game/services/GameAnalyticManager.h"
+#include "game/ui/home/GuideManager.h"
 
 namespace game {
 
@@ -36,8 +36,7 @@ void GameAnalyticManager::Start() {
 
 void GameAnalyticManager::FirstOpenHomeUI() {
     if (wh::Preferences::HasKey(key_FirstOpenHomeUI)) return;
-    const auto& guide = GameHooks::Get().CurGuideID;
-    if (!guide || guide() == 0) return; // not before the first battle is behind the player
+    if (GuideManager::curGuideID() == 0) return; // not before the first battle is behind the player
     CustomEvent(key_FirstOpenHomeUI);
     wh::Preferences::SetInt(key_FirstOpenHomeUI, 1);
 }

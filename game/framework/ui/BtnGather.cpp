@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "game/framework/GameHooks.h"
+#include "game/ui/home/GuideManager.h"
 
 namespace game {
 
@@ -47,10 +47,7 @@ void BtnGather::BtnEvent_Open() {
     SetShown(BtnClose.Get(), true);
     SetShown(BtnOpen.Get(), false);
     StartRoutine(ChangeBg(true));
-    if (auto& next = GameHooks::Get().NextGuideIdx)
-        next(OpenGuideIdx);
-    else
-        wh::Log::Warning("BtnGather: no tutorial to advance guide " + std::to_string(OpenGuideIdx));
+    GuideManager::Instance().NextGuideIdx(OpenGuideIdx);
 }
 
 void BtnGather::BtnEvent_Close() {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/GameHooks.h"
+#include "game/ui/home/GuideManager.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/services/GameADManager.h"
 
@@ -45,10 +46,7 @@ void IncomePopupBase::CloseAndResumeGuide() {
     UIManager::Instance().CloseGameUI(ScreenName());
     const PlayerData* data = PlayerData::Existing();
     if (!data || data->CurGuideID() != IncomeGuide) return;
-    if (const auto& open = GameHooks::Get().OpenGuide)
-        open(IncomeGuide);
-    else
-        wh::Log::Warning(ScreenName() + ": guide 7 cannot be reopened: no tutorial yet");
+    GuideManager::Instance().OpenGuide(IncomeGuide);
 }
 
 } // namespace game

@@ -13,6 +13,7 @@
 #include "game/framework/Scheduler.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/ui/UIManager.h"
+#include "game/ui/home/CommonBtnUI.h"
 
 namespace game {
 
@@ -290,7 +291,8 @@ void CoinFlyUI::OnFlyEndEffect(wh::PropType type, wh::Transform* target) {
     if (bag) {
         wh::SceneObject* package = Gobj_Package.Get();
         if (package && package->ActiveInHierarchy() && AnimPackage.Get()) AnimPackage.Get()->Play("Play");
-        // The top buttons' bag plays its own "Play" once that screen lands.
+        if (wh::Animator* topBag = CommonBtnUI::AnimPackage(); topBag && topBag->GetObject().ActiveInHierarchy())
+            topBag->Play("Play");
     }
 }
 

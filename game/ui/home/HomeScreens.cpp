@@ -3,11 +3,22 @@
 #include "game/data/DataHooks.h"
 #include "game/framework/ServiceHooks.h"
 #include "game/framework/ui/UIManager_GetUIClass.h"
+#include "game/ui/home/BGItem.h"
+#include "game/ui/home/BottomBarItem.h"
+#include "game/ui/home/BottomBarUI.h"
+#include "game/ui/home/CircleShaderController.h"
 #include "game/ui/home/CoinFlyUI.h"
+#include "game/ui/home/CommonBtnUI.h"
 #include "game/ui/home/DropItem.h"
 #include "game/ui/home/ExitUI.h"
+#include "game/ui/home/FuncUnlockItem.h"
+#include "game/ui/home/GuideData.h"
+#include "game/ui/home/GuideItem.h"
+#include "game/ui/home/GuideManager.h"
+#include "game/ui/home/GuideUI.h"
 #include "game/ui/home/HintItem.h"
 #include "game/ui/home/HintUI.h"
+#include "game/ui/home/LockItem.h"
 #include "game/ui/home/PropItem.h"
 #include "game/ui/home/PropMsgClose.h"
 #include "game/ui/home/PropMsgUI.h"
@@ -30,8 +41,21 @@ void HomeScreens::Register() {
     UIManager_GetUIClass::Register<PropMsgUI>();
     UIManager_GetUIClass::Register<CoinFlyUI>();
     UIManager_GetUIClass::Register<ResourceUI>();
-    // Where reward flights start and land; the top buttons' bag joins when
-    // that screen lands (until then an item flight raises its event only).
+    GuideData::Register();
+    GuideItem::Register();
+    CircleShaderController::Register();
+    BottomBarItem::Register();
+    LockItem::Register();
+    FuncUnlockItem::Register();
+    BGItem::Register();
+    UIManager_GetUIClass::Register<GuideUI>();
+    UIManager_GetUIClass::Register<BottomBarUI>();
+    UIManager_GetUIClass::Register<CommonBtnUI>();
+    GuideManager::RegisterEntryPoints();
+    // The shell's statics live for a run; a new session starts them afresh.
+    BottomBarUI::ResetStatics();
+    GuideUI::ResetScripts();
+    // Where reward flights start and land.
     ServiceHooks::Get().Anchor = [](FlyAnchor anchor) -> wh::Transform* {
         switch (anchor) {
         case FlyAnchor::Center:
@@ -42,6 +66,8 @@ void HomeScreens::Register() {
             return ResourceUI::GemIconTrans();
         case FlyAnchor::VitIcon:
             return ResourceUI::VitIconTrans();
+        case FlyAnchor::Package:
+            return CommonBtnUI::PackageTrans();
         case FlyAnchor::StorePackage:
             return CoinFlyUI::PackageTrans();
         default:

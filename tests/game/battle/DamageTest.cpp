@@ -8,6 +8,7 @@
 #include "game/framework/GlobalConst.h"
 #include "game/framework/MessageID.h"
 #include "game/skills/BuffBase.h"
+#include "game/ui/home/GuideManager.h"
 
 using namespace game;
 using game::test::BattleTestWorld;
@@ -99,7 +100,7 @@ TEST(UnitDamage, InvincibilityStopsDamageButNotHealingAndHealingStopsAtMaxHP) {
 
 TEST(UnitDamage, TheFirstTutorialBattleLeavesThePlayersUnitsAtOneHP) {
     BattleTestWorld w;
-    BattleHooks::Get().InFirstGuide = [] { return true; };
+    game::GuideManager::Instance().InGuide = true; // guide 0: the first battle
     PlayerGroup& mine = w.Group(GlobalConst::LAYER_PLAYER);
     PlayerGroup& theirs = w.Group(1);
     NPCUnit* own = w.Spawn(101, &mine, {0, 0, 0});
@@ -110,6 +111,11 @@ TEST(UnitDamage, TheFirstTutorialBattleLeavesThePlayersUnitsAtOneHP) {
     EXPECT_FALSE(own->IsDead());
     foe->Damage(100000, 0, &mine, own);
     EXPECT_TRUE(foe->IsDead());
+    game::GuideManager::Instance().InGuide = false;
+    NPCUnit* second = w.Spawn(101, &mine, {0, 0, 2});
+    ASSERT_TRUE(second);
+    second->Damage(100000, 1, &theirs, nullptr);
+    EXPECT_TRUE(second->IsDead()) << "outside the first guide the player's units die";
 }
 
 TEST(UnitDamage, OnlyKillsByARealRegisteredSideCutThatSidesChiefCooldowns) {

@@ -19,6 +19,9 @@
 #include "game/battle/GroupControl.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/MessageID.h"
+#include "game/data/PlayerData.h"
+#include "game/ui/home/GuideManager.h"
+#include "game/ui/home/GuideUI.h"
 
 using namespace game;
 using game::test::BattleTestWorld;
@@ -26,6 +29,17 @@ using game::test::MessageLog;
 using wh::GlobalConst;
 
 namespace {
+
+/// Whether the tutorial's first battle runs, and the step it shows.
+void InFirstGuide(bool on, int step = 0) {
+    game::GuideManager::Instance().InGuide = on;
+    if (game::PlayerData* player = game::PlayerData::Existing(); player && on) player->SetCurGuideID(0);
+    game::GuideUI::curidx = step;
+}
+/// Leaves no tutorial running for the tests after this one.
+struct NoGuideAfter {
+    ~NoGuideAfter() { InFirstGuide(false); }
+};
 
 /// Every decision the registry announces.
 struct Results {
@@ -146,7 +160,8 @@ TEST(GroupControlSpawn, ThePointsBoundTheArmiesAndTheFirstGuideStartsThePlayerOn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         Arena w(c.Points);
-        BattleHooks::Get().InFirstGuide = [&] { return c.FirstGuide; };
+        NoGuideAfter reset;
+        InFirstGuide(c.FirstGuide);
         GroupControl::ArmyList others(std::size_t(std::max(0, c.Opponents)));
         for (auto& a : others) a = Army(12);
         EXPECT_EQ(w.Registry().BronGroup(c.Opponents < 0 ? nullptr : &others, Army(11)), c.Spawned);
@@ -312,8 +327,8 @@ TEST(MatchEnd, TheFirstGuideHoldsTheEndBackUpToItsFifthStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Step);
         Sides w({0, 1, 2});
-        BattleHooks::Get().InFirstGuide = [&] { return c.FirstGuide; };
-        BattleHooks::Get().GuideStep = [&] { return c.Step; };
+        NoGuideAfter reset;
+        InFirstGuide(c.FirstGuide, c.Step);
         Results results(w.Registry());
         w.Fall(1);
         w.Fall(2);

@@ -20,10 +20,8 @@ TEST(WarExerciseHome, RunsBoutAfterBoutOnItsOwn) {
     game::WarExerciseSystem* menu = game::WarExerciseSystem::Existing();
     ASSERT_NE(menu, nullptr) << "the home scene has no menu battle";
     ASSERT_TRUE(menu->mIsInitialize());
-    EXPECT_FALSE(menu->IsShow());
     EXPECT_FALSE(menu->LocalData.Soldiers.empty()) << "the player's army has no soldier kinds";
-
-    menu->Pause(false);
+    // The home opens on its PVP tab, which shows the menu battle behind it.
     ASSERT_TRUE(menu->IsShow());
     int bouts = 0;
     game::EWarExerciseGroupState last = menu->State();

@@ -266,6 +266,8 @@ TEST(WarExerciseUnitAI, MenuBattleFightsToABoutEndOnItsOwn) {
     MenuBattle m;
     m.System->Pause(false);
     const std::vector<WarExerciseUnit*> mine = MenuBattle::Active(m.Local());
+    std::vector<std::string> sounds;
+    UnitManager::Instance().SetSoundSink([&](const std::string& name) { sounds.push_back(name); });
     bool beaten = false;
     for (int frame = 0; frame < 60 * 120 && !beaten; ++frame) {
         m.W.Step();
@@ -275,6 +277,7 @@ TEST(WarExerciseUnitAI, MenuBattleFightsToABoutEndOnItsOwn) {
     // The player's side ignores damage: it never loses a unit.
     EXPECT_EQ(MenuBattle::Active(m.Local()), mine);
     for (WarExerciseUnit* u : mine) EXPECT_FALSE(u->IsDead());
+    EXPECT_TRUE(sounds.empty()) << "the backdrop battle is silent; first sound: " << (sounds.empty() ? "" : sounds[0]);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "engine/platform/Clock.h"
 #include "game/data/TaskManager.h"
 #include "game/framework/MessageID.h"
+#include "game/framework/ServiceHooks.h"
+#include "game/ui/home/BottomBarUI.h"
 
 using game::ETaskState;
 using game::ETaskType;
@@ -385,10 +387,10 @@ TEST_F(TaskManagerTest, GoButtonsLeadToTheScreenOfTheirType) {
     };
     for (const Go& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        game::ServiceHooks::Get().BottomBarNeedOpen.clear();
+        game::BottomBarUI::needopen.clear();
         shown.clear();
         tasks.GoToTaskType(int(c.type), 11005);
-        EXPECT_EQ(game::ServiceHooks::Get().BottomBarNeedOpen, c.tab);
+        EXPECT_EQ(game::BottomBarUI::needopen, c.tab) << "no bar yet: its next show selects the tab";
         EXPECT_EQ(shown.empty() ? std::string() : shown.front(), c.screen);
     }
     EXPECT_EQ(heroFocus, 11005u);

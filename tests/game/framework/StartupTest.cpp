@@ -24,6 +24,10 @@
 #include "game/framework/Scheduler.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/StartupSequence.h"
+#include "engine/platform/Clock.h"
+#include "game/data/PlayBaseData.h"
+#include "game/data/PlayerData.h"
+#include "game/ui/economy/GotoMarketUI.h"
 #include "support/GameHarness.h"
 
 using game::GameHooks;
@@ -53,9 +57,15 @@ struct FakeManagers {
             GameType = 3;
             game::Main::Instance()->ChangeState("GameState");
         });
+        // The saved guide id, as the player data would load it.
+        StartupSequence::Bind(StartupEntry::PlayerData, [this] {
+            Calls.push_back("PlayerData.Initialize");
+            game::PlayerData* player = game::PlayerData::Instance();
+            player->baseData = std::make_shared<game::PlayBaseData>();
+            player->baseData->CurGuideID = GuideID;
+        });
         GameHooks& h = GameHooks::Get();
         h.ClearData = [this] { Calls.push_back("PlayerData.ClearData"); };
-        h.CurGuideID = [this] { return GuideID; };
         h.GameType = [this] { return GameType; };
         h.ShowUI = [this](const std::string& n, const wh::Args&) { Calls.push_back("ShowUI " + n); };
         h.CloseUI = [this](const std::string& n) { Calls.push_back("CloseUI " + n); };
@@ -167,12 +177,15 @@ TEST(Startup, RunsTheSixteenStepsInOrder) {
 TEST(Startup, UnboundManagersAreSkippedAndTheHomeIsReached) {
     GameHarness game;
     game.StepFrames(120);
-    EXPECT_TRUE(game.LogContains("GuideManager.Initialize (not built yet, skipped)", wh::LogLevel::Info));
+    EXPECT_TRUE(game.LogContains("start-up 16/16: GuideManager.Initialize", wh::LogLevel::Info));
     EXPECT_TRUE(game.LogContains("StateMachine: enter MenuState", wh::LogLevel::Info));
     ASSERT_NE(game.Main(), nullptr);
     EXPECT_TRUE(game.Main()->IsInitialized());
     EXPECT_STREQ(game.Main()->GetStateMachine().CurrentState()->Name(), "MenuState");
+    EXPECT_TRUE(game.IsShowing("BottomBarUI")) << "the home shell";
     EXPECT_FALSE(game.LogContains("", wh::LogLevel::Error));
+    // Its pages that are not built yet are named, not shown.
+    EXPECT_TRUE(game.LogContains("BottomBarUI: \"PVPUI\" is not built yet", wh::LogLevel::Warning));
 }
 
 TEST(Startup, AStepThatCannotGoOnStopsStartUpWithItsStepAndReason) {
@@ -331,24 +344,34 @@ TEST(MainLoop, TicksTheSchedulerAndAnswersTheBackKey) {
     EXPECT_EQ(onDisk.GetString("game_version"), "1.1.2");
 }
 
+// Back from the store page the rate offer opened, the rating reward is paid
+// once; a plain pause pays nothing, and once paid the offer never pays again.
 TEST(MainLoop, ResumeGrantsTheRateOfferOnlyWhenItWasOpened) {
-    for (const bool wentToMarket : {false, true}) {
-        SCOPED_TRACE(wentToMarket ? "left for the store" : "plain pause");
-        FakeManagers fakes;
-        int granted = 0;
-        GameHarnessOptions o = WithFakes(fakes, 3);
-        o.setup = [&] {
-            fakes.Install();
-            GameHooks::Get().IsGotoMarket = [&] { return wentToMarket; };
-            GameHooks::Get().SetGotoMarket = [&] { ++granted; };
-        };
-        GameHarness game{o};
-        game.StepFrames(1);
-        game.Pause();
-        EXPECT_EQ(granted, 0);
-        game.Resume();
-        EXPECT_EQ(granted, wentToMarket ? 1 : 0);
-    }
+    GameHarness game;
+    game.StepFrames(2);
+    game::PlayerData& player = *game::PlayerData::Existing();
+    const double gold = player.GoldNum();
+    game.Pause();
+    game.Resume();
+    EXPECT_EQ(player.GoldNum(), gold) << "a plain pause";
+    game.Show(game::GotoMarketUI::NAME);
+    ASSERT_TRUE(game.Tap("MiddleCanvas/GotoMarketUI/Content/BtnGotoMarket"));
+    EXPECT_TRUE(game::GotoMarketUI::IsGotoMarket);
+    game.Pause();
+    wh::Clock::Advance(3.0);
+    game.Resume();
+    EXPECT_EQ(player.GoldNum(), gold) << "back too soon to have rated";
+    game.Pause();
+    wh::Clock::Advance(4.0);
+    game.Resume();
+    EXPECT_EQ(player.GoldNum(), gold + 100000);
+    EXPECT_FALSE(game::GotoMarketUI::GetGotoMarket()) << "rated: the offer does not come back";
+    game.StepSeconds(0.2);
+    EXPECT_FALSE(game.IsShowing(game::GotoMarketUI::NAME));
+    game::GotoMarketUI::IsGotoMarket = true; // a stale flag
+    game.Pause();
+    game.Resume();
+    EXPECT_EQ(player.GoldNum(), gold + 100000);
 }
 
 TEST(FirstScene, MainAndTheUIRootSurviveSceneLoads) {

@@ -8,7 +8,7 @@
 #include "RecordingAnalytics.h"
 #include "ServicesGame.h"
 #include "engine/platform/Preferences.h"
-#include "game/framework/GameHooks.h"
+#include "game/data/PlayerData.h"
 #include "game/services/GameAnalyticManager.h"
 
 using game::GameAnalyticManager;
@@ -135,12 +135,12 @@ TEST(GameAnalyticManager, FirstOpenIsSentOncePerInstallWithThePayingFlag) {
 TEST(GameAnalyticManager, FirstOpenOfTheHomeMapWaitsForTheFirstBattle) {
     ServicesGame game;
     auto recorder = RecordingAnalytics::Install();
-    int guide = 0;
-    game::GameHooks::Get().CurGuideID = [&] { return guide; };
+    game::PlayerData& player = *game::PlayerData::Existing();
+    player.SetCurGuideID(0);
     GameAnalyticManager& a = *GameAnalyticManager::Instance();
     a.FirstOpenHomeUI();
     EXPECT_TRUE(recorder->Lines.empty()) << "not during the first battle";
-    guide = 1;
+    player.SetCurGuideID(1);
     a.FirstOpenHomeUI();
     a.FirstOpenHomeUI();
     EXPECT_EQ(recorder->Lines, std::vector<std::string>{"FirstOpenHomeUI"});

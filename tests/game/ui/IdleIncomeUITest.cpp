@@ -15,6 +15,7 @@
 #include "game/ui/daily/OnHookAwardUI.h"
 #include "game/ui/daily/OnHookQuickUI.h"
 #include "game/ui/daily/QuickGetUI.h"
+#include "game/ui/home/GuideManager.h"
 #include "support/GameHarness.h"
 
 using game::IdleIncome;
@@ -149,21 +150,18 @@ TEST(OnHookAwardUI, RateBonusRaisesRateAndQuickCollection) {
 
 // Closing during guide 7 reopens guide 7; outside it nothing is asked.
 TEST(OnHookAwardUI, CloseDuringGuideSevenReopensIt) {
-    std::vector<int> opened;
     GameHarness game;
     game.StepFrames(2);
-    game::GameHooks::Get().OpenGuide = [&](int id) { opened.push_back(id); };
     game.Show(OnHookAwardUI::NAME);
     game.Tap(Award + "BtnClose");
     game.StepSeconds(0.1);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(game::GuideManager::Instance().InGuide);
     Player().SetCurGuideID(7);
     game.Show(OnHookAwardUI::NAME);
     wh::UiTestDriver::TapAt(game.World(), {20.0f, 20.0f}); // the background
     game.StepSeconds(0.1);
     EXPECT_FALSE(game.IsShowing(OnHookAwardUI::NAME));
-    EXPECT_EQ(opened, std::vector<int>{7});
-    game::GameHooks::Get().OpenGuide = nullptr;
+    EXPECT_TRUE(game::GuideManager::Instance().InGuide) << "guide 7 opened again";
 }
 
 // Nine quick collections a day: the first free, then videos with 8 down to 1

@@ -102,7 +102,6 @@ TEST(ResourceUI, StaminaTimer) {
 TEST(ResourceUI, PublishesTheFlightAnchors) {
     GameHarness game;
     game.StepFrames(2);
-    EXPECT_EQ(game::ServiceHooks::AnchorOf(game::FlyAnchor::GoldIcon), nullptr);
     game.Show(ResourceUI::NAME);
     EXPECT_EQ(game::ServiceHooks::AnchorOf(game::FlyAnchor::Center), ResourceUI::centerTrans());
     ASSERT_NE(ResourceUI::GoldIconTrans(), nullptr);

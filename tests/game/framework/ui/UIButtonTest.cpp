@@ -11,10 +11,12 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/framework/GameHooks.h"
+#include "game/data/PlayerData.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/ui/BtnGather.h"
 #include "game/framework/ui/UIButton.h"
+#include "game/ui/home/GuideManager.h"
+#include "game/ui/home/GuideUI.h"
 #include "support/GameHarness.h"
 
 using game::BtnGather;
@@ -131,8 +133,9 @@ TEST(UIButton, HoverAndPressObserversHearPointerEdges) {
 TEST(BtnGather, FoldsAtStartUnfoldsToThePanelAndIgnoresTapsDuringTheResize) {
     GameHarness game;
     game.StepFrames(2);
-    std::vector<int> guides;
-    game::GameHooks::Get().NextGuideIdx = [&guides](int idx) { guides.push_back(idx); };
+    // The store guide (8) runs: opening the panel moves it on.
+    game::PlayerData::Existing()->SetCurGuideID(BtnGather::OpenGuideIdx);
+    game::GuideManager::Instance().InGuide = true;
 
     wh::SceneObject* canvas = game.World().Find("/UIRoot/TopCanvas");
     ASSERT_NE(canvas, nullptr);
@@ -162,7 +165,7 @@ TEST(BtnGather, FoldsAtStartUnfoldsToThePanelAndIgnoresTapsDuringTheResize) {
     open.Press();
     EXPECT_TRUE(gather->islock);
     EXPECT_TRUE(panel.ActiveSelf());
-    EXPECT_EQ(guides, std::vector<int>{BtnGather::OpenGuideIdx});
+    EXPECT_TRUE(game.IsShowing(game::GuideUI::NAME)) << "the guide's next step is shown";
     game.StepSeconds(0.1);
     gather->BtnEvent_Close(); // inside the resize: ignored
     EXPECT_TRUE(panel.ActiveSelf());
@@ -175,9 +178,7 @@ TEST(BtnGather, FoldsAtStartUnfoldsToThePanelAndIgnoresTapsDuringTheResize) {
 
     close.Press();
     gather->BtnEvent_Open(); // ignored again
-    EXPECT_EQ(guides.size(), 1u);
     game.StepSeconds(0.3);
     EXPECT_EQ(bgRect->SizeDelta(), gather->SizeClose);
     EXPECT_FALSE(panel.ActiveSelf());
-    game::GameHooks::Get().NextGuideIdx = nullptr;
 }
