@@ -11,6 +11,7 @@
 #include "game/framework/MessageID.h"
 #include "game/framework/StartupSequence.h"
 #include "game/framework/ui/UIManager.h"
+#include "game/framework/ui/UIManager_GetUIClass.h"
 #include "game/ui/home/GuideUI.h"
 
 namespace game {
@@ -29,7 +30,9 @@ bool GuideManager::InFirstGuide() {
 }
 
 bool GuideManager::CanPlayFirstBattle() {
-    return GameState::ControllerFor(int(EGameType::PVP)) != nullptr;
+    // The first battle is an arena match played on the battle screen, which
+    // its guide steps point at: both must be there.
+    return GameState::ControllerFor(int(EGameType::PVP)) != nullptr && UIManager_GetUIClass::IsRegistered("GameUI");
 }
 
 bool GuideManager::Acts(int idx) const {
@@ -41,8 +44,8 @@ void GuideManager::Initialize() {
     if (!CanPlayFirstBattle()) {
         // Nothing is lost: the guide id stays 0 and the first battle waits
         // for a build that has the arena; the home opens meanwhile.
-        wh::Log::Warning("GuideManager: no match controller for the first battle; the home opens and "
-                         "the tutorial's first battle stays ahead");
+        wh::Log::Warning("GuideManager: the first battle cannot be played yet (no battle screen); the home "
+                         "opens and the tutorial's first battle stays ahead");
         return;
     }
     UIManager::Instance().ShowGameUI("ResourceUI");

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/GameHarness.h"
+#include "PastTheTutorial.h"
 #include "engine/core/Time.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/FogofwarSystem.h"
@@ -42,12 +42,7 @@ public:
         }
         return done();
     }
-    static GameHarnessOptions Options() {
-        GameHarnessOptions o;
-        o.seed = 3;
-        return o;
-    }
-    GameHarness Game{Options()};
+    GameHarness Game{test::PastTheTutorial(3)};
     PlayerData* Player = nullptr;
     PVPLevel& Level = PVPLevel::Instance();
 };
