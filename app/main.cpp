@@ -21,6 +21,7 @@
 #if WARHOST_WINDOWED
 #include "engine/host/windowed/WindowHost.h"
 #endif
+#include "game/battle/ArenaSimulation.h"
 #include "game/framework/GameStart.h"
 #include "game/framework/Main.h"
 #include "game/framework/Singletons.h"
@@ -75,7 +76,8 @@ int main(int argc, char** argv) {
     std::string logLevel = "error";
     std::string size = "540x960";
     std::uint64_t seed = 0;
-    std::string dataDir, assetsDir, screenshot, showScreen;
+    std::string dataDir, assetsDir, screenshot, showScreen, simulate, battle;
+    int matches = 1;
     app.add_flag("--headless", headless, "run without a window (the default when there is no display)");
     app.add_option("--frames", config.Frames, "stop after N frames (default: no limit)");
     app.add_option("--seconds", config.Seconds, "stop after S seconds of game time (default: no limit)");
@@ -94,6 +96,10 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", screenshot, "write a PNG of the last frame (window only)");
     app.add_option("--show-screen", showScreen,
                    "developer: show this screen once the game is up, e.g. TestUI");
+    app.add_option("--simulate", simulate,
+                   "play whole matches headless as fast as possible and print one result line each: pvp");
+    app.add_option("--matches", matches, "with --simulate: how many matches, seeds S, S+1, ... (default 1)");
+    app.add_option("--battle", battle, "developer: enter a battle once the game is up: pvp");
     app.add_option("--device", config.DeviceOptions,
                    "outcome of a device stand-in, section.key=value (repeatable; see device.json)");
     try {
@@ -119,6 +125,12 @@ int main(int argc, char** argv) {
         std::string error;
         if (!probe.ApplyOption(option, error)) return UsageError(error);
     }
+    if (!simulate.empty() && simulate != "pvp")
+        return UsageError(simulate == "pve" ? "--simulate pve: the chapter level cannot be simulated yet; use pvp"
+                                            : "--simulate wants pvp, not '" + simulate + "'");
+    if (!battle.empty() && battle != "pvp") return UsageError("--battle wants pvp, not '" + battle + "'");
+    if (simulate.empty() && matches != 1) return UsageError("--matches needs --simulate pvp");
+    if (matches < 1) return UsageError("--matches wants a count of at least 1");
     game::RegisterGameComponents();
     if (!showScreen.empty() && !game::UIManager_GetUIClass::IsRegistered(showScreen))
         return UsageError("--show-screen: no screen named '" + showScreen +
@@ -133,7 +145,9 @@ int main(int argc, char** argv) {
     const auto boot = [&](wh::World& w) {
         game::StartGame(w, {.LogFilter = config.Level});
         if (!showScreen.empty()) game::UIManager::ShowWhenReady(w, showScreen);
+        if (!battle.empty()) game::ArenaSimulation::EnterWhenReady(w);
     };
+    if (!simulate.empty()) config.Headless = true; // a simulation draws nothing
 #if WARHOST_WINDOWED
     if (!config.Headless && !wh::WindowHost::DisplayAvailable()) {
         wh::Log::Warning("no display; running headless");
@@ -160,9 +174,12 @@ int main(int argc, char** argv) {
             // and the run keeps the game's own pace instead of spinning a core.
             config.Announce = true;
             config.RealTimePace = config.Frames < 0 && config.Seconds < 0;
-            // Once the arena match can be simulated, the headless entry for
-            // "--simulate pvp|pve" goes here, before the open-ended run.
-            status = wh::HeadlessHost::Run(world, config, boot);
+            if (!simulate.empty()) {
+                // Each match is a fresh game of its own; without --seed the seeds start at 1.
+                status = game::ArenaSimulation::Run(config, config.Seed.value_or(1), matches, stdout);
+            } else {
+                status = wh::HeadlessHost::Run(world, config, boot);
+            }
         }
     }
     // The managers (and the screens the screen manager keeps) go before the

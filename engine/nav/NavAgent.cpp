@@ -41,8 +41,14 @@ void NavAgent::SetAvoidanceQuality(int level) {
 
 void NavAgent::PushParams() {
     if (!Crowd_) return;
-    const auto p = NavCrowd::AgentParams(Radius_, Height_, Speed_, Acceleration_, AvoidanceQuality_);
+    const auto p = NavCrowd::AgentParams(Radius_, Height_, Speed_, Acceleration_, EffectiveQuality());
     Crowd_->Detour().updateAgentParameters(Slot_, &p);
+}
+
+void NavAgent::RefreshIdle() {
+    if (!Crowd_ || Idle() == IdleParams_) return;
+    IdleParams_ = Idle();
+    PushParams();
 }
 
 void NavAgent::RequestTarget() {
@@ -75,6 +81,7 @@ bool NavAgent::SetDestination(const glm::vec3& target, float searchRange) {
     Arrived_ = false;
     Remaining_ = glm::distance(NextPosition(), Destination_);
     RequestTarget();
+    RefreshIdle();
     return true;
 }
 
@@ -88,6 +95,7 @@ void NavAgent::ResetPath() {
         const float zero[3] = {0, 0, 0};
         Crowd_->Detour().requestMoveVelocity(Slot_, zero);
     }
+    RefreshIdle();
 }
 
 void NavAgent::SetStopped(bool stopped) {
@@ -100,6 +108,7 @@ void NavAgent::SetStopped(bool stopped) {
         const float zero[3] = {0, 0, 0};
         Crowd_->Detour().requestMoveVelocity(Slot_, zero);
     }
+    RefreshIdle();
 }
 
 bool NavAgent::Warp(const glm::vec3& position, float searchRange) {

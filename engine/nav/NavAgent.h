@@ -90,6 +90,13 @@ private:
     friend class NavSystem;
     void PushParams();
     void RequestTarget();
+    /// Avoidance is planned only while the agent heads somewhere: one that
+    /// stands (no destination, stopped or arrived) is steered by nobody, and
+    /// the crowd still pushes it aside when another walks into it.
+    bool Idle() const { return !HasDestination_ || Stopped_ || Arrived_; }
+    int EffectiveQuality() const { return IdleParams_ ? 0 : AvoidanceQuality_; }
+    /// Pushes the parameters again when the agent started or stopped heading somewhere.
+    void RefreshIdle();
 
     float Speed_ = 3.5f;
     float Acceleration_ = 8.0f;
@@ -112,6 +119,7 @@ private:
     float DestinationSearch_ = DestinationRange; ///< world units the destination was snapped within
     bool Stopped_ = false;
     bool Arrived_ = false;
+    bool IdleParams_ = false; ///< the crowd has this agent's standing parameters
     glm::vec3 Velocity_{0.0f};
     float Remaining_ = 0.0f;
     glm::vec3 LastWritten_{0.0f}; ///< position the agent last gave its transform

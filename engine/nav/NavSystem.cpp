@@ -250,8 +250,10 @@ bool NavSystem::Place(NavAgent& agent, float range) {
         }
         RestartCrowd(*nav, nav->Crowd->Capacity() * 2);
     }
+    agent.Arrived_ = false;
+    agent.IdleParams_ = agent.Idle();
     const auto params = NavCrowd::AgentParams(agent.Radius_, agent.Height_, agent.Speed_, agent.Acceleration_,
-                                              agent.AvoidanceQuality_);
+                                              agent.EffectiveQuality());
     const int slot = nav->Crowd->Add(hit.Position, params);
     if (slot < 0) return false;
     agent.Crowd_ = nav->Crowd.get();
@@ -261,6 +263,7 @@ bool NavSystem::Place(NavAgent& agent, float range) {
     if (agent.UpdatePosition_) t.SetPosition(hit.Position);
     agent.LastWritten_ = t.Position();
     if (agent.HasDestination_) agent.RequestTarget();
+    agent.RefreshIdle();
     return true;
 }
 
@@ -315,11 +318,13 @@ void NavSystem::Advance(NavAgent& agent, float dt) {
         agent.Arrived_ = true;
         const float zero[3] = {0, 0, 0};
         agent.Crowd_->Detour().requestMoveVelocity(agent.Slot_, zero);
+        agent.RefreshIdle();
     } else if (agent.Arrived_ && !agent.Stopped_ &&
                agent.Remaining_ > agent.StoppingDistance_ + std::max(agent.Radius_, 0.1f)) {
         // Pushed well away from where it stopped: walk back.
         agent.Arrived_ = false;
         agent.RequestTarget();
+        agent.RefreshIdle();
     }
 }
 

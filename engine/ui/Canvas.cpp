@@ -3,14 +3,40 @@
 #include <cmath>
 
 #include "engine/core/FieldReader.h"
+#include "engine/core/PerWorldList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
 namespace wh {
 
+namespace {
+PerWorldList<Canvas>& Listed() {
+    static PerWorldList<Canvas> list;
+    return list;
+}
+} // namespace
+
 void Canvas::Awake() {
     Rect();
+}
+
+Canvas::~Canvas() {
+    if (Listed_) Listed().Remove(*this);
+}
+
+void Canvas::OnEnable() {
+    Listed_ = &GetObject().GetWorld();
+    Listed().Add(*Listed_, *this);
+}
+
+void Canvas::OnDisable() {
+    if (Listed_) Listed().Remove(*this);
+    Listed_ = nullptr;
+}
+
+std::vector<Canvas*> Canvas::EnabledCanvases(const World& world) {
+    return Listed().Items(world);
 }
 
 RectTransform& Canvas::Rect() {

@@ -11,6 +11,7 @@
 // last sibling is drawn on top and is hit first. A nested canvas draws in
 // place unless it overrides sorting, when it sorts with the root canvases.
 #include <cstdint>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -21,6 +22,7 @@
 namespace wh {
 
 class RectTransform;
+class World;
 
 enum class CanvasRenderMode : std::uint8_t { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 enum class CanvasScaleMode : std::uint8_t { ConstantPixelSize, ScaleWithScreenSize };
@@ -60,7 +62,14 @@ public:
     LayoutState& LayoutCache() { return Layout_; }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void LoadFields(FieldReader& fields) override;
+
+    /// The enabled canvases of `world` (active in the hierarchy), in the order
+    /// they were enabled: the layout pass visits these instead of every object.
+    static std::vector<Canvas*> EnabledCanvases(const World& world);
+    ~Canvas() override;
 
 private:
     float ComputedScale(glm::vec2 screenSize) const;
@@ -70,6 +79,7 @@ private:
     ObjectHandle CameraHandle_;
     bool CameraTracked_ = false;
     LayoutState Layout_;
+    World* Listed_ = nullptr;
 };
 
 } // namespace wh

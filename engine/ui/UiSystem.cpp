@@ -32,12 +32,11 @@ UiSystem::~UiSystem() {
 }
 
 void UiSystem::Refresh() {
+    // The enabled canvases, not a walk over every object: a battle holds
+    // hundreds of unit objects and none of them is a canvas.
     std::vector<Ref<Canvas>> roots;
-    World_->VisitAll(false, [&](const SceneObject& o) {
-        for (Canvas* c : o.GetComponents<Canvas>())
-            if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.emplace_back(c);
-        return true;
-    });
+    for (Canvas* c : Canvas::EnabledCanvases(*World_))
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.emplace_back(c);
     const glm::vec2 screen = Screen::Size();
     for (auto& ref : roots)
         if (Canvas* c = ref.Get()) {

@@ -26,6 +26,8 @@
 #include "game/battle/WarExerciseSystem.h"
 #include "game/battle/WarExerciseUnit.h"
 #include "game/battle/WarExerciseUnitAI.h"
+#include "game/battle/CameraControl.h"
+#include "game/battle/RoleSpawner.h"
 
 namespace game {
 
@@ -60,6 +62,8 @@ void RegisterBattleComponents() {
     RegisterOnce<WarExerciseUnitAI>("WarExerciseUnitAI");
     RegisterOnce<WarExerciseGroup>("WarExerciseGroup");
     RegisterOnce<WarExerciseSystem>("WarExerciseSystem");
+    RegisterOnce<CameraControl>("CameraControl");
+    RegisterOnce<RoleSpawner>("RoleSpawner");
     if (!wh::StateBehaviour::Contains(PlayEvent::TypeName))
         wh::StateBehaviour::Register<PlayEvent>(PlayEvent::TypeName);
 }

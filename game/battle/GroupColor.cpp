@@ -1,7 +1,6 @@
 #include "game/battle/GroupColor.h"
 
 #include "engine/core/FieldReader.h"
-#include "game/data/DataHooks.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/GlobalConst.h"
 
@@ -45,14 +44,6 @@ void GroupColor::LoadFields(wh::FieldReader& fields) {
 
 void GroupColor::Init() {
     if (GroupColor_Msg.size() < GroupColor_Other.size()) GroupColor_Msg = GroupColor_Other;
-    DataHooks::Get().GroupColorSelf = [] {
-        const GroupColor* palette = Instance();
-        return palette ? palette->GroupColor_Self() : glm::vec4(1.0f);
-    };
-    DataHooks::Get().GroupColorMsgSelf = [] {
-        const GroupColor* palette = Instance();
-        return palette ? palette->GroupColorMsg_Self() : glm::vec4(1.0f);
-    };
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "game/battle/BattleHooks.h"
 #include "game/battle/GroupControl.h"
 #include "game/battle/PlayerGroup.h"
+#include "game/battle/RoleSpawner.h"
 #include "game/data/DataHooks.h"
 #include "game/data/EGameType.h"
 #include "game/data/TaskState.h"
@@ -68,8 +69,8 @@ void GroupControl::GroupAKillGroupB(PlayerGroup* killer, PlayerGroup& die) {
     }
     if (GameType() == int(EGameType::PVP)) {
         const int reward = KillRewardCount(die.MaxSoldierNum());
-        if (const auto& spawn = BattleHooks::Get().CreateSoldierForGroup)
-            spawn(reward, *killer);
+        if (RoleSpawner* spawner = RoleSpawner::Instance())
+            spawner->CreateSoldierForGroup(reward, *killer);
         else
             wh::Log::Error("GroupControl: no soldier spawner: the " + std::to_string(reward) +
                            " reward soldiers of " + killer->GetObject().Name() + " are not given");

@@ -16,6 +16,7 @@
 #include "game/battle/EmbattlePoint.h"
 #include "game/battle/GroupColor.h"
 #include "game/battle/NPCUnit.h"
+#include "game/battle/RoleSpawner.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/PlayerUnit.h"
 #include "game/data/EGameType.h"
@@ -301,7 +302,7 @@ const std::vector<NPCUnit*>& GroupControl::GetAllPlayer(int layer) {
 
 void GroupControl::OnPause(bool isPause) {
     _ispause = isPause;
-    if (const auto& spawner = BattleHooks::Get().PauseSpawner) spawner(isPause);
+    if (RoleSpawner* spawner = RoleSpawner::Instance()) spawner->_isPause = isPause;
     for (PlayerGroup* g : GetAllGroup()) g->OnPasue(isPause);
 }
 

@@ -7,6 +7,7 @@
 #include "game/battle/BattleEventData.h"
 #include "game/battle/BattleHooks.h"
 #include "game/battle/BubbleManager.h"
+#include "game/battle/RoleSpawner.h"
 #include "game/battle/EffectTint.h"
 #include "game/battle/GroupControl.h"
 #include "game/battle/HP.h"
@@ -112,7 +113,7 @@ void NPCUnit::Dead() {
         }
     }
     selfGroup.Reset();
-    if (const auto& spawner = BattleHooks::Get().RemoveSoldier) spawner(*this);
+    if (RoleSpawner* spawner = RoleSpawner::Instance()) spawner->RemoveSoldier(*this);
 }
 
 void NPCUnit::LeaveBattle() {
@@ -127,7 +128,7 @@ void NPCUnit::LeaveBattle() {
     ExitAllBuff();
     if (HPProItem* bar = HpPro.Get()) HP::DesHPPro(bar);
     HpPro.Reset();
-    if (const auto& spawner = BattleHooks::Get().RemoveSoldier) spawner(*this);
+    if (RoleSpawner* spawner = RoleSpawner::Instance()) spawner->RemoveSoldier(*this);
 }
 
 } // namespace game

@@ -48,6 +48,7 @@ template <class T> T* UnitManager::Create(const std::string& model, wh::Transfor
         return nullptr;
     }
     unit->NewLife();
+    ++Created_;
     return unit;
 }
 

@@ -40,6 +40,8 @@ public:
     /// Live units in creation order (entries of earlier lives read as none until removed).
     const std::vector<UnitHandle>& mUnits() const { return _units; }
     PlayerUnit* LocalPlayer() const;
+    /// Chiefs and soldiers created so far in the run (skill objects not counted).
+    std::uint64_t CreatedCount() const { return Created_; }
 
     /// A chief from "Role/{row.Model}" under `parent`; null (logged) when the model is missing or
     /// has no PlayerUnit.
@@ -91,6 +93,7 @@ private:
     std::function<void(const std::string&)> SoundSink_;
     std::deque<std::vector<UnitHandle>> Snapshots_; ///< one buffer per nesting depth, reused; never moves
     int SnapshotDepth_ = 0;
+    std::uint64_t Created_ = 0;
 };
 
 } // namespace game

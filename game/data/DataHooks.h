@@ -1,15 +1,13 @@
 #pragma once
 // Calls the player data makes into managers that live elsewhere: task
-// counting, red-point recounts, analytics, the resource bar's fly-in delay
-// and the army palette. The owners of those managers set the entries from
+// counting, red-point recounts, analytics and the resource bar's fly-in
+// delay. The owners of those managers set the entries from
 // their registration functions; the player data never includes them, so an
 // operation here works (and is testable) before those managers exist.
 //
 // An entry that is not set is skipped; a getter answers its documented default.
 #include <cstdint>
 #include <functional>
-
-#include <glm/vec4.hpp>
 
 #include "game/data/TaskState.h"
 
@@ -31,9 +29,6 @@ struct DataHooks {
 
     /// ResourceUI.AnimatorDelayTime: seconds the rank tip waits; unset: 0.
     std::function<float()> ResourceAnimatorDelayTime;
-    /// GroupColor.GroupColor_Self and GroupColorMsg_Self; unset: the army keeps its colours.
-    std::function<glm::vec4()> GroupColorSelf;
-    std::function<glm::vec4()> GroupColorMsgSelf;
     /// CommonFunction.ShowFlyGold from the resource bar's centre (developer gold only).
     std::function<void(std::int64_t amount)> ShowFlyGold;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/battle/GroupColor.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/data/DataHooks.h"
 #include "game/data/PlayerData.h"
@@ -149,8 +150,10 @@ std::shared_ptr<wh::GroupData> PlayerData::GetSelfGroupData() {
     army.ChiefProps = props;
 
     army.GroupName = CommonFunction::GetConstString(79);
-    if (const auto& color = DataHooks::Get().GroupColorSelf) army.GroupColor = color();
-    if (const auto& color = DataHooks::Get().GroupColorMsgSelf) army.GroupColor_MSG = color();
+    if (const GroupColor* palette = GroupColor::Instance()) {
+        army.GroupColor = palette->GroupColor_Self();
+        army.GroupColor_MSG = palette->GroupColorMsg_Self();
+    }
 
     // Soldiers: every soldier kind of the unit table, in table order.
     if (army.SoldierData)

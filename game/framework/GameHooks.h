@@ -14,8 +14,6 @@
 
 namespace game {
 
-class LevelInterface;
-
 struct GameHooks {
     // Screens (UIManager).
     std::function<void(const std::string& name, const wh::Args& args)> ShowUI;
@@ -27,9 +25,6 @@ struct GameHooks {
     std::function<int()> GameType;   ///< EGameType of the next battle; unset: 0
 
 
-    /// The match controller for a game type (1 level, 2 endless, 3 PVP)
-    /// after its Enter call, or null for any other type.
-    std::function<LevelInterface*(int gameType)> EnterGamePlay;
 
     /// The table in use.
     static GameHooks& Get();

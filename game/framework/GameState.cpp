@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/battle/PVPLevel.h"
+#include "game/data/EGameType.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/LevelInterface.h"
 #include "game/framework/SoundManager.h"
@@ -33,9 +35,17 @@ void GameState::EnterGamePlay() {
         wh::Log::Error("GameState: game type " + std::to_string(type) + " has no match controller");
         return;
     }
-    if (!hooks.EnterGamePlay) return;
-    _LevelInterface = hooks.EnterGamePlay(type);
+    _LevelInterface = Chooser_ ? Chooser_(type) : ControllerFor(type);
+    if (!_LevelInterface)
+        wh::Log::Error("GameState: the match controller of game type " + std::to_string(type) + " is not built yet");
     Running_ = _LevelInterface;
+}
+
+LevelInterface* GameState::ControllerFor(int gameType) {
+    switch (static_cast<EGameType>(gameType)) {
+    case EGameType::PVP: return &PVPLevel::Instance();
+    default: return nullptr; // the chapter level and the endless level come later
+    }
 }
 
 void GameState::Enter() {

@@ -1,5 +1,7 @@
 #pragma once
 // One battle, run by the match controller that the game type picks.
+#include <functional>
+
 #include "game/framework/State.h"
 
 namespace game {
@@ -8,6 +10,15 @@ class LevelInterface;
 
 class GameState : public State {
 public:
+    /// Picks the match controller of a game type; null for a type without one.
+    using ControllerChooser = std::function<LevelInterface*(int gameType)>;
+
+    /// The game's own controllers: the arena match for PVP. `chooser` replaces
+    /// them (a test's stand-in match).
+    explicit GameState(ControllerChooser chooser = {}) : Chooser_(std::move(chooser)) {}
+    /// The controller the game runs for a game type (1 level, 2 endless, 3 PVP), or null.
+    static LevelInterface* ControllerFor(int gameType);
+
     static const char* StateName() { return "GameState"; }
     const char* Name() const override { return StateName(); }
 
@@ -31,6 +42,7 @@ private:
     /// Forgets the controller; it stops being the running one when it was.
     void DropController();
 
+    ControllerChooser Chooser_;
     LevelInterface* _LevelInterface = nullptr; ///< owned by the battle (a singleton controller)
     static inline LevelInterface* Running_ = nullptr;
 };

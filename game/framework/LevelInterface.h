@@ -25,10 +25,15 @@ public:
 
     /// GameState has entered: start loading the match.
     virtual void OnLoad() = 0;
+    /// The level scene is loaded and active (the scene loader's completion).
+    virtual void OnEnterLevel() {}
     /// Once per frame while GameState is current.
     virtual void OnUpdate() = 0;
     /// GameState is being left: tear the match down.
     virtual void OnExitLevel() = 0;
+    /// The battle screen's pause and continue buttons, and the tutorial.
+    virtual void OnPause() {}
+    virtual void OnResume() {}
     /// The match's phase; skills and buffs stop acting once it is won or lost.
     virtual EGamePlayState PlayState() const = 0;
 };

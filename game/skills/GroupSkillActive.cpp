@@ -8,6 +8,7 @@
 #include "game/battle/BattleHooks.h"
 #include "game/battle/NPCUnit.h"
 #include "game/battle/PlayerGroup.h"
+#include "game/battle/RoleSpawner.h"
 #include "game/battle/UnitManager.h"
 #include "game/framework/CommonFunction.h"
 
@@ -122,13 +123,14 @@ bool GroupSkillHellFire::Start() {
 void GroupSkillHellFire::Execute() {
     GroupSkillBase::Execute();
     if (!_target.Exists()) return;
-    const auto& spawn = BattleHooks::Get().CreateSoldierForType;
-    if (!spawn) {
+    RoleSpawner* spawner = RoleSpawner::Instance();
+    if (!spawner) {
         BattleHooks::ReportOnce("no soldier spawner: a Hellfire cast summons nobody");
         return;
     }
-    NPCUnit* soldier = spawn(static_cast<std::uint32_t>(Whole(mSkillLevelData->Value)),
-                             Whole(mSkillLevelData->Value2), TargetTransform(_target), _attackerLayer);
+    NPCUnit* soldier =
+        spawner->CreateSoldierForType(static_cast<std::uint32_t>(Whole(mSkillLevelData->Value)),
+                                      Whole(mSkillLevelData->Value2), TargetTransform(_target), _attackerLayer);
     _unit = UnitHandle(soldier);
     if (!soldier) return;
     // Its effects go where the soldier came.
@@ -164,12 +166,12 @@ void GroupSkillUnderWorldSoldier::Enter() {
 
 void GroupSkillUnderWorldSoldier::Execute() {
     GroupSkillBase::Execute();
-    const auto& spawn = BattleHooks::Get().CreateSoldierForGroupIdx;
-    if (!spawn) {
+    RoleSpawner* spawner = RoleSpawner::Instance();
+    if (!spawner) {
         BattleHooks::ReportOnce("no soldier spawner: an UnderWorldSoldier cast summons nobody");
         return;
     }
-    spawn(Whole(mSkillLevelData->Value), TargetTransform(_target));
+    spawner->CreateSoldierForGroupIdx(Whole(mSkillLevelData->Value), TargetTransform(_target));
 }
 
 } // namespace game

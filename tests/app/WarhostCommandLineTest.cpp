@@ -216,6 +216,11 @@ TEST(WarhostExit, HeadlessUsageErrorsAndFailures) {
             {"unknown screen", With({"--headless", "--show-screen", "NoSuchUI"}), 2, "screens: TestUI"},
             {"screenshot headless", With({"--headless", "--screenshot", "{scratch}/shot.png"}), 2, "window"},
             {"start-up stops", With({"--headless", "--assets", "{scratch}/broken"}), 1, ""},
+            {"a simulation of the chapter level", With({"--headless", "--simulate", "pve"}), 2, "pve"},
+            {"an unknown simulation", With({"--headless", "--simulate", "chess"}), 2, "chess"},
+            {"matches without a simulation", With({"--headless", "--matches", "3"}), 2, "--matches"},
+            {"no matches", With({"--headless", "--simulate", "pvp", "--matches", "0"}), 2, "--matches"},
+            {"an unknown battle", With({"--headless", "--battle", "chess"}), 2, "--battle"},
         },
         "");
 }
@@ -335,6 +340,38 @@ TEST(WarhostRun, TheSameSeedAndClockWriteTheSameSaves) {
     EXPECT_EQ(first, second);
     // The control: the clock reaches the save, so a run with another one differs.
     EXPECT_NE(first.at("PlayBaseData.dat"), later.at("PlayBaseData.dat"));
+}
+
+TEST(WarhostSimulate, TwoProcessesPlayTheSameMatchFromTheSameSeedAndAnotherFromAnother) {
+    Scratch scratch;
+    const auto run = [&](const std::string& name, std::vector<std::string> extra) {
+        std::vector<std::string> args = {"--headless", "--simulate", "pvp", "--seed", "5", "--clock",
+                                         "2026-03-01T08:00:00", "--data-dir", (scratch.Root() / name).string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const Outcome r = RunWarhost(args, "", scratch.Root());
+        EXPECT_EQ(r.Status, 0) << r.Err;
+        return Lines(r.Out);
+    };
+    const std::vector<std::string> two = run("a", {"--matches", "2"});
+    const std::vector<std::string> one = run("b", {});
+    ASSERT_EQ(two.size(), 2u);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0], two[0]) << "the same seed in another process";
+    const auto field = [](const std::string& line, const std::string& key) {
+        const auto at = line.find(key + "=");
+        if (at == std::string::npos) return std::string();
+        const auto end = line.find(' ', at);
+        return line.substr(at + key.size() + 1, end == std::string::npos ? std::string::npos : end - at - key.size() - 1);
+    };
+    EXPECT_EQ(field(two[0], "seed"), "5");
+    EXPECT_EQ(field(two[1], "seed"), "6");
+    for (const std::string& line : two) {
+        for (const char* key : {"placing", "won", "winner", "seconds", "units", "kills"})
+            EXPECT_FALSE(field(line, key).empty()) << key << " in " << line;
+        EXPECT_EQ(field(line, "digest").size(), 16u) << line;
+        EXPECT_EQ(line.find("finished=0"), std::string::npos) << line;
+    }
+    EXPECT_NE(field(two[0], "digest"), field(two[1], "digest"));
 }
 
 } // namespace

@@ -5,11 +5,13 @@
 #include "engine/core/Log.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/GameHooks.h"
+#include "game/framework/GameState.h"
 #include "game/framework/Main.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
 #include "game/framework/StartupSequence.h"
 #include "game/framework/ui/UIManager.h"
+#include "game/framework/ui/UIManager_GetUIClass.h"
 #include "game/ui/home/GuideUI.h"
 
 namespace game {
@@ -28,7 +30,9 @@ bool GuideManager::InFirstGuide() {
 }
 
 bool GuideManager::CanPlayFirstBattle() {
-    return static_cast<bool>(GameHooks::Get().EnterGamePlay);
+    // The first battle is an arena match played on the battle screen, which
+    // its guide steps point at: both must be there.
+    return GameState::ControllerFor(int(EGameType::PVP)) != nullptr && UIManager_GetUIClass::IsRegistered("GameUI");
 }
 
 bool GuideManager::Acts(int idx) const {
@@ -40,8 +44,8 @@ void GuideManager::Initialize() {
     if (!CanPlayFirstBattle()) {
         // Nothing is lost: the guide id stays 0 and the first battle waits
         // for a build that has the arena; the home opens meanwhile.
-        wh::Log::Warning("GuideManager: no match controller for the first battle; the home opens and "
-                         "the tutorial's first battle stays ahead");
+        wh::Log::Warning("GuideManager: the first battle cannot be played yet (no battle screen); the home "
+                         "opens and the tutorial's first battle stays ahead");
         return;
     }
     UIManager::Instance().ShowGameUI("ResourceUI");

@@ -30,8 +30,7 @@ TEST(Army, InTheArenaAnArmyFallsWithItsChiefAndTakesItsSoldiersElsewhereItLivesT
         SCOPED_TRACE(int(type));
         BattleTestWorld w;
         w.SetGameType(type);
-        int rewards = 0;
-        BattleHooks::Get().CreateSoldierForGroup = [&](int, PlayerGroup&) { ++rewards; };
+        RoleSpawner& spawner = w.Spawner();
         PlayerGroup& killers = w.RegisteredGroup(2);
         NPCUnit* killer = w.Spawn(101, &killers, {5, 0, 0});
         PlayerGroup& g = w.RegisteredGroup(1);
@@ -53,7 +52,7 @@ TEST(Army, InTheArenaAnArmyFallsWithItsChiefAndTakesItsSoldiersElsewhereItLivesT
         // The zone's kill credits nobody, and a later blow on what is left
         // of the army credits nobody either.
         EXPECT_EQ(killers.KillNum(), arena ? 0 : 1);
-        EXPECT_EQ(rewards, 0) << "kill rewards come in the arena only, and none for a zone kill";
+        EXPECT_EQ(spawner.mRoleCount(), 0) << "kill rewards come in the arena only, and none for a zone kill";
         EXPECT_EQ(w.Registry().DeadCount(), 1u) << "a dead army is settled once";
         EXPECT_EQ(g.MaxSoldierNum(), 2) << "the peak is kept after losses";
     }

@@ -31,6 +31,7 @@
 #include "game/battle/HP.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/PlayerUnit.h"
+#include "game/battle/RoleSpawner.h"
 #include "game/battle/UnitCharacter.h"
 #include "game/battle/UnitManager.h"
 #include "game/data/EGameType.h"
@@ -115,6 +116,8 @@ public:
     }
     ~BattleTestWorld() {
         if (GroupControl* registry = GroupControl::Existing()) registry->ClearGroup();
+        if (Spawner_) Spawner_->ClearAllFreedom();
+        RoleSpawner::ResetStatics();
         UnitManager::Instance().ClearAllUnit();
         BattleHooks::Reset();
         BuffFactory::Reset();
@@ -145,6 +148,15 @@ public:
 
     /// The battle registry of this world.
     GroupControl& Registry() { return *GroupControl::Instance(); }
+    /// The neutral-soldier spawner, making the shipped soldier kinds (the
+    /// reward soldiers of kills come from it).
+    RoleSpawner& Spawner() {
+        if (!Spawner_) {
+            Spawner_ = World.CreateObject("RoleSpawner").AddComponent<RoleSpawner>();
+            RoleSpawner::InitAllNpcType({101, 102, 103, 104, 105}, {});
+        }
+        return *Spawner_;
+    }
     /// A group on `layer` that the registry counts as an army of the match.
     PlayerGroup& RegisteredGroup(int layer, const GroupControl::SkillLevels& skills = {}) {
         PlayerGroup& g = Group(layer);
@@ -203,6 +215,7 @@ public:
 private:
     std::filesystem::path PreviousRoot_;
     int Groups_ = 0;
+    RoleSpawner* Spawner_ = nullptr;
 };
 
 } // namespace game::test

@@ -39,7 +39,7 @@ template <class Config> struct TableSwap {
 class BubbleFixture : public ::testing::Test {
 protected:
     RunningMatch Match;
-    GameState Battle;
+    GameState Battle{[this](int) -> LevelInterface* { return &Match; }};
     BattleTestWorld W;
     wh::ConfigManager& Tables = wh::ConfigManager::Instance();
     TableSwap<wh::BubbleFunnyDataConfig> Funny{Tables.BubbleFunnyData};
@@ -55,7 +55,6 @@ protected:
     void SetUp() override {
         ASSERT_NE(PlayerData::Instance(), nullptr);
         PlayerData::Instance()->GameType = EGameType::PVP;
-        GameHooks::Get().EnterGamePlay = [this](int) -> LevelInterface* { return &Match; };
         Battle.OnLoad();
         Mine = &W.RegisteredGroup(wh::GlobalConst::LAYER_PLAYER);
         Theirs = &W.RegisteredGroup(wh::GlobalConst::LAYER_ENEMY);
@@ -69,7 +68,6 @@ protected:
     }
     void TearDown() override {
         Battle.Exit();
-        GameHooks::Get().EnterGamePlay = {};
     }
 
     void AddFunny(std::uint32_t id, std::string npc = "") {

@@ -212,8 +212,7 @@ TEST(UnitDamage, AChiefsCombatCountsItsSharesASoldiersDoesNot) {
 
 TEST(UnitDamage, TheLastUnitOfAGroupCreditsItsKiller) {
     BattleTestWorld w;
-    std::vector<std::pair<int, PlayerGroup*>> rewards;
-    BattleHooks::Get().CreateSoldierForGroup = [&](int n, PlayerGroup& g) { rewards.emplace_back(n, &g); };
+    RoleSpawner& spawner = w.Spawner();
     PlayerGroup& winners = w.RegisteredGroup(1);
     PlayerGroup& losers = w.RegisteredGroup(2);
     NPCUnit* killer = w.Spawn(101, &winners, {0, 0, 0});
@@ -227,8 +226,8 @@ TEST(UnitDamage, TheLastUnitOfAGroupCreditsItsKiller) {
     chief->Damage(100000, 1, &winners, killer);
     EXPECT_TRUE(losers.IsDie());
     EXPECT_EQ(winners.KillNum(), 1);
-    ASSERT_EQ(rewards.size(), 1u);
-    EXPECT_EQ(rewards[0], std::make_pair(1, &winners)) << "a peak of 2 gives trunc(1.2) = 1";
+    EXPECT_EQ(spawner.mRoleCount(), 1) << "a peak of 2 gives trunc(1.2) = 1";
+    EXPECT_EQ(winners.UnitCount(), 2) << "the reward soldier joins the killer";
     chief->Damage(100000, 1, &winners, killer);
     EXPECT_EQ(winners.KillNum(), 1) << "a dead unit is not hurt again";
 }

@@ -349,8 +349,7 @@ TEST(KillCredit, AKillerGainsSixTenthsOfTheFallenArmysPeakAndAtLeastOne) {
     for (int peak : {10, 1}) {
         SCOPED_TRACE(peak);
         BattleTestWorld w;
-        std::vector<int> rewards;
-        BattleHooks::Get().CreateSoldierForGroup = [&](int n, PlayerGroup&) { rewards.push_back(n); };
+        RoleSpawner& spawner = w.Spawner();
         PlayerGroup& winners = w.RegisteredGroup(1);
         PlayerGroup& losers = w.RegisteredGroup(2);
         ASSERT_TRUE(w.Spawn(101, &winners, {0, 0, 0}));
@@ -359,7 +358,8 @@ TEST(KillCredit, AKillerGainsSixTenthsOfTheFallenArmysPeakAndAtLeastOne) {
         ASSERT_EQ(losers.MaxSoldierNum(), peak);
         w.Registry().GroupAKillGroupB(&winners, losers);
         w.Registry().GroupAKillGroupB(&winners, losers);
-        EXPECT_EQ(rewards, std::vector<int>{GroupControl::KillRewardCount(peak)}) << "credited once";
+        EXPECT_EQ(spawner.mRoleCount(), GroupControl::KillRewardCount(peak)) << "credited once";
+        EXPECT_EQ(winners.UnitCount(), 1 + GroupControl::KillRewardCount(peak));
         EXPECT_EQ(winners.KillNum(), 1);
     }
 }
@@ -384,8 +384,7 @@ TEST(KillCredit, NoCreditToAFallenArmyNorForAnArmyThatFellToNoSide) {
         SCOPED_TRACE(c.What);
         BattleTestWorld w;
         w.SetGameType(c.Type);
-        int rewards = 0;
-        BattleHooks::Get().CreateSoldierForGroup = [&](int, PlayerGroup&) { ++rewards; };
+        RoleSpawner& spawner = w.Spawner();
         MessageLog messages({MessageID::UI_LEVEL_TARGET_KILLONE});
         PlayerGroup& killers = w.RegisteredGroup(1);
         PlayerGroup& losers = w.RegisteredGroup(2);
@@ -394,7 +393,7 @@ TEST(KillCredit, NoCreditToAFallenArmyNorForAnArmyThatFellToNoSide) {
         if (c.KillerFallen) killer->Damage(100000000, GlobalConst::LAYER_FOG, nullptr, nullptr);
         if (!c.FirstBlowBySide) w.Registry().GroupAKillGroupB(nullptr, losers);
         w.Registry().GroupAKillGroupB(&killers, losers);
-        EXPECT_EQ(rewards, c.Rewards);
+        EXPECT_EQ(spawner.mRoleCount(), c.Rewards);
         EXPECT_EQ(killers.KillNum(), c.KillNum);
         ASSERT_EQ(messages.Count(MessageID::UI_LEVEL_TARGET_KILLONE), c.TargetMessages);
         if (c.TargetMessages) {
@@ -420,17 +419,15 @@ TEST(GroupControlClear, TheMatchExitLeavesNothingOfTheMatchBehind) {
     auto self = Army(11);
     GroupControl::ArmyList others{Army(12), Army(12)};
     const std::size_t kinds = others[0]->SoldierData->size();
-    // A kill reward joins a soldier with the army's record for kind 0, which
-    // adds that kind to the army's soldier map.
-    BattleHooks::Get().CreateSoldierForGroup = [&](int n, PlayerGroup& g) {
-        for (int i = 0; i < n; ++i)
-            if (NPCUnit* u = w.Spawn(101, nullptr, g.GetTransform().Position())) g.AddSoldier(*u, 0u);
-    };
     ASSERT_TRUE(r.BronGroup(&others, self));
     r.OnPause(false);
     std::vector<PlayerGroup*> all = r.GetAllGroup();
     ASSERT_EQ(all.size(), 3u);
     r.GroupAKillGroupB(all[1], *all[2]);
+    // A soldier joining with a kind the army had no record of adds it to the army's soldier map.
+    NPCUnit* extra = w.Spawn(101, nullptr, all[1]->GetTransform().Position());
+    ASSERT_TRUE(extra);
+    all[1]->AddSoldier(*extra, 0u);
     ASSERT_EQ(others[0]->SoldierData->size(), kinds + 1);
     r.GameOver(true, 1);
 

@@ -7,14 +7,14 @@
 #include "game/battle/WarExerciseUnit.h"
 #include "game/framework/Main.h"
 #include "game/framework/StateMachine.h"
+#include "PastTheTutorial.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
 TEST(WarExerciseHome, RunsBoutAfterBoutOnItsOwn) {
-    GameHarnessOptions options;
-    options.seed = 3;
-    GameHarness game{options};
+    // A player past the tutorial: the home opens, not the first battle.
+    GameHarness game{::game::test::PastTheTutorial(3)};
     game.StepFrames(2);
     ASSERT_STREQ(game.Main()->GetStateMachine().CurrentState()->Name(), "MenuState");
     game::WarExerciseSystem* menu = game::WarExerciseSystem::Existing();

@@ -169,7 +169,6 @@ TEST_F(TablesFixture, GameOverReadsTheRunningMatchOfTheCurrentKind) {
     FakeMatch match;
     game::GameHooks& hooks = game::GameHooks::Get();
     hooks.GameType = [&] { return int(player->GameType); };
-    hooks.EnterGamePlay = [&](int) -> game::LevelInterface* { return &match; };
     struct Case {
         T type;
         S state;
@@ -184,7 +183,7 @@ TEST_F(TablesFixture, GameOverReadsTheRunningMatchOfTheCurrentKind) {
         match.state = c.state;
         EXPECT_FALSE(CommonFunction::GameOver()) << "no battle is running yet";
         {
-            game::GameState battle;
+            game::GameState battle{[&](int) -> game::LevelInterface* { return &match; }};
             battle.OnLoad();
             ASSERT_EQ(game::GameState::RunningController(), &match);
             EXPECT_EQ(CommonFunction::GameOver(), c.over) << int(c.type) << "/" << int(c.state);
@@ -196,7 +195,6 @@ TEST_F(TablesFixture, GameOverReadsTheRunningMatchOfTheCurrentKind) {
         EXPECT_EQ(game::GameState::RunningController(), nullptr);
     }
     hooks.GameType = {};
-    hooks.EnterGamePlay = {};
 }
 
 TEST_F(TablesFixture, HeroAttributeAddsEquipmentAndStatSkills) {

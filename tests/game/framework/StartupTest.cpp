@@ -66,7 +66,6 @@ struct FakeManagers {
         });
         GameHooks& h = GameHooks::Get();
         h.ClearData = [this] { Calls.push_back("PlayerData.ClearData"); };
-        h.EnterGamePlay = [](int) -> game::LevelInterface* { return nullptr; }; // the arena exists
         h.GameType = [this] { return GameType; };
         h.ShowUI = [this](const std::string& n, const wh::Args&) { Calls.push_back("ShowUI " + n); };
         h.CloseUI = [this](const std::string& n) { Calls.push_back("CloseUI " + n); };

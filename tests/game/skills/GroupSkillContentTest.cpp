@@ -27,15 +27,12 @@ TEST(GroupSkillContent, EveryShippedActiveSkillCastsAndShowsItsTimeline) {
         const auto aim = GroupSkillTarget::OfUnit(layer == 0 ? flag : foe);
         sides.Largest[layer] = sides.ByHp[layer] = sides.Random[layer] = aim;
     }
-    int summoned = 0;
-    BattleHooks::Get().CreateSoldierForType = [&](std::uint32_t npc, int level, wh::Transform*, int) {
-        ++summoned;
-        return w.Spawn(npc, &mine, {-2, 0, 0}, 0, level);
-    };
-    BattleHooks::Get().CreateSoldierForGroupIdx = [&](int count, wh::Transform*) {
-        for (int i = 0; i < count; ++i, ++summoned)
-            w.Spawn(101 + i % 5, &mine, {float(i), 0, -2});
-    };
+    // Soldier-only armies that fight on when one falls (an arena army falls
+    // with its chief, and these have none), so the host's soldiers find
+    // their army after Hellfire's soldier has gone.
+    mine.isPVP = theirs.isPVP = false;
+    w.Spawner();
+    const std::uint64_t madeBefore = UnitManager::Instance().CreatedCount();
 
     std::vector<const wh::GroupSkillUpgradeData*> rows = {
         wh::GroupSkillUpgradeDataConfig::GetSkillUpgradeData(wh::GlobalConst::GROUPSKILLID_SPEED,
@@ -68,7 +65,7 @@ TEST(GroupSkillContent, EveryShippedActiveSkillCastsAndShowsItsTimeline) {
         own.OnInit(nullptr, &none);
         now += 60;
     }
-    EXPECT_EQ(summoned, 1 + 3) << "Hellfire's soldier and the host's three";
+    EXPECT_EQ(UnitManager::Instance().CreatedCount() - madeBefore, 1u + 3u) << "Hellfire's soldier and the host's three";
     // Nothing missing or malformed (the battle registry is not part of this test).
     for (const auto& message : w.Log.Messages()) {
         const bool registry = message.Text.rfind("no battle registry", 0) == 0 ||

@@ -112,7 +112,7 @@ struct TestMatch : LevelInterface {
 class GroupSkillControlFixture : public ::testing::Test {
 protected:
     TestMatch Match;
-    GameState Battle;
+    GameState Battle{[this](int) -> LevelInterface* { return &Match; }};
     BattleTestWorld W;
     wh::ConfigManager& Tables = wh::ConfigManager::Instance();
     TestSides Sides;
@@ -124,7 +124,6 @@ protected:
         if (!W.World.Find("Main")) W.World.CreateObject("Main");
         ASSERT_NE(PlayerData::Instance(), nullptr);
         PlayerData::Instance()->GameType = EGameType::PVP;
-        GameHooks::Get().EnterGamePlay = [this](int) -> LevelInterface* { return &Match; };
         Battle.OnLoad();
         std::swap(SavedSkills_, Tables.GroupSkillData);
         std::swap(SavedLevels_, Tables.GroupSkillUpgradeData);
@@ -149,7 +148,6 @@ protected:
         GroupSkillSides::SetCurrent(nullptr);
         GroupSkillFactory::ResetActive();
         Battle.Exit();
-        GameHooks::Get().EnterGamePlay = {};
         std::swap(SavedSkills_, Tables.GroupSkillData);
         std::swap(SavedLevels_, Tables.GroupSkillUpgradeData);
     }

@@ -41,8 +41,7 @@ TEST_F(SkillKills, AKillBySkillCutsTheCastersCooldownsAndCreditsNoArmy) {
     NPCUnit* victim = dynamic_cast<NPCUnit*>(foe.Units().front().Get());
     ASSERT_NE(victim, nullptr);
     victim->BattleData->NowHP = 100;
-    std::vector<int> rewards;
-    BattleHooks::Get().CreateSoldierForGroup = [&](int n, PlayerGroup&) { rewards.push_back(n); };
+    RoleSpawner& spawner = W.Spawner();
 
     std::vector<bool> heard;
     W.Registry().UseGroupSkill(0, 1, CommonFunction::GroupSkillID(thunder.ID), 1,
@@ -53,7 +52,7 @@ TEST_F(SkillKills, AKillBySkillCutsTheCastersCooldownsAndCreditsNoArmy) {
     EXPECT_NEAR(W.Registry().GetPlayerCD(rain.ID, 0), 20 - victim->nPCData->ReduceSkillCD, 1e-4)
         << "the caster's side is refunded";
     EXPECT_EQ(victim->_attackerGroup.Get(), nullptr) << "no army killed it";
-    EXPECT_TRUE(rewards.empty()) << "so no army is rewarded";
+    EXPECT_EQ(spawner.mRoleCount(), 0) << "so no army is rewarded";
 }
 
 } // namespace

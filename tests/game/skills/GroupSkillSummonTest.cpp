@@ -52,30 +52,20 @@ TEST_F(GroupSkillActiveFixture, HellfiresSoldierFightsForTheLifetimeAndDiesAtIts
     PlayerGroup& own = Army(0);
     NPCUnit* chief = Soldier(own, {0, 0, 0});
     AimAt(0, chief);
-    struct Asked {
-        std::uint32_t npc = 0;
-        int level = 0, layer = -1;
-        wh::Transform* target = nullptr;
-    } asked;
-    BattleHooks::Get().CreateSoldierForType = [&](std::uint32_t npc, int level, wh::Transform* target,
-                                                  int layer) {
-        asked = {npc, level, layer, target};
-        return W.Spawn(npc, &own, {3, 0, 4}, 90, level);
-    };
+    own.GetTransform().SetPosition({3, 0, 4});
+    RoleSpawner& spawner = W.Spawner();
     auto& row = Row(GroupSkillType::Hellfire, 20);
     row.Value = 104;
     row.Value2 = 3;
     SetNow(5);
     const auto skill = Cast(row);
     ASSERT_NE(skill, nullptr);
-    EXPECT_EQ(asked.npc, 104u);
-    EXPECT_EQ(asked.level, 3);
-    EXPECT_EQ(asked.layer, 0);
-    EXPECT_EQ(asked.target, &chief->GetTransform());
+    EXPECT_EQ(spawner.mRoleCount(), 1) << "one soldier from the spawner";
     auto* soldier = dynamic_cast<NPCUnit*>(static_cast<GroupSkillHellFire&>(*skill)._unit.Get());
     ASSERT_NE(soldier, nullptr);
     EXPECT_EQ(soldier->NPCID(), 104u);
-    EXPECT_EQ(soldier->selfGroup.Get(), &own);
+    EXPECT_EQ(soldier->unitLevel, 3);
+    EXPECT_EQ(soldier->selfGroup.Get(), &own) << "it joins the caster side's army";
     // Its effects go where the soldier came.
     EXPECT_EQ(skill->CastPosition(), soldier->GetTransform().Position());
     EXPECT_FLOAT_EQ(skill->CastPosition().x, 3);
@@ -95,12 +85,10 @@ TEST_F(GroupSkillActiveFixture, HellfireRunsItsLifetimeWithoutASoldierWhenNoneCa
     PlayerGroup& own = Army(0);
     AimAt(0, Soldier(own, {0, 0, 0}));
     for (bool spawner : {false, true}) {
-        SCOPED_TRACE(spawner ? "the side has no living army" : "no spawner");
-        if (spawner) BattleHooks::Get().CreateSoldierForType = [](std::uint32_t, int, wh::Transform*, int) {
-            return static_cast<NPCUnit*>(nullptr);
-        };
+        SCOPED_TRACE(spawner ? "the spawner makes nobody" : "no spawner");
+        if (spawner) W.Spawner();
         auto& row = Row(GroupSkillType::Hellfire, 2);
-        row.Value = 104;
+        row.Value = spawner ? 999999 : 104; // a kind without a row: nobody comes
         row.Value2 = 1;
         SetNow(0);
         const auto skill = Cast(row);
@@ -116,12 +104,7 @@ TEST_F(GroupSkillActiveFixture, UnderWorldSoldiersJoinTheAimedArmyAndStay) {
     PlayerGroup& own = Army(0);
     NPCUnit* flag = Soldier(own, {0, 0, 0});
     AimAt(0, flag);
-    std::vector<NPCUnit*> came;
-    BattleHooks::Get().CreateSoldierForGroupIdx = [&](int count, wh::Transform* target) {
-        EXPECT_EQ(target, &flag->GetTransform());
-        for (int i = 0; i < count; ++i)
-            came.push_back(W.Spawn(102, &own, {float(i), 0, 2}));
-    };
+    RoleSpawner& spawner = W.Spawner();
     auto& row = Row(GroupSkillType::UnderWorldSoldier);
     row.Value = 3.9f; // cut to 3
     row.CD = 40;
@@ -130,6 +113,9 @@ TEST_F(GroupSkillActiveFixture, UnderWorldSoldiersJoinTheAimedArmyAndStay) {
     EXPECT_EQ(Heard, std::vector<bool>{true});
     EXPECT_EQ(SkillMatchCounters::CastsStarted(), casts + 1);
     EXPECT_FLOAT_EQ(Own.SkillCD(row.ID), 40);
+    EXPECT_EQ(spawner.mRoleCount(), 3) << "from the spawner";
+    std::vector<NPCUnit*> came;
+    for (std::size_t i = 1; i < own.Units().size(); ++i) came.push_back(dynamic_cast<NPCUnit*>(own.Units()[i].Get()));
     ASSERT_EQ(came.size(), 3u);
     SetNow(100);
     Own.OnUpdate();
@@ -138,6 +124,7 @@ TEST_F(GroupSkillActiveFixture, UnderWorldSoldiersJoinTheAimedArmyAndStay) {
         ASSERT_NE(u, nullptr);
         EXPECT_FALSE(u->IsDead());
         EXPECT_EQ(u->selfGroup.Get(), &own);
+        EXPECT_EQ(u->unitLevel, 1);
     }
 }
 

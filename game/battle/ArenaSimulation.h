@@ -1,0 +1,66 @@
+#pragma once
+// Whole arena matches without rendering, as fast as the machine allows: the
+// game starts headless, the player's army goes into a PVP match through
+// GameState and plays by its own AI, and the match runs to its result
+// screen hand-over. Each match is a fresh game over the same data folder
+// (so it starts from the same state as the first), and the battle's random
+// streams restart from the match seed when the match begins.
+//
+// One line per match, key=value fields:
+//   seed=7 placing=3 won=0 winner=5 seconds=150 units=143 kills=37 digest=89ab...
+// winner is the side (0 the player) placed first: the player when it won,
+// else the living side with the greatest combat (ties: the lower side), -1
+// with none. digest is 64 bits over every unit's id, side, position, HP and
+// state in registry order when the result screen is handed the placing.
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "engine/host/HostConfig.h"
+
+namespace wh {
+class World;
+}
+
+namespace game {
+
+struct ArenaMatchReport {
+    std::uint64_t Seed = 0;
+    bool Finished = false; ///< the match reached its result screen hand-over
+    int Placing = 0;
+    bool Won = false;
+    int Winner = -1;
+    float MatchSeconds = 0;  ///< seconds of the match clock played
+    std::uint64_t UnitsCreated = 0;
+    std::uint64_t Kills = 0; ///< chiefs and soldiers that died
+    std::uint64_t Digest = 0;
+    double GameSeconds = 0;  ///< seconds of game time from the match's start to the hand-over
+
+    std::string Line() const;
+};
+
+class ArenaSimulation {
+public:
+    static constexpr double FrameTime = 1.0 / 60.0;
+    static constexpr double MatchLimit = 400;   ///< seconds of game time before a match is given up
+    static constexpr double StartUpLimit = 30;  ///< seconds of game time for the game to reach its menu
+
+    /// Plays one match of `seed` in a fresh game with `host`'s data and asset
+    /// folders. `onWorld` (optional) sees the match's World before the game
+    /// starts in it (a benchmark's timing hooks).
+    static ArenaMatchReport Play(const wh::HostConfig& host, std::uint64_t seed,
+                                 const std::function<void(wh::World&)>& onWorld = {});
+    /// Plays `matches` matches of seeds seed, seed + 1, ... and prints each line to
+    /// `out`. 0 when every match reached its result, else 1.
+    static int Run(const wh::HostConfig& host, std::uint64_t seed, int matches, std::FILE* out);
+
+    /// Developer start: once the game has reached its menu in `world`, enters
+    /// an arena match as the PVP page will (the window's --battle pvp).
+    static void EnterWhenReady(wh::World& world);
+
+    /// The digest of the battle as it stands (the unit registry, in order).
+    static std::uint64_t Digest();
+};
+
+} // namespace game
