@@ -29,10 +29,14 @@ struct GameHooks {
     // The tutorial (GuideManager).
     std::function<int()> CurGuideID; ///< saved tutorial progress; unset: 0 (a first run)
     std::function<void(int guideIdx)> NextGuideIdx; ///< advance the tutorial past a step; unset: logged
+    /// GuideManager.CloseGuide: the current step of the guide is done; unset: nothing (no guide runs).
+    std::function<void(int guideIdx)> CloseGuide;
 
     // The endless menu battle (WarExerciseSystem).
     std::function<void()> MenuBattleInitialize;
     std::function<void(bool pause)> MenuBattlePause;
+    /// WarExerciseSystem.UpdateData: rebuild the menu battle's own army (the hero in use changed).
+    std::function<void()> MenuBattleUpdateData;
 
     /// The match controller for a game type (1 level, 2 endless, 3 PVP)
     /// after its Enter call, or null for any other type.

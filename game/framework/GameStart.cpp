@@ -21,6 +21,7 @@
 #include "game/services/ServiceEntryPoints.h"
 #include "game/ui/economy/EconomyScreens.h"
 #include "game/ui/home/HomeScreens.h"
+#include "game/ui/progression/ProgressionScreens.h"
 
 namespace game {
 
@@ -65,6 +66,7 @@ void RegisterGameComponents() {
     SoundManager::RegisterEntryPoints();
     HomeScreens::Register();
     EconomyScreens::Register();
+    ProgressionScreens::Register();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {
