@@ -583,17 +583,19 @@ void HeroUI::BtnEvnt_BtnOneKeyDress() {
         UpdateTipOneKeyDress();
         return;
     }
-    // The change event refreshes the stats and opens the change pop-up once;
-    // a second refresh here would reopen it with a zero change and close it.
-    player.UseEquip(uids, fHeroData->UID);
+    player.UseEquip(uids, fHeroData->UID); // a batch raises no change event
     NextGuideIdx(3);
     if (RedPointManager* red = RedPointManager::Instance()) red->UpdateHero();
+    UpdataEquipMsg();
+    UpdateLevelMsg(true);
     UpdateTipOneKeyDress();
 }
 
 void HeroUI::BtnEvnt_BtnUndress() {
     if (!isHad || !fHeroData) return;
-    Player()->UnloadEquipAll(fHeroData->UID); // its change event refreshes the stats once
+    Player()->UnloadEquipAll(fHeroData->UID);
+    UpdataEquipMsg();
+    UpdateLevelMsg(true);
     UpdateTipOneKeyDress();
     if (RedPointManager* red = RedPointManager::Instance()) red->UpdateHero();
 }

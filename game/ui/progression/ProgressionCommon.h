@@ -32,6 +32,11 @@ inline std::string Short(float value) {
     return wh::FloatExtension::ToShortFormat(value);
 }
 
+/// `value` in a custom number pattern such as "0.00%" (0.1 reads "10.00%").
+inline std::string Percent(float value, std::string_view pattern) {
+    return wh::Format("{0:" + std::string(pattern) + "}", value);
+}
+
 template <class T> void SetActive(const wh::Ref<T>& ref, bool on) {
     if (T* t = ref.Get()) {
         if constexpr (std::is_same_v<T, wh::SceneObject>) t->SetActive(on);

@@ -3,6 +3,10 @@
 #include "game/framework/ui/UIManager_GetUIClass.h"
 #include "game/ui/progression/AttributeItem.h"
 #include "game/ui/progression/AttributeUpUI.h"
+#include "game/ui/progression/EquipItem.h"
+#include "game/ui/progression/EquipMsgUI.h"
+#include "game/ui/progression/EquipTipsUI.h"
+#include "game/ui/progression/EquipUI.h"
 #include "game/ui/progression/HeroSkillItem.h"
 #include "game/ui/progression/HeroUI.h"
 #include "game/ui/progression/SlotItem.h"
@@ -17,8 +21,12 @@ void ProgressionScreens::Register() {
     ShowHeroDrag::Register();
     SlotItem::Register();
     HeroSkillItem::Register();
+    EquipItem::Register();
     UIManager_GetUIClass::Register<AttributeUpUI>();
     UIManager_GetUIClass::Register<HeroUI>();
+    UIManager_GetUIClass::Register<EquipUI>();
+    UIManager_GetUIClass::Register<EquipMsgUI>();
+    UIManager_GetUIClass::Register<EquipTipsUI>();
 }
 
 } // namespace game
