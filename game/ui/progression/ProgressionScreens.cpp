@@ -10,6 +10,9 @@
 #include "game/ui/progression/HeroSkillItem.h"
 #include "game/ui/progression/HeroUI.h"
 #include "game/ui/progression/SlotItem.h"
+#include "game/ui/progression/SoldierAttributeItem.h"
+#include "game/ui/progression/SoldierItem.h"
+#include "game/ui/progression/SoldierUI.h"
 #include "game/ui/progression/ShowHeroDrag.h"
 #include "game/ui/progression/ShowUnit.h"
 
@@ -22,11 +25,14 @@ void ProgressionScreens::Register() {
     SlotItem::Register();
     HeroSkillItem::Register();
     EquipItem::Register();
+    SoldierItem::Register();
+    SoldierAttributeItem::Register();
     UIManager_GetUIClass::Register<AttributeUpUI>();
     UIManager_GetUIClass::Register<HeroUI>();
     UIManager_GetUIClass::Register<EquipUI>();
     UIManager_GetUIClass::Register<EquipMsgUI>();
     UIManager_GetUIClass::Register<EquipTipsUI>();
+    UIManager_GetUIClass::Register<SoldierUI>();
 }
 
 } // namespace game
