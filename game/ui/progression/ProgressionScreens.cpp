@@ -9,6 +9,7 @@
 #include "game/ui/progression/EquipUI.h"
 #include "game/ui/progression/HeroSkillItem.h"
 #include "game/ui/progression/HeroUI.h"
+#include "game/ui/progression/SkillTipsUI.h"
 #include "game/ui/progression/SlotItem.h"
 #include "game/ui/progression/SoldierAttributeItem.h"
 #include "game/ui/progression/SoldierItem.h"
@@ -33,6 +34,7 @@ void ProgressionScreens::Register() {
     UIManager_GetUIClass::Register<EquipMsgUI>();
     UIManager_GetUIClass::Register<EquipTipsUI>();
     UIManager_GetUIClass::Register<SoldierUI>();
+    UIManager_GetUIClass::Register<SkillTipsUI>();
 }
 
 } // namespace game
