@@ -7,9 +7,12 @@
 #include "game/ui/progression/EquipMsgUI.h"
 #include "game/ui/progression/EquipTipsUI.h"
 #include "game/ui/progression/EquipUI.h"
+#include "game/ui/progression/GroupSkillItem.h"
+#include "game/ui/progression/GroupSkillUI.h"
 #include "game/ui/progression/HeroSkillItem.h"
 #include "game/ui/progression/HeroUI.h"
 #include "game/ui/progression/SkillTipsUI.h"
+#include "game/ui/progression/SkillUseItem.h"
 #include "game/ui/progression/SlotItem.h"
 #include "game/ui/progression/SoldierAttributeItem.h"
 #include "game/ui/progression/SoldierItem.h"
@@ -28,6 +31,8 @@ void ProgressionScreens::Register() {
     EquipItem::Register();
     SoldierItem::Register();
     SoldierAttributeItem::Register();
+    GroupSkillItem::Register();
+    SkillUseItem::Register();
     UIManager_GetUIClass::Register<AttributeUpUI>();
     UIManager_GetUIClass::Register<HeroUI>();
     UIManager_GetUIClass::Register<EquipUI>();
@@ -35,6 +40,7 @@ void ProgressionScreens::Register() {
     UIManager_GetUIClass::Register<EquipTipsUI>();
     UIManager_GetUIClass::Register<SoldierUI>();
     UIManager_GetUIClass::Register<SkillTipsUI>();
+    UIManager_GetUIClass::Register<GroupSkillUI>();
 }
 
 } // namespace game
