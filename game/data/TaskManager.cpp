@@ -21,6 +21,9 @@
 #include "game/framework/Scheduler.h"
 #include "game/framework/ServiceHooks.h"
 #include "game/services/GameAnalyticManager.h"
+#include "game/ui/progression/GroupSkillUI.h"
+#include "game/ui/progression/HeroUI.h"
+#include "game/ui/progression/SoldierUI.h"
 #include "game/framework/StartupSequence.h"
 
 namespace game {
@@ -240,7 +243,6 @@ void TaskManager::SwitchBottomBar(const std::string& uiname) {
 
 void TaskManager::GoToTaskType(int tasktype, int targetnum) {
     using T = ETaskType;
-    ServiceHooks& hooks = ServiceHooks::Get();
     const GameHooks& screens = GameHooks::Get();
     auto show = [&screens](const char* name) {
         if (screens.ShowUI) screens.ShowUI(name, {});
@@ -248,7 +250,7 @@ void TaskManager::GoToTaskType(int tasktype, int targetnum) {
     switch (static_cast<T>(tasktype)) {
     case T::OneHeroLv:
     case T::UnlockOneHero:
-        if (hooks.SetNeedShowHeroID) hooks.SetNeedShowHeroID(std::uint32_t(std::max(targetnum, 0)));
+        HeroUI::SetNeedShowHeroID(std::uint32_t(std::max(targetnum, 0)));
         SwitchBottomBar("HeroUI");
         break;
     case T::HeroLv:
@@ -261,7 +263,7 @@ void TaskManager::GoToTaskType(int tasktype, int targetnum) {
         SwitchBottomBar("HeroUI");
         break;
     case T::OneSoldierLv:
-        if (hooks.SetNeedShowSoldierLvID) hooks.SetNeedShowSoldierLvID(targetnum);
+        SoldierUI::SetNeedShowSoldier(std::uint32_t(std::max(targetnum, 0)));
         SwitchBottomBar("SoldierUI");
         break;
     case T::SoldierLv:
@@ -269,7 +271,7 @@ void TaskManager::GoToTaskType(int tasktype, int targetnum) {
         SwitchBottomBar("SoldierUI");
         break;
     case T::OneGroupSkillLv:
-        if (hooks.SetNeedShowGroupSkillID) hooks.SetNeedShowGroupSkillID(targetnum);
+        GroupSkillUI::SetNeedShowGroupSkill(std::uint32_t(std::max(targetnum, 0)));
         SwitchBottomBar("GroupSkillUI");
         break;
     case T::RankLevel:

@@ -51,9 +51,6 @@ struct ServiceHooks {
     static std::vector<FlyData>& AllFlyData();
 
     // Screens' fields for their next show.
-    std::function<void(std::uint32_t heroId)> SetNeedShowHeroID; ///< HeroUI.SetNeedShowHeroID
-    std::function<void(int id)> SetNeedShowSoldierLvID;          ///< SoldierUI.needShowSoldierLvID
-    std::function<void(int id)> SetNeedShowGroupSkillID;         ///< GroupSkillUI.needShowGroupSkillID
     /// BottomBarUI.needopen: the tab the bottom bar selects when it updates.
     std::string BottomBarNeedOpen;
     /// BottomBarUI.UpdateToggle on the bottom bar screen when it exists.

@@ -94,6 +94,7 @@ void EquipUI::UpdatePackage() {
             wh::SceneObject* parent = Gobj_EquipParent.Get();
             wh::SceneObject* row = tpl && parent ? wh::Instantiate(*tpl, &parent->GetTransform()) : nullptr;
             if (!row) break;
+            row->SetName("EquipItem" + std::to_string(j));
             equiplist.emplace_back(row->GetOrAddComponent<EquipItem>());
         }
         EquipItem* row = equiplist[j].Get();

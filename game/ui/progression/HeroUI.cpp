@@ -9,6 +9,7 @@
 #include "game/battle/GroupColor.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RedPointManager.h"
+#include "game/data/SaveStep.h"
 #include "game/data/TaskManager.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/GamePools.h"
@@ -381,6 +382,7 @@ void HeroUI::BtnEvnt_BtnBuyGold() {
     if (!CheckSoldierUnlock() || !CanAddShownHero()) return;
     PlayerData& player = *Player();
     if (player.GoldNum() >= baseData->UnlockPlay) {
+        SaveStep step; // the price and the hero reach the disk together
         player.UpdateGold(-std::int64_t(int(baseData->UnlockPlay)), false);
         HeroBuy();
     } else {
@@ -393,6 +395,7 @@ void HeroUI::BtnEvnt_BtnBuyGem() {
     if (!CheckSoldierUnlock() || !CanAddShownHero()) return;
     PlayerData& player = *Player();
     if (player.GemNum() >= baseData->UnlockPlay) {
+        SaveStep step;
         player.UpdateGemNum(-std::int64_t(int(baseData->UnlockPlay)), false);
         HeroBuy();
     } else {
@@ -403,6 +406,7 @@ void HeroUI::BtnEvnt_BtnBuyGem() {
 
 void HeroUI::BtnEvnt_BtnBuyClip() {
     if (!CheckSoldierUnlock() || !CanAddShownHero()) return;
+    SaveStep step;
     if (Player()->UseProp(baseData->UnlockPropID, int(baseData->UnlockPlay))) HeroBuy();
 }
 
@@ -414,7 +418,7 @@ void HeroUI::BtnEvnt_BtnBuyAD() {
 
 void HeroUI::HeroBuy() {
     if (!CanAddShownHero()) return;
-    Player()->AddHero(baseData->ID, baseData->PreID);
+    if (Player()->AddHero(baseData->ID, baseData->PreID)) Player()->SaveHeroData();
     InitHero();
 }
 

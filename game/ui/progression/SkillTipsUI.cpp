@@ -2,6 +2,7 @@
 
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/data/PlayerData.h"
+#include "game/data/SaveStep.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/ResourceManager.h"
 #include "game/framework/Scheduler.h"
@@ -172,6 +173,7 @@ void SkillTipsUI::BtnEvnt_BtnLevelUpGold() {
         CommonFunction::ShowReplenishUI(wh::PropType::Gold);
         return;
     }
+    SaveStep step; // the price and the new level reach the disk together
     Player()->UpdateGold(-std::int64_t(int(mSkillLevelData->SpendNum)), false);
     LevelUp();
 }
@@ -183,6 +185,7 @@ void SkillTipsUI::BtnEvnt_BtnLevelUpGem() {
         CommonFunction::ShowReplenishUI(wh::PropType::Gem);
         return;
     }
+    SaveStep step;
     Player()->UpdateGemNum(-std::int64_t(int(mSkillLevelData->SpendNum)), false);
     LevelUp();
 }
@@ -200,6 +203,7 @@ void SkillTipsUI::OnAwardVideo(std::string placement) {
 void SkillTipsUI::LevelUp() {
     LevelUpFeedback();
     Player()->HeroSkillLevelUp(HeroUID, mSkillData->ID);
+    Player()->SaveHeroData();
     UpdateDetails();
     Scheduler& s = Scheduler::Instance();
     s.RemoveTimer(wh::Delegate(this, &SkillTipsUI::HideBanner));

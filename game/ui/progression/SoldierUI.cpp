@@ -8,6 +8,7 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/GroupColor.h"
 #include "game/data/PlayerData.h"
+#include "game/data/SaveStep.h"
 #include "game/framework/GamePools.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
@@ -249,6 +250,7 @@ void SoldierUI::BtnEvnt_BtnLevelUpGold() {
     if (!IsUnlocked() || !HasNextLevel()) return;
     PlayerData& player = *Player();
     if (SpendType == wh::SpendTypeEnum::Gold && player.GoldNum() >= curNpcLevelData->SpendNum) {
+        SaveStep step; // the price and the new level reach the disk together
         player.UpdateGold(-std::int64_t(int(curNpcLevelData->SpendNum)), false);
         LevelUp();
     } else {
@@ -261,6 +263,7 @@ void SoldierUI::BtnEvnt_BtnLevelUpGem() {
     if (!IsUnlocked() || !HasNextLevel()) return;
     PlayerData& player = *Player();
     if (SpendType == wh::SpendTypeEnum::Gem && player.GemNum() >= curNpcLevelData->SpendNum) {
+        SaveStep step;
         player.UpdateGemNum(-std::int64_t(int(curNpcLevelData->SpendNum)), false);
         LevelUp();
     } else {
@@ -291,6 +294,7 @@ void SoldierUI::LevelUp() {
                     curShowingEffLevelUp.emplace_back(fx);
                 }
     Player()->LevelUpSoldier(curNpcData->ID);
+    Player()->SaveSoldierData();
     curHeroData = Player()->GetSoldierData(curNpcData->ID);
     OnUpdateLevel(true);
     CloseGuide(4);
