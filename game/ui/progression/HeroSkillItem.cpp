@@ -33,7 +33,7 @@ void HeroSkillItem::Bind() {
     ImgIcon = Child<wh::Image>(root, "Icon");
     BtnSkill = Child<wh::Button>(root, "Icon");
     ObjLevel = ChildObject(root, "Level");
-    TextUnlockLevel = Child<wh::Text>(root, "TextUnlockLevel");
+    TextUnlockLevel = Child<wh::Text>(root, "Lock/TextUnlockLevel");
     TextCurLevel = Child<wh::Text>(root, "TextCurLevel");
     ObjLock = ChildObject(root, "Lock");
     ObjUnlock = ChildObject(root, "Unlock");

@@ -3,8 +3,8 @@
 // level, the hero level that unlocks it, a mark when it can level up now,
 // and a red dot. A tap opens the skill's detail.
 //
-// Children: "Icon" (Image with a UIButton), "Level" (the can-level mark),
-// "TextUnlockLevel", "TextCurLevel", "Lock", "Unlock", "RedPoint".
+// Children: "Icon" (Image with a UIButton), "Level" (the can-level mark), "Lock" with
+// "Lock/TextUnlockLevel", "TextCurLevel", "Unlock", "RedPoint".
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"

@@ -38,11 +38,11 @@ void SoldierItem::Bind() {
     wh::Transform& root = GetTransform();
     TogSoldier_ = GetObject().GetComponent<wh::Toggle>();
     TextSoldierName = Child<wh::Text>(root, "TextSoldierName");
-    TextUnlockCondition = Child<wh::Text>(root, "TextUnlockCondition");
-    TextUnlockGroupLevel = Child<wh::Text>(root, "TextUnlockGroupLevel");
+    TextUnlockCondition = Child<wh::Text>(root, "Lock/TextUnlockCondition");
+    TextUnlockGroupLevel = Child<wh::Text>(root, "Lock/TextUnlockGroupLevel");
     TextCurLevel = Child<wh::Text>(root, "TextCurLevel");
     ImgIcon = Child<wh::Image>(root, "ImgIcon");
-    ImgRankIcon = Child<wh::Image>(root, "ImgRankIcon");
+    ImgRankIcon = Child<wh::Image>(root, "Lock/ImgRankIcon");
     ObjLock = ChildObject(root, "Lock");
     ObjUnlock = ChildObject(root, "Unlock");
     ObjTip = ChildObject(root, "Tip");

@@ -3,8 +3,8 @@
 // unlocks it, its level and a dot when it can level up now. The row is a
 // toggle; turning it on chooses the kind.
 //
-// Children: "TextSoldierName", "TextUnlockCondition", "TextUnlockGroupLevel",
-// "TextCurLevel", "ImgIcon", "ImgRankIcon", "Lock", "Unlock", "Tip"; a Toggle
+// Children: "TextSoldierName", "Lock/TextUnlockCondition", "Lock/TextUnlockGroupLevel",
+// "TextCurLevel", "ImgIcon", "Lock/ImgRankIcon", "Lock", "Unlock", "Tip"; a Toggle
 // on the row's own object.
 #include <cstdint>
 #include <functional>
