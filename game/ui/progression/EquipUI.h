@@ -21,6 +21,8 @@ public:
     static constexpr std::uint32_t WearLevelText = 86; ///< "Wear at Lv.{0}"
     static constexpr int MaxWearLevel = 200;           ///< candidates up to this wear level are listed
 
+    ~EquipUI() override { OnClose(); }
+
     int EquipSolt = 0;
     std::uint32_t HeroUID = 0;
     int EquipType = 0;

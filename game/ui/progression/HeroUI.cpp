@@ -48,7 +48,16 @@ void HeroUI::SetNeedShowHeroID(std::uint32_t heroid) {
 }
 
 HeroUI::~HeroUI() {
-    if (Subscribed_) GameADManager::eventAwardVideoCallBack -= wh::Delegate(this, &HeroUI::OnAwardVideo);
+    if (Subscribed_) {
+        // Gone while shown: leave the events it heard.
+        GameADManager::eventAwardVideoCallBack -= wh::Delegate(this, &HeroUI::OnAwardVideo);
+        if (PlayerData* player = Player()) {
+            player->eventUpdateSkillLevel -= wh::Delegate(this, &HeroUI::OnSkillLevelChanged);
+            player->eventUpdateEquip -= wh::Delegate(this, &HeroUI::OnEquipChanged);
+            player->eventUpdateGold -= wh::Delegate(this, &HeroUI::OnGoldChanged);
+            player->eventUpdateGem -= wh::Delegate(this, &HeroUI::OnGoldChanged);
+        }
+    }
     if (Scheduler::HasInstance()) Scheduler::Instance().RemoveTimer(wh::Delegate(this, &HeroUI::SendRedPoint));
 }
 
