@@ -22,6 +22,9 @@
 #include "game/framework/ServiceHooks.h"
 #include "game/ui/home/BottomBarUI.h"
 #include "game/services/GameAnalyticManager.h"
+#include "game/ui/progression/GroupSkillUI.h"
+#include "game/ui/progression/HeroUI.h"
+#include "game/ui/progression/SoldierUI.h"
 #include "game/framework/StartupSequence.h"
 
 namespace game {
@@ -239,7 +242,6 @@ void TaskManager::SwitchBottomBar(const std::string& uiname) {
 
 void TaskManager::GoToTaskType(int tasktype, int targetnum) {
     using T = ETaskType;
-    ServiceHooks& hooks = ServiceHooks::Get();
     const GameHooks& screens = GameHooks::Get();
     auto show = [&screens](const char* name) {
         if (screens.ShowUI) screens.ShowUI(name, {});
@@ -247,7 +249,7 @@ void TaskManager::GoToTaskType(int tasktype, int targetnum) {
     switch (static_cast<T>(tasktype)) {
     case T::OneHeroLv:
     case T::UnlockOneHero:
-        if (hooks.SetNeedShowHeroID) hooks.SetNeedShowHeroID(std::uint32_t(std::max(targetnum, 0)));
+        HeroUI::SetNeedShowHeroID(std::uint32_t(std::max(targetnum, 0)));
         SwitchBottomBar("HeroUI");
         break;
     case T::HeroLv:
@@ -260,7 +262,7 @@ void TaskManager::GoToTaskType(int tasktype, int targetnum) {
         SwitchBottomBar("HeroUI");
         break;
     case T::OneSoldierLv:
-        if (hooks.SetNeedShowSoldierLvID) hooks.SetNeedShowSoldierLvID(targetnum);
+        SoldierUI::SetNeedShowSoldier(std::uint32_t(std::max(targetnum, 0)));
         SwitchBottomBar("SoldierUI");
         break;
     case T::SoldierLv:
@@ -268,7 +270,7 @@ void TaskManager::GoToTaskType(int tasktype, int targetnum) {
         SwitchBottomBar("SoldierUI");
         break;
     case T::OneGroupSkillLv:
-        if (hooks.SetNeedShowGroupSkillID) hooks.SetNeedShowGroupSkillID(targetnum);
+        GroupSkillUI::SetNeedShowGroupSkill(std::uint32_t(std::max(targetnum, 0)));
         SwitchBottomBar("GroupSkillUI");
         break;
     case T::RankLevel:

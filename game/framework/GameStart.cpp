@@ -22,6 +22,7 @@
 #include "game/ui/daily/DailyScreens.h"
 #include "game/ui/economy/EconomyScreens.h"
 #include "game/ui/home/HomeScreens.h"
+#include "game/ui/progression/ProgressionScreens.h"
 
 namespace game {
 
@@ -67,6 +68,7 @@ void RegisterGameComponents() {
     HomeScreens::Register();
     EconomyScreens::Register();
     DailyScreens::Register();
+    ProgressionScreens::Register();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {

@@ -53,9 +53,6 @@ struct ServiceHooks {
     static std::vector<FlyData>& AllFlyData();
 
     // Screens' fields for their next show.
-    std::function<void(std::uint32_t heroId)> SetNeedShowHeroID; ///< HeroUI.SetNeedShowHeroID
-    std::function<void(int id)> SetNeedShowSoldierLvID;          ///< SoldierUI.needShowSoldierLvID
-    std::function<void(int id)> SetNeedShowGroupSkillID;         ///< GroupSkillUI.needShowGroupSkillID
 
     // The PVE level controller (PVELevel.SetLevelData).
     std::function<void(wh::LevelData* level)> SetPVELevelData;

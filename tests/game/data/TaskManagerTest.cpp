@@ -10,6 +10,9 @@
 #include "game/framework/MessageID.h"
 #include "game/framework/ServiceHooks.h"
 #include "game/ui/home/BottomBarUI.h"
+#include "game/ui/progression/GroupSkillUI.h"
+#include "game/ui/progression/HeroUI.h"
+#include "game/ui/progression/SoldierUI.h"
 
 using game::ETaskState;
 using game::ETaskType;
@@ -368,10 +371,8 @@ TEST_F(TaskManagerTest, PagesQuickTaskAndDescriptions) {
 TEST_F(TaskManagerTest, GoButtonsLeadToTheScreenOfTheirType) {
     Loaded();
     std::vector<std::string> shown;
-    std::uint32_t heroFocus = 0;
     game::GameHooks::Get().ShowUI = [&](const std::string& name, const wh::Args&) { shown.push_back(name); };
     game::GameHooks::Get().IsShow = [](const std::string&) { return false; };
-    game::ServiceHooks::Get().SetNeedShowHeroID = [&](std::uint32_t id) { heroFocus = id; };
     TaskManager& tasks = *TaskManager::Instance();
     struct Go {
         ETaskType type;
@@ -393,5 +394,10 @@ TEST_F(TaskManagerTest, GoButtonsLeadToTheScreenOfTheirType) {
         EXPECT_EQ(game::BottomBarUI::needopen, c.tab) << "no bar yet: its next show selects the tab";
         EXPECT_EQ(shown.empty() ? std::string() : shown.front(), c.screen);
     }
-    EXPECT_EQ(heroFocus, 11005u);
+    // A hero level id focuses its hero; the soldier and group-skill jumps keep their level ids.
+    EXPECT_EQ(game::HeroUI::NeedShowHeroID(), 11u);
+    EXPECT_EQ(game::SoldierUI::needShowSoldierLvID, 0u) << "no soldier-level task among the cases";
+    EXPECT_EQ(game::GroupSkillUI::needShowGroupSkillID, 11005u);
+    game::HeroUI::SetNeedShowHeroID(0);
+    game::GroupSkillUI::SetNeedShowGroupSkill(0);
 }
