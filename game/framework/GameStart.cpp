@@ -20,6 +20,7 @@
 #include "game/battle/BattleRegistration.h"
 #include "game/services/ServiceEntryPoints.h"
 #include "game/ui/economy/EconomyScreens.h"
+#include "game/ui/store/StoreScreens.h"
 #include "game/ui/home/HomeScreens.h"
 
 namespace game {
@@ -65,6 +66,7 @@ void RegisterGameComponents() {
     SoundManager::RegisterEntryPoints();
     HomeScreens::Register();
     EconomyScreens::Register();
+    StoreScreens::Register();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {

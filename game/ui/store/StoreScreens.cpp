@@ -1,0 +1,29 @@
+#include "game/ui/store/StoreScreens.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/framework/ui/UIManager_GetUIClass.h"
+#include "game/ui/store/PriceTypeItem.h"
+#include "game/ui/store/StoreGiftBagUI.h"
+#include "game/ui/store/StoreItemBase.h"
+#include "game/ui/store/StoreUI.h"
+
+namespace game {
+
+namespace {
+
+template <class T> void Component(const char* name) {
+    if (!wh::ComponentRegistry::Contains(name)) wh::ComponentRegistry::Register<T>(name);
+}
+
+} // namespace
+
+void StoreScreens::Register() {
+    PriceTypeItem::Register();
+    Component<StoreFreeItem>("StoreFreeItem");
+    Component<StoreWealItem>("StoreWealItem");
+    Component<StoreGiftBagItem>("StoreGiftBagItem");
+    UIManager_GetUIClass::Register<StoreUI>();
+    UIManager_GetUIClass::Register<StoreGiftBagUI>();
+}
+
+} // namespace game
