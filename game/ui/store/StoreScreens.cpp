@@ -2,7 +2,12 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/framework/ui/UIManager_GetUIClass.h"
+#include "game/framework/ui/UIDynamic.h"
+#include "game/ui/store/BagItems.h"
+#include "game/ui/store/BagUI.h"
+#include "game/ui/store/DegreeOneKeyUI.h"
 #include "game/ui/store/PriceTypeItem.h"
+#include "game/ui/store/SaleOneKeyUI.h"
 #include "game/ui/store/StoreGiftBagUI.h"
 #include "game/ui/store/StoreItemBase.h"
 #include "game/ui/store/StoreUI.h"
@@ -24,6 +29,15 @@ void StoreScreens::Register() {
     Component<StoreGiftBagItem>("StoreGiftBagItem");
     UIManager_GetUIClass::Register<StoreUI>();
     UIManager_GetUIClass::Register<StoreGiftBagUI>();
+
+    Component<BagItem>("BagItem");
+    Component<BagToggleItem>("BagToggleItem");
+    Component<SaleItem>("SaleItem");
+    Component<DegreeOneKeyItem>("DegreeOneKeyItem");
+    UIManager_GetUIClass::Register<BagUI>();
+    UIManager_GetUIClass::Register<SaleOneKeyUI>();
+    UIManager_GetUIClass::Register<DegreeOneKeyUI>();
+    UIManager_GetUIClass::Register<DegreeResultUI>();
 }
 
 } // namespace game
