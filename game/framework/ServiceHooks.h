@@ -58,6 +58,9 @@ struct ServiceHooks {
     std::string BottomBarNeedOpen;
     /// BottomBarUI.UpdateToggle on the bottom bar screen when it exists.
     std::function<void()> UpdateBottomBarToggle;
+    /// BottomBarUI.NeedOpenGotoMarket: true when the rate-the-app offer is
+    /// due after the grade-up pop-up, and clears it; unset: false.
+    std::function<bool()> TakeNeedOpenGotoMarket;
 
     // The PVE level controller (PVELevel.SetLevelData).
     std::function<void(wh::LevelData* level)> SetPVELevelData;

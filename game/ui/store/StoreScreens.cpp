@@ -6,7 +6,9 @@
 #include "game/ui/store/BagItems.h"
 #include "game/ui/store/BagUI.h"
 #include "game/ui/store/DegreeOneKeyUI.h"
+#include "game/ui/store/GradeLevelUpUI.h"
 #include "game/ui/store/PriceTypeItem.h"
+#include "game/ui/store/RankLevelUPUI.h"
 #include "game/ui/store/SaleOneKeyUI.h"
 #include "game/ui/store/StoreGiftBagUI.h"
 #include "game/ui/store/StoreItemBase.h"
@@ -38,6 +40,10 @@ void StoreScreens::Register() {
     UIManager_GetUIClass::Register<SaleOneKeyUI>();
     UIManager_GetUIClass::Register<DegreeOneKeyUI>();
     UIManager_GetUIClass::Register<DegreeResultUI>();
+
+    UIManager_GetUIClass::Register<RankLevelUPUI>();
+    UIManager_GetUIClass::Register<GradeLevelUpUI>();
+    UIManager_GetUIClass::Register<PromoteUI>();
 }
 
 } // namespace game
