@@ -7,6 +7,7 @@
 #include "game/ui/store/BagUI.h"
 #include "game/ui/store/DegreeOneKeyUI.h"
 #include "game/ui/store/GradeLevelUpUI.h"
+#include "game/ui/store/HeroHelpItem.h"
 #include "game/ui/store/PriceTypeItem.h"
 #include "game/ui/store/RankLevelUPUI.h"
 #include "game/ui/store/SaleOneKeyUI.h"
@@ -44,6 +45,10 @@ void StoreScreens::Register() {
     UIManager_GetUIClass::Register<RankLevelUPUI>();
     UIManager_GetUIClass::Register<GradeLevelUpUI>();
     UIManager_GetUIClass::Register<PromoteUI>();
+
+    Component<HeroHelpItem>("HeroHelpItem");
+    Component<HelpChooseHeroItem>("HelpChooseHeroItem");
+    UIManager_GetUIClass::Register<HelpChooseHeroUI>();
 }
 
 } // namespace game
