@@ -115,7 +115,7 @@ void HeroHelpItem::UpdateData() {
         }
     }
     SetText(TextCurValue, Percent(curHelpData ? curHelpData->HelpAdd : 0));
-    SetText(TextNextValue, next ? Percent(next->HelpAdd) : std::string(MaxText));
+    SetText(TextNextValue, next ? Percent(next->HelpAdd) : CommonFunction::GetConstString(MaxText));
     SetText(TextLevelUp, CommonFunction::GetConstString(level == 0 ? UnlockText : LevelUpText));
     if (level == 0)
         SetText(TextTipState, wh::Format(CommonFunction::GetConstString(LockedTipText), curHelpData ? curHelpData->UnlockGrade : 0));

@@ -7,8 +7,8 @@
 // UpdateData): children "Lock", "Null", "Have", "PropItem", "TextCurValue",
 // "TextNextValue", "TextTipState", "TextSlotLevel", "Price" (a
 // PriceTypeItem), "BtnLevelUp" (with "TextLevelUp"), "BtnChooseHero".
-// A slot at its last level offers no level-up and shows "Max" as its next
-// value.
+// A slot at its last level offers no level-up and shows constant text 2200
+// as its next value.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,7 +41,7 @@ public:
     static constexpr const char* AdPlacement = "helpSlotLevel";
     static constexpr std::uint32_t UnlockText = 126, LevelUpText = 127, LockedTipText = 128, EmptyText = 129,
                                    InUseText = 130, GradeLowText = 131, TotalText = 132;
-    static constexpr const char* MaxText = "MAX";
+    static constexpr std::uint32_t MaxText = 2200; ///< the next share of a slot at its last level
 
     /// The slot whose level-up waits for its rewarded video (HeroUI.ADLevelUpSlot).
     static inline std::uint32_t ADLevelUpSlot = 0;

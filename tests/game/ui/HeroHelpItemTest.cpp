@@ -108,7 +108,7 @@ TEST(HeroHelpItem, VideoSlotAndTheLastLevel) {
     Player().helpData->GetDataBySlot(1).SlotLv = last;
     HeroHelpItem& top = MakeCell(1);
     EXPECT_FALSE(ShownIn(top, "BtnLevelUp"));
-    EXPECT_EQ(TextOf(top, "TextNextValue"), HeroHelpItem::MaxText);
+    EXPECT_EQ(TextOf(top, "TextNextValue"), "Max");
     Player().UpdateGold(1000000, false);
     const double gold = Player().GoldNum();
     top.BtnEvent_LevelUp();
