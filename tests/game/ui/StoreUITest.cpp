@@ -298,3 +298,32 @@ TEST(StoreUI, SellsFreeGoldAndCashRowsAndFindsThemAfterARestart) {
     }
     std::filesystem::remove_all(dir);
 }
+
+// When a weal row's countdown ends, its buy button returns after 00:00 was
+// shown and the slot draws a row again, never one the other slots show.
+TEST(StoreUI, WealCountdownEndDrawsTheSlotAgain) {
+    GameHarness game;
+    game.StepFrames(2);
+    for (std::uint32_t id : {11u, 12u, 13u, 14u, 15u, 16u}) {
+        Row(id).SpendType = int(wh::SpendTypeEnum::Gold);
+        Row(id).SpendNum = 10;
+        Row(id).Refresh = 3;
+    }
+    Player().UpdateGold(1000, false);
+    game.Show(StoreUI::NAME);
+    game::StoreWealItem& row = *Store()->Weal()[1].Get();
+    row.BtnEvent_Gold();
+    game.StepFrames(1);
+    auto countdown = [&] {
+        return row.GetTransform().Find("BtnCountDown/Text")->GetObject().GetComponent<wh::Text>()->GetText();
+    };
+    EXPECT_EQ(countdown(), "00:02");
+    game.StepSeconds(2.05);
+    EXPECT_EQ(countdown(), "00:00");
+    EXPECT_TRUE(game::test::ChildShown(row.GetObject(), "BtnCountDown"));
+    game.StepSeconds(1.05);
+    EXPECT_FALSE(game::test::ChildShown(row.GetObject(), "BtnCountDown"));
+    EXPECT_TRUE(game::test::ChildShown(row.GetObject(), "BtnGold"));
+    EXPECT_EQ(WealIds().size(), 3u);
+    EXPECT_EQ(Player().GetStoreWealPos(1), row.StoreID());
+}
