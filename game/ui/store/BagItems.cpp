@@ -14,7 +14,8 @@ void ShowEquipCell(PropItem& cell, const FEquipData& piece, std::uint32_t degree
     const auto& degrees = wh::ConfigManager::Instance().EquipDegreeData;
     const wh::EquipDegreeData* degree = degrees ? degrees->GetData(degreeId) : nullptr;
     const wh::EquipData* base = piece.BaseData();
-    cell.SetValue(base ? base->Icon : std::string(), degree ? degree->ColorType : 1, degree ? degree->StarNum : 0);
+    cell.SetValue(base ? base->Icon : std::string(), degree ? degree->ColorType : 1,
+                  degree ? degree->StarNum : 0);
     cell.SetHeroLv(piece.WearLevel());
     cell.SetNum(std::string());
 }
@@ -129,7 +130,8 @@ void DegreeOneKeyItem::Bind() {
     propItem_Prop1 = store::ChildComponent<PropItem>(root, "Prop1");
     propItem_End = store::ChildComponent<PropItem>(root, "End");
     TogChoose = store::ChildComponent<wh::Toggle>(root, "TogChoose");
-    if (wh::Toggle* t = TogChoose.Get()) t->OnValueChanged += wh::Delegate(this, &DegreeOneKeyItem::TogEvent_Choose);
+    if (wh::Toggle* t = TogChoose.Get())
+        t->OnValueChanged += wh::Delegate(this, &DegreeOneKeyItem::TogEvent_Choose);
 }
 
 bool DegreeOneKeyItem::Ticked() const {
@@ -138,7 +140,8 @@ bool DegreeOneKeyItem::Ticked() const {
 }
 
 void DegreeOneKeyItem::SetValue(std::shared_ptr<FEquipData> start, std::shared_ptr<FEquipData> prop0,
-                                std::shared_ptr<FEquipData> prop1, std::function<void(DegreeOneKeyItem&)> changed) {
+                                std::shared_ptr<FEquipData> prop1,
+                                std::function<void(DegreeOneKeyItem&)> changed) {
     Bind();
     mPropStart = std::move(start);
     mProp0 = std::move(prop0);

@@ -23,7 +23,8 @@ void BagUI::OnInitialize(wh::Transform& uiRoot) {
     BindingBtnEvent(Btn_BtnReturn, wh::Delegate(this, &BagUI::BtnEvnt_BtnReturn));
     BindingBtnEvent(Btn_Btndegree, wh::Delegate(this, &BagUI::BtnEvnt_BtnDegree));
     BindingBtnEvent(Btn_BtnSale, wh::Delegate(this, &BagUI::BtnEvnt_BtnSale));
-    auto bindTab = [](const wh::Ref<wh::Toggle>& tog, wh::Delegate<void(bool)> d, wh::Ref<BagToggleItem>& item) {
+    auto bindTab = [](const wh::Ref<wh::Toggle>& tog, wh::Delegate<void(bool)> d,
+                      wh::Ref<BagToggleItem>& item) {
         if (wh::Toggle* t = tog.Get()) {
             t->OnValueChanged += d;
             item = wh::Ref<BagToggleItem>(t->GetObject().GetComponent<BagToggleItem>());
@@ -32,7 +33,8 @@ void BagUI::OnInitialize(wh::Transform& uiRoot) {
     bindTab(Tog_ToggleAll, wh::Delegate(this, &BagUI::TogEvent_All), AllTypeItem);
     bindTab(Tog_ToggleEquip, wh::Delegate(this, &BagUI::TogEvent_Equip), EquipItem);
     bindTab(Tog_ToggleProp, wh::Delegate(this, &BagUI::TogEvent_Prop), PropItem_);
-    if (wh::SceneObject* list = Gobj_Content.Get()) content = wh::Ref<UIDynamic>(list->GetComponent<UIDynamic>());
+    if (wh::SceneObject* list = Gobj_Content.Get())
+        content = wh::Ref<UIDynamic>(list->GetComponent<UIDynamic>());
     if (UIDynamic* list = content.Get()) {
         list->UpdateItem = [this](wh::SceneObject& cell, int index) { UpdateLevelItem(cell, index); };
         if (!list->goItemPrefab.Get()) list->goItemPrefab = Gobj_PropItem;
@@ -48,7 +50,8 @@ void BagUI::Listen(bool on) {
     if (on == Listening_) return;
     Listening_ = on;
     const wh::Delegate<void()> reload(this, &BagUI::Reload);
-    for (wh::Event<>* e : {&SaleOneKeyUI::eventUpdateBag, &EquipTipsUI_eventUpdateBag, &DegreeOneKeyUI::eventUpdateBag}) {
+    for (wh::Event<>* e :
+         {&SaleOneKeyUI::eventUpdateBag, &EquipTipsUI_eventUpdateBag, &DegreeOneKeyUI::eventUpdateBag}) {
         if (on)
             *e += reload;
         else
@@ -94,7 +97,8 @@ void BagUI::UpdateBagItem(BagType bagtype) {
     if (player && bagtype != BagType::Equip) {
         allProp = player->GetAllProp();
         for (std::size_t i = allProp.size(); i-- > 0;)
-            if (!allProp[i] || allProp[i]->Num < 1) allProp.erase(allProp.begin() + static_cast<std::ptrdiff_t>(i));
+            if (!allProp[i] || allProp[i]->Num < 1)
+                allProp.erase(allProp.begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (player && bagtype != BagType::Prop) {
         allEquip = player->GetAllEquip(false);

@@ -13,7 +13,6 @@
 
 namespace game {
 
-
 class BagUI : public BagUIBase {
 public:
     static constexpr const char* NAME = "BagUI";

@@ -110,8 +110,9 @@ void DegreeResultUI::ShowProp(const std::vector<FEquipData>& pieces) {
 }
 
 int DegreeResultUI::CellCount() const {
-    return static_cast<int>(std::count_if(ItemList.begin(), ItemList.end(),
-                                          [](const auto& c) { return c.Get() && c.Get()->GetObject().ActiveSelf(); }));
+    return static_cast<int>(std::count_if(ItemList.begin(), ItemList.end(), [](const auto& c) {
+        return c.Get() && c.Get()->GetObject().ActiveSelf();
+    }));
 }
 
 void DegreeResultUI::BtnEvnt_BGClose() {

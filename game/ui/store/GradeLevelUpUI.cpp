@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RedPointManager.h"
 #include "game/framework/Main.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
-#include "engine/core/Log.h"
 #include "game/framework/ResourceManager.h"
 #include "game/framework/ServiceHooks.h"
 #include "game/framework/ui/UIManager.h"
@@ -43,7 +43,9 @@ void GradeLevelUpUI::ShowUnlock(std::uint32_t old, std::uint32_t cur) {
             // A row of the unlock list: the function's icon and its unlock line.
             while (allItem.size() <= j) {
                 wh::SceneObject* source = Gobj_FuncUnlockItem.Get();
-                wh::SceneObject* made = source ? CommonFunction::InstantiateGameObject(source, source->GetTransform().Parent()) : nullptr;
+                wh::SceneObject* made =
+                    source ? CommonFunction::InstantiateGameObject(source, source->GetTransform().Parent())
+                           : nullptr;
                 if (!made) break;
                 allItem.emplace_back(made);
             }
@@ -51,10 +53,12 @@ void GradeLevelUpUI::ShowUnlock(std::uint32_t old, std::uint32_t cur) {
             wh::SceneObject& item = *allItem[j].Get();
             item.SetActive(true);
             if (wh::Image* icon = store::ChildComponent<wh::Image>(item.GetTransform(), "Icon").Get()) {
-                if (ResourceManager* resources = ResourceManager::Instance()) resources->LoadSprite(row->Icon);
+                if (ResourceManager* resources = ResourceManager::Instance())
+                    resources->LoadSprite(row->Icon);
                 icon->SetSprite(std::string(ResourceManager::ImagePrefix) + row->Icon);
             }
-            if (wh::Text* text = store::ChildComponent<wh::Text>(item.GetTransform(), "Text").Get()) text->SetText(row->UnlockTip());
+            if (wh::Text* text = store::ChildComponent<wh::Text>(item.GetTransform(), "Text").Get())
+                text->SetText(row->UnlockTip());
             Shown_.push_back(row);
             ++j;
         }
@@ -85,7 +89,8 @@ void PromoteUI::OnInitialize(wh::Transform& uiRoot) {
 
 void PromoteUI::OnShow(const wh::Args& /*paras*/) {
     const RedPointManager* red = RedPointManager::Existing();
-    store::SetActive(Gobj_BtnHero_RedPoint_Hero, red && (red->HeroLevelUpState_Unlock || red->TipHeroUIDs.size() > 0));
+    store::SetActive(Gobj_BtnHero_RedPoint_Hero,
+                     red && (red->HeroLevelUpState_Unlock || red->TipHeroUIDs.size() > 0));
     store::SetActive(Gobj_BtnSoldier_RedPoint_Soldier, red && red->SoldierLevelUpState);
     store::SetActive(Gobj_BtnGroupSkill_RedPoint_GroupSkill,
                      red && (red->GroupSkillLevelUpState_Active || red->GroupSkillLevelUpState_Buff));

@@ -81,7 +81,8 @@ protected:
         Btn_BtnEquip = Find<wh::Button>(uiRoot, "Content/BtnEquip");
         Gobj_BtnHero_RedPoint_Hero = FindObject(uiRoot, "Content/BtnHero/RedPoint_Hero");
         Gobj_BtnSoldier_RedPoint_Soldier = FindObject(uiRoot, "Content/BtnSoldier/RedPoint_Soldier");
-        Gobj_BtnGroupSkill_RedPoint_GroupSkill = FindObject(uiRoot, "Content/BtnGroupSkill/RedPoint_GroupSkill");
+        Gobj_BtnGroupSkill_RedPoint_GroupSkill =
+            FindObject(uiRoot, "Content/BtnGroupSkill/RedPoint_GroupSkill");
         Gobj_BtnEquip_RedPoint_Equip = FindObject(uiRoot, "Content/BtnEquip/RedPoint_Equip");
     }
 };
@@ -98,7 +99,9 @@ public:
 protected:
     void OnInitialize(wh::Transform& uiRoot) override;
     void OnShow(const wh::Args& paras) override;
-    void DoCloseAnimation(UICallback callback) override { PlayCloseAnimation(Anim_Content, std::move(callback)); }
+    void DoCloseAnimation(UICallback callback) override {
+        PlayCloseAnimation(Anim_Content, std::move(callback));
+    }
 
 private:
     void BtnEvnt_BtnHero() { GoTo("HeroUI"); }

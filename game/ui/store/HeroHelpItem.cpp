@@ -24,8 +24,9 @@ namespace {
 
 const wh::HeroHelpData* HelpRow(std::uint32_t slot, std::int32_t level) {
     const auto& table = wh::ConfigManager::Instance().HeroHelpData;
-    return table && level >= 0 ? table->GetData(slot * CommonFunction::IdMultiplier + static_cast<std::uint32_t>(level))
-                               : nullptr;
+    return table && level >= 0
+               ? table->GetData(slot * CommonFunction::IdMultiplier + static_cast<std::uint32_t>(level))
+               : nullptr;
 }
 
 void SetText(const wh::Ref<wh::Text>& text, const std::string& value) {
@@ -77,7 +78,8 @@ void HeroHelpItem::Bind() {
     TextLevelUp = store::ChildComponent<wh::Text>(root, "BtnLevelUp/TextLevelUp");
     BtnChooseHero = store::ChildComponent<wh::Button>(root, "BtnChooseHero");
     if (wh::Button* b = BtnLevelUp.Get()) b->OnClick += wh::Delegate(this, &HeroHelpItem::BtnEvent_LevelUp);
-    if (wh::Button* b = BtnChooseHero.Get()) b->OnClick += wh::Delegate(this, &HeroHelpItem::BtnEvent_ChooseHero);
+    if (wh::Button* b = BtnChooseHero.Get())
+        b->OnClick += wh::Delegate(this, &HeroHelpItem::BtnEvent_ChooseHero);
 }
 
 void HeroHelpItem::UpdateData() {
@@ -105,7 +107,8 @@ void HeroHelpItem::UpdateData() {
     store::SetActive(price, next != nullptr);
     store::SetActive(BtnLevelUp, next != nullptr);
     if (PriceTypeItem* p = price.Get(); p && next) p->SetValue(kind, cost, canbuy);
-    const bool usable = canbuy && curHelpData && player->GradeLevel() >= static_cast<std::uint32_t>(curHelpData->UnlockGrade);
+    const bool usable =
+        canbuy && curHelpData && player->GradeLevel() >= static_cast<std::uint32_t>(curHelpData->UnlockGrade);
     if (wh::Image* img = ImgLevelUp.Get()) {
         if (const std::string& sprite = usable ? SprTure : SprFalse; !sprite.empty()) {
             if (ResourceManager* resources = ResourceManager::Instance()) resources->LoadSprite(sprite);
@@ -118,9 +121,11 @@ void HeroHelpItem::UpdateData() {
     SetText(TextNextValue, next ? Percent(next->HelpAdd) : CommonFunction::GetConstString(MaxText));
     SetText(TextLevelUp, CommonFunction::GetConstString(level == 0 ? UnlockText : LevelUpText));
     if (level == 0)
-        SetText(TextTipState, wh::Format(CommonFunction::GetConstString(LockedTipText), curHelpData ? curHelpData->UnlockGrade : 0));
+        SetText(TextTipState, wh::Format(CommonFunction::GetConstString(LockedTipText),
+                                         curHelpData ? curHelpData->UnlockGrade : 0));
     else
-        SetText(TextTipState, CommonFunction::GetConstString(heroHelpData.HeroUID == 0 ? EmptyText : InUseText));
+        SetText(TextTipState,
+                CommonFunction::GetConstString(heroHelpData.HeroUID == 0 ? EmptyText : InUseText));
 }
 
 void HeroHelpItem::BtnEvent_LevelUp() {
@@ -179,8 +184,10 @@ void HelpChooseHeroItem::Bind() {
     BtnUnload = store::ChildComponent<wh::Button>(root, "BtnUnload");
     BtnReplace = store::ChildComponent<wh::Button>(root, "BtnReplace");
     if (wh::Button* b = BtnUse.Get()) b->OnClick += wh::Delegate(this, &HelpChooseHeroItem::BtnEvent_Use);
-    if (wh::Button* b = BtnUnload.Get()) b->OnClick += wh::Delegate(this, &HelpChooseHeroItem::BtnEvent_Unload);
-    if (wh::Button* b = BtnReplace.Get()) b->OnClick += wh::Delegate(this, &HelpChooseHeroItem::BtnEvent_Replace);
+    if (wh::Button* b = BtnUnload.Get())
+        b->OnClick += wh::Delegate(this, &HelpChooseHeroItem::BtnEvent_Unload);
+    if (wh::Button* b = BtnReplace.Get())
+        b->OnClick += wh::Delegate(this, &HelpChooseHeroItem::BtnEvent_Replace);
 }
 
 std::uint32_t HelpChooseHeroItem::HeroUID() const {

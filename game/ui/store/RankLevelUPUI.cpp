@@ -23,7 +23,8 @@ namespace game {
 namespace {
 
 void ReportAd(EADBtnState state) {
-    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->ADBtnState(state, AwardAdType::rankLvUp);
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance())
+        analytics->ADBtnState(state, AwardAdType::rankLvUp);
 }
 
 void ShowIcon(wh::Image* image, const std::string& icon) {
@@ -37,7 +38,8 @@ void ShowIcon(wh::Image* image, const std::string& icon) {
 
 RankLevelUPUI::~RankLevelUPUI() {
     Subscribe(false);
-    if (Scheduler::HasInstance()) Scheduler::Instance().RemoveTimer(OnScheduler(this, &RankLevelUPUI::BtnEvnt_BtnClose));
+    if (Scheduler::HasInstance())
+        Scheduler::Instance().RemoveTimer(OnScheduler(this, &RankLevelUPUI::BtnEvnt_BtnClose));
 }
 
 void RankLevelUPUI::Subscribe(bool on) {
@@ -102,7 +104,8 @@ void RankLevelUPUI::UpdateValue() {
         Entries.clear();
         store::HideFrom(AllDrop, 0);
         if (wh::Text* t = Txt_Text_LevelNomal.Get()) t->SetText(std::to_string(reached->Level));
-        if (wh::Text* t = Txt_Text_CurRankNomal.Get()) t->SetText(wh::Format("{0}{1}", reached->Name(), reached->Level));
+        if (wh::Text* t = Txt_Text_CurRankNomal.Get())
+            t->SetText(wh::Format("{0}{1}", reached->Name(), reached->Level));
         ShowIcon(Img_IconRank_Nomal.Get(), reached->Icon);
         player->GetRankLvUpAward();
         player->SaveBaseData();
@@ -115,7 +118,9 @@ void RankLevelUPUI::ShowDrop(std::uint32_t awardid) {
     Entries.clear();
     auto& tables = wh::ConfigManager::Instance();
     const wh::DropData* drop = tables.DropData ? tables.DropData->GetData(awardid) : nullptr;
-    if (!drop) wh::Log::Warning("RankLevelUPUI: no drop row " + std::to_string(awardid) + "; the rank gives nothing");
+    if (!drop)
+        wh::Log::Warning("RankLevelUPUI: no drop row " + std::to_string(awardid) +
+                         "; the rank gives nothing");
     wh::Transform* parent = Gobj_DropParent.Get() ? &Gobj_DropParent.Get()->GetTransform() : nullptr;
     if (drop)
         for (const wh::DropPropData& source : drop->DropProp) {
@@ -125,7 +130,8 @@ void RankLevelUPUI::ShowDrop(std::uint32_t awardid) {
             if (entry.PropNum < 1) entry.PropNum = 1;
             if (entry.PropType == wh::PropType::Special && tables.SpecialDropData)
                 entry = tables.SpecialDropData->GetSpecialDrop(entry.PropID, entry.PropNum);
-            if (DropItem* cell = store::PoolRow(AllDrop, static_cast<std::size_t>(dropCount), Gobj_DropItem, parent)) {
+            if (DropItem* cell =
+                    store::PoolRow(AllDrop, static_cast<std::size_t>(dropCount), Gobj_DropItem, parent)) {
                 cell->SetValue(entry);
                 Entries.push_back(entry);
                 ++dropCount;
@@ -150,7 +156,8 @@ void RankLevelUPUI::GetReward(int multip) {
     {
         // The reward and the acknowledgement reach the disk together.
         SaveStep step;
-        for (const wh::DropPropData& entry : Entries) player->AddDropProp(entry, multip, true);
+        for (const wh::DropPropData& entry : Entries)
+            player->AddDropProp(entry, multip, true);
         player->GetRankLvUpAward();
         player->SaveBaseData();
     }
@@ -173,9 +180,12 @@ void RankLevelUPUI::BtnEvnt_BtnClose() {
 void RankLevelUPUI::OnClose() {
     if (store::ActiveSelf(Btn_BtnRewardAD) && store::ActiveSelf(Gobj_Reward)) ReportAd(EADBtnState::Close);
     PlayerData* player = PlayerData::Existing();
-    if (player) Scheduler::Instance().AddTimer(NextTipDelay, false, OnScheduler(player, &PlayerData::UpdateRankLvUpTip));
+    if (player)
+        Scheduler::Instance().AddTimer(NextTipDelay, false,
+                                       OnScheduler(player, &PlayerData::UpdateRankLvUpTip));
     Subscribe(false);
-    if (!player || !player->NeedTipRankUp()) MessageCenter::Instance().SendNotification(MessageID::GUIDE_UPDATEGUIDE);
+    if (!player || !player->NeedTipRankUp())
+        MessageCenter::Instance().SendNotification(MessageID::GUIDE_UPDATEGUIDE);
 }
 
 } // namespace game

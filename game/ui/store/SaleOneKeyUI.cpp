@@ -54,7 +54,8 @@ void SaleOneKeyUI::UpdateSaleProps() {
             }
     }
     // Stacks first, then pieces, whichever pool grew last.
-    for (std::size_t i = 0; i < SaleList.size(); ++i) SaleList[i]->GetTransform().SetSiblingIndex(static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < SaleList.size(); ++i)
+        SaleList[i]->GetTransform().SetSiblingIndex(static_cast<int>(i) + 1);
     UpdateSalePrice();
 }
 

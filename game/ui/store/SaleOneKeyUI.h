@@ -55,7 +55,9 @@ public:
 protected:
     void OnInitialize(wh::Transform& uiRoot) override;
     void OnShow(const wh::Args& paras) override;
-    void DoCloseAnimation(UICallback callback) override { PlayCloseAnimation(Anim_Content, std::move(callback)); }
+    void DoCloseAnimation(UICallback callback) override {
+        PlayCloseAnimation(Anim_Content, std::move(callback));
+    }
 
 private:
     void BtnEvnt_BtnSale();

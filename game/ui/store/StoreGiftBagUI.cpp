@@ -20,7 +20,8 @@ void StoreGiftBagUI::OnShow(const wh::Args& paras) {
     dropCount = 0;
     wh::Transform* parent = Gobj_DropParent.Get() ? &Gobj_DropParent.Get()->GetTransform() : nullptr;
     for (const wh::DropPropData& entry : DropList)
-        if (DropItem* cell = store::PoolRow(AllDrop, static_cast<std::size_t>(dropCount), Gobj_DropItem, parent)) {
+        if (DropItem* cell =
+                store::PoolRow(AllDrop, static_cast<std::size_t>(dropCount), Gobj_DropItem, parent)) {
             cell->SetValue(entry);
             ++dropCount;
         }
@@ -29,7 +30,8 @@ void StoreGiftBagUI::OnShow(const wh::Args& paras) {
 
 void StoreGiftBagUI::OnClose() {
     wh::Transform* from = ServiceHooks::AnchorOf(FlyAnchor::Center);
-    for (const wh::DropPropData& entry : DropList) CommonFunction::ShowFly(entry.PropType, entry.PropNum, from, entry.PropID);
+    for (const wh::DropPropData& entry : DropList)
+        CommonFunction::ShowFly(entry.PropType, entry.PropNum, from, entry.PropID);
     DropList.clear();
 }
 

@@ -77,7 +77,8 @@ void StoreItemBase::SetValue(const wh::StoreData& row, RowCallback callback) {
     CallBackFunc = std::move(callback);
     curCanBuyCount = -1;
     spendtype = static_cast<wh::SpendTypeEnum>(row.SpendType);
-    if (spendtype == wh::SpendTypeEnum::AD && !GameADManager::AwardVideoBtnState()) spendtype = wh::SpendTypeEnum::Gold;
+    if (spendtype == wh::SpendTypeEnum::AD && !GameADManager::AwardVideoBtnState())
+        spendtype = wh::SpendTypeEnum::Gold;
     store::SetActive(BtnAD, spendtype == wh::SpendTypeEnum::AD);
     store::SetActive(BtnGold, spendtype == wh::SpendTypeEnum::Gold);
     store::SetActive(BtnGem, spendtype == wh::SpendTypeEnum::Gem);
@@ -102,8 +103,10 @@ void StoreItemBase::UpdatePrice() {
             t->SetText(wh::FloatExtension::ToShortFormat(price));
             t->Color = enough ? glm::vec4(1.0f) : wh::GlobalConst::ColorNoEnough;
         }
-        if (wh::Image* i = icon.Get()) i->Color = enough ? glm::vec4(1.0f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.5f);
-        if (const std::string& sprite = enough ? Spr_True : Spr_False; !sprite.empty()) SetSprite(icon.Get(), sprite);
+        if (wh::Image* i = icon.Get())
+            i->Color = enough ? glm::vec4(1.0f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.5f);
+        if (const std::string& sprite = enough ? Spr_True : Spr_False; !sprite.empty())
+            SetSprite(icon.Get(), sprite);
     };
     cashData = nullptr;
     switch (spendtype) {
@@ -145,7 +148,8 @@ void StoreItemBase::UpdateTime() {
     const std::uint64_t now = CommonFunction::GetDateTime(wh::Clock::Now());
     const std::int64_t elapsed = LastBuyTime < now ? static_cast<std::int64_t>(now - LastBuyTime) : 0;
     const std::int64_t left = LastBuyTime == 0 ? 0 : curStoreData->Refresh - elapsed;
-    const int needtime = static_cast<int>(std::max<std::int64_t>(std::min<std::int64_t>(left, INT32_MAX), INT32_MIN));
+    const int needtime =
+        static_cast<int>(std::max<std::int64_t>(std::min<std::int64_t>(left, INT32_MAX), INT32_MIN));
     UpdateBtn(needtime);
     counting_ = false;
     if (needtime > 0) ShowCountDown(needtime);
@@ -168,7 +172,8 @@ void StoreItemBase::ShowCountDown(int needtime) {
 
 void StoreItemBase::CountDownStep() {
     --needtime_;
-    if (wh::Text* t = TextCountDown.Get()) t->SetText(wh::Format("{0:D2}:{1:D2}", needtime_ / 60, needtime_ % 60));
+    if (wh::Text* t = TextCountDown.Get())
+        t->SetText(wh::Format("{0:D2}:{1:D2}", needtime_ / 60, needtime_ % 60));
     wait_ = 1.0f;
 }
 
@@ -189,7 +194,8 @@ void StoreItemBase::Update() {
 }
 
 void StoreItemBase::HideAllButtons() {
-    for (const auto* b : {&BtnCountDown, &BtnAD, &BtnGold, &BtnGem, &BtnCash}) store::SetActive(*b, false);
+    for (const auto* b : {&BtnCountDown, &BtnAD, &BtnGold, &BtnGem, &BtnCash})
+        store::SetActive(*b, false);
 }
 
 bool StoreItemBase::CheckCanBuy() {
@@ -204,7 +210,8 @@ bool StoreItemBase::CheckCanBuy() {
     case FreeType:
     case WealType:
         // Weal rows with a limit count today's purchases as free rows do.
-        return player && player->welfareData && player->welfareData->CanStoreFree(curStoreData->ID, curStoreData->Limit);
+        return player && player->welfareData &&
+               player->welfareData->CanStoreFree(curStoreData->ID, curStoreData->Limit);
     default:
         return false;
     }
@@ -287,7 +294,8 @@ void StoreItemBase::BtnEvent_Cash() {
 void StoreItemBase::OnBuySuccess(bool success, const Product& product) {
     if (!curStoreData) return;
     const auto& table = wh::ConfigManager::Instance().CashData;
-    const wh::CashData* cash = table ? table->GetData(static_cast<std::uint32_t>(curStoreData->SpendNum)) : nullptr;
+    const wh::CashData* cash =
+        table ? table->GetData(static_cast<std::uint32_t>(curStoreData->SpendNum)) : nullptr;
     if (!success) {
         // The purchase service has told the player; the row stays as it was.
         wh::Log::Info("Store: the purchase of store item " + std::to_string(curStoreData->ID) +
@@ -295,8 +303,9 @@ void StoreItemBase::OnBuySuccess(bool success, const Product& product) {
         return;
     }
     if (!cash || product.skuid != cash->GPayID) {
-        wh::Log::Warning("Store: a purchase answer for '" + product.skuid.substr(0, 64) + "' is not store item " +
-                         std::to_string(curStoreData->ID) + "'s product; not granted");
+        wh::Log::Warning("Store: a purchase answer for '" + product.skuid.substr(0, 64) +
+                         "' is not store item " + std::to_string(curStoreData->ID) +
+                         "'s product; not granted");
         return;
     }
     OnBuySuccess();
@@ -334,13 +343,15 @@ void ShowStoreCell(PropItem& cell, const wh::StoreData& row, bool weal) {
         return;
     }
     case wh::PropType::Equip: {
-        const wh::EquipData* equip =
-            row.PropID1 > 999 && tables.EquipData ? tables.EquipData->GetData(CommonFunction::EquipID(row.PropID1)) : nullptr;
+        const wh::EquipData* equip = row.PropID1 > 999 && tables.EquipData
+                                         ? tables.EquipData->GetData(CommonFunction::EquipID(row.PropID1))
+                                         : nullptr;
         if (!equip) {
             wh::Log::Error("错误的装备id " + std::to_string(row.PropID1));
             return;
         }
-        const wh::EquipDegreeData* degree = tables.EquipDegreeData ? tables.EquipDegreeData->GetData(row.PropID1) : nullptr;
+        const wh::EquipDegreeData* degree =
+            tables.EquipDegreeData ? tables.EquipDegreeData->GetData(row.PropID1) : nullptr;
         if (!degree) return;
         cell.SetValue(equip->Icon, degree->ColorType, degree->StarNum);
         cell.SetNum(std::string());
@@ -427,7 +438,8 @@ void StoreGiftBagItem::UpdateValue() {
     const bool limited = curStoreData->Limit > 0;
     store::SetActive(ObjLimit, limited);
     curCanBuyCount = curStoreData->Limit - (player ? player->GetStoreGiftBagCount(curStoreData->ID) : 0);
-    if (wh::Text* t = TxtLimit.Get()) t->SetText(wh::Format(CommonFunction::GetConstString(LeftText), curCanBuyCount));
+    if (wh::Text* t = TxtLimit.Get())
+        t->SetText(wh::Format(CommonFunction::GetConstString(LeftText), curCanBuyCount));
     const bool full = limited && curCanBuyCount <= 0;
     if (full) HideAllButtons();
     store::SetActive(BtnLimit, full);

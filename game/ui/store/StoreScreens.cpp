@@ -1,8 +1,8 @@
 #include "game/ui/store/StoreScreens.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/framework/ui/UIManager_GetUIClass.h"
 #include "game/framework/ui/UIDynamic.h"
+#include "game/framework/ui/UIManager_GetUIClass.h"
 #include "game/ui/store/BagItems.h"
 #include "game/ui/store/BagUI.h"
 #include "game/ui/store/DegreeOneKeyUI.h"

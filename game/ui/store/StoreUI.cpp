@@ -43,7 +43,7 @@ void StoreUI::OnAwardVideo(std::string placement) {
     std::function<void()>* slot = placement == NameOf(AwardAdType::free)      ? &AdCallBack_free
                                   : placement == NameOf(AwardAdType::welfare) ? &AdCallBack_welfare
                                   : placement == NameOf(AwardAdType::gift)    ? &AdCallBack_gift
-                                                                                       : nullptr;
+                                                                              : nullptr;
     if (slot && *slot) (*slot)();
 }
 
@@ -58,8 +58,10 @@ void StoreUI::NotificationHandle(std::uint32_t msgID, const wh::Args& /*content*
 void StoreUI::OnInitialize(wh::Transform& uiRoot) {
     StoreUIBase::OnInitialize(uiRoot);
     BindingBtnEvent(Btn_BtnReturn, wh::Delegate(this, &StoreUI::BtnEvnt_BtnReturn));
-    if (wh::SceneObject* group = Gobj_GiftBag.Get()) GiteBagLayout = wh::Ref<wh::LayoutElement>(group->GetComponent<wh::LayoutElement>());
-    for (const wh::Ref<wh::SceneObject>* templ : {&Gobj_StoreFreeItem, &Gobj_StoreWealItem, &Gobj_StoreGiftBagItem})
+    if (wh::SceneObject* group = Gobj_GiftBag.Get())
+        GiteBagLayout = wh::Ref<wh::LayoutElement>(group->GetComponent<wh::LayoutElement>());
+    for (const wh::Ref<wh::SceneObject>* templ :
+         {&Gobj_StoreFreeItem, &Gobj_StoreWealItem, &Gobj_StoreGiftBagItem})
         store::SetActive(*templ, false);
 
     const auto& table = wh::ConfigManager::Instance().StoreData;
@@ -87,7 +89,8 @@ void StoreUI::OnInitialize(wh::Transform& uiRoot) {
         }
     }
     for (std::size_t i = 0; i < AllFreeData.size() && i < MaxFreeRows; ++i)
-        if (StoreFreeItem* row = store::PoolRow(FreeList, i, Gobj_StoreFreeItem)) row->SetValue(*AllFreeData[i], {});
+        if (StoreFreeItem* row = store::PoolRow(FreeList, i, Gobj_StoreFreeItem))
+            row->SetValue(*AllFreeData[i], {});
 
     const PlayerData* player = PlayerData::Existing();
     for (int slot = 0; slot < WealSlots; ++slot) {
@@ -102,7 +105,8 @@ void StoreUI::OnInitialize(wh::Transform& uiRoot) {
     }
 
     if (wh::LayoutElement* layout = GiteBagLayout.Get()) {
-        layout->PreferredHeight = static_cast<float>(AllGiftBagData.size()) * GiftRowHeight + GiftGroupPadding;
+        layout->PreferredHeight =
+            static_cast<float>(AllGiftBagData.size()) * GiftRowHeight + GiftGroupPadding;
         wh::LayoutRebuilder::MarkDirty(layout->GetTransform());
     }
     for (std::size_t i = 0; i < AllGiftBagData.size(); ++i)
@@ -117,11 +121,13 @@ float StoreUI::GiftBagHeight() const {
 
 void StoreUI::OnWhealChange(StoreItemBase& changed) {
     auto* slotRow = dynamic_cast<StoreWealItem*>(&changed);
-    const auto at = std::find_if(WealList.begin(), WealList.end(), [&](const auto& r) { return r.Get() == slotRow; });
+    const auto at =
+        std::find_if(WealList.begin(), WealList.end(), [&](const auto& r) { return r.Get() == slotRow; });
     if (!slotRow || at == WealList.end()) return;
     const int slot = static_cast<int>(at - WealList.begin());
     if (StoreWeightList.size() < WealCandidates) {
-        wh::Log::Warning("StoreUI: fewer than 4 weal rows; weal slot " + std::to_string(slot) + " stays empty");
+        wh::Log::Warning("StoreUI: fewer than 4 weal rows; weal slot " + std::to_string(slot) +
+                         " stays empty");
         if (!slotRow->Row()) slotRow->ShowEmpty();
         return;
     }

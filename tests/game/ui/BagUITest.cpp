@@ -9,11 +9,11 @@
 
 #include "HomeScreenSupport.h"
 #include "StoreSupport.h"
+#include "engine/ui/LayoutElement.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/FloatExtension.h"
-#include "engine/ui/LayoutElement.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/ui/store/BagUI.h"
 #include "game/ui/store/DegreeOneKeyUI.h"
@@ -46,7 +46,8 @@ Degrees FindDegrees() {
     auto& tables = wh::ConfigManager::Instance();
     for (const wh::EquipDegreeData* row : tables.EquipDegreeData->GetDataList()) {
         if (!tables.EquipData->GetData(row->ID / 1000)) continue;
-        if (row->ColorType < 3 && row->TargetID != 0 && tables.EquipDegreeData->GetData(row->TargetID) && !d.mergeable)
+        if (row->ColorType < 3 && row->TargetID != 0 && tables.EquipDegreeData->GetData(row->TargetID) &&
+            !d.mergeable)
             d.mergeable = row->ID;
         if (row->TargetID == 0 && !d.top) d.top = row->ID;
         if (row->ColorType >= 3 && !d.precious) d.precious = row->ID;
@@ -62,7 +63,8 @@ GameHarnessOptions At(const std::filesystem::path& dir) {
 
 int PiecesOf(std::uint32_t degree) {
     const auto all = Player().GetAllEquip(false);
-    return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const auto& p) { return p->DegreeID == degree; }));
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [&](const auto& p) { return p->DegreeID == degree; }));
 }
 
 } // namespace
@@ -82,8 +84,10 @@ TEST(DegreeOneKeyUI, SevenPiecesMakeTwoTriplesAndTheMergeIsSaved) {
         d = FindDegrees();
         ASSERT_TRUE(d.mergeable && d.top);
         target = wh::ConfigManager::Instance().EquipDegreeData->GetData(d.mergeable)->TargetID;
-        for (int i = 0; i < 7; ++i) Player().AddEquip(d.mergeable);
-        for (int i = 0; i < 4; ++i) Player().AddEquip(d.top);
+        for (int i = 0; i < 7; ++i)
+            Player().AddEquip(d.mergeable);
+        for (int i = 0; i < 4; ++i)
+            Player().AddEquip(d.top);
         Player().SaveEquipData();
         const int before = PiecesOf(target);
 
@@ -167,7 +171,8 @@ TEST(SaleOneKeyUI, SellsTheTickedRowsAndTheBagReloads) {
         game.Show(BagUI::NAME);
         game.StepSeconds(0.4);
         BagUI& bag = *Screen<BagUI>(BagUI::NAME);
-        for (const auto& stack : bag.Props()) EXPECT_GE(stack->Num, 1) << stack->PropID;
+        for (const auto& stack : bag.Props())
+            EXPECT_GE(stack->Num, 1) << stack->PropID;
         const int cells = bag.CellCount();
 
         ASSERT_TRUE(game.Tap("BottomCanvas/BagUI/Bottom/BtnSale"));
@@ -188,9 +193,11 @@ TEST(SaleOneKeyUI, SellsTheTickedRowsAndTheBagReloads) {
 
         // Untick the piece: the total drops to the stacks; sell.
         for (auto* row : sale.Offer())
-            if (row->mEqupData && row->mEqupData->UID == cheap->UID) const_cast<game::SaleItem*>(row)->Tick()->SetIsOn(false);
+            if (row->mEqupData && row->mEqupData->UID == cheap->UID)
+                const_cast<game::SaleItem*>(row)->Tick()->SetIsOn(false);
         EXPECT_FLOAT_EQ(sale.Total(), stackPrice);
-        EXPECT_EQ(game.Text("MiddleCanvas/SaleOneKeyUI/Content/Price/TextPrice"), wh::FloatExtension::ToShortFormat(stackPrice));
+        EXPECT_EQ(game.Text("MiddleCanvas/SaleOneKeyUI/Content/Price/TextPrice"),
+                  wh::FloatExtension::ToShortFormat(stackPrice));
         gold = Player().GoldNum();
         ASSERT_TRUE(game.Tap("MiddleCanvas/SaleOneKeyUI/Content/BtnSale"));
         game.StepFrames(1);
@@ -234,12 +241,17 @@ TEST(BagUI, TabsListStacksAndUnwornPieces) {
     const int stacks = static_cast<int>(bag.Props().size());
     const int pieces = static_cast<int>(bag.Equips().size());
     EXPECT_EQ(bag.CellCount(), stacks + pieces);
-    for (const auto& p : bag.Equips()) EXPECT_EQ(p->HeroUID, 0u);
+    for (const auto& p : bag.Equips())
+        EXPECT_EQ(p->HeroUID, 0u);
     ASSERT_TRUE(game.Tap("BottomCanvas/BagUI/ToggleParent/ToggleEquip"));
     EXPECT_EQ(bag.CurBagType(), game::BagType::Equip);
     EXPECT_EQ(bag.CellCount(), pieces);
-    EXPECT_FLOAT_EQ(game::test::ViewComponent<wh::LayoutElement>(BagUI::NAME, "ToggleParent/ToggleEquip")->PreferredWidth, 130);
-    EXPECT_FLOAT_EQ(game::test::ViewComponent<wh::LayoutElement>(BagUI::NAME, "ToggleParent/ToggleAll")->PreferredWidth, 118);
+    EXPECT_FLOAT_EQ(
+        game::test::ViewComponent<wh::LayoutElement>(BagUI::NAME, "ToggleParent/ToggleEquip")->PreferredWidth,
+        130);
+    EXPECT_FLOAT_EQ(
+        game::test::ViewComponent<wh::LayoutElement>(BagUI::NAME, "ToggleParent/ToggleAll")->PreferredWidth,
+        118);
     ASSERT_TRUE(game.Tap("BottomCanvas/BagUI/ToggleParent/ToggleProp"));
     EXPECT_EQ(bag.CellCount(), stacks);
 }

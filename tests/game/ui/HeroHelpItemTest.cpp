@@ -16,8 +16,8 @@
 #include "game/ui/store/HeroHelpItem.h"
 #include "support/GameHarness.h"
 
-using game::HeroHelpItem;
 using game::HelpChooseHeroUI;
+using game::HeroHelpItem;
 
 namespace {
 
@@ -63,7 +63,8 @@ TEST(HeroHelpItem, FreshSlotUnlocksForGoldAtItsGrade) {
     const wh::HeroHelpData& locked = HelpRow(1, 0);
     EXPECT_TRUE(ShownIn(cell, "Lock"));
     EXPECT_FALSE(ShownIn(cell, "BtnChooseHero"));
-    EXPECT_EQ(TextOf(cell, "TextTipState"), wh::Format(game::CommonFunction::GetConstString(128), locked.UnlockGrade));
+    EXPECT_EQ(TextOf(cell, "TextTipState"),
+              wh::Format(game::CommonFunction::GetConstString(128), locked.UnlockGrade));
     EXPECT_EQ(TextOf(cell, "BtnLevelUp/TextLevelUp"), game::CommonFunction::GetConstString(126));
     ASSERT_EQ(locked.mSpendType, wh::SpendTypeEnum::Gold);
     EXPECT_EQ(TextOf(cell, "Price/Gold/Text"), wh::FloatExtension::ToShortFormat(locked.SpendNum));
@@ -104,7 +105,8 @@ TEST(HeroHelpItem, VideoSlotAndTheLastLevel) {
     EXPECT_TRUE(ShownIn(video, "Price/Ad"));
 
     int last = 0;
-    while (wh::ConfigManager::Instance().HeroHelpData->GetData(1000 + std::uint32_t(last + 1))) ++last;
+    while (wh::ConfigManager::Instance().HeroHelpData->GetData(1000 + std::uint32_t(last + 1)))
+        ++last;
     Player().helpData->GetDataBySlot(1).SlotLv = last;
     HeroHelpItem& top = MakeCell(1);
     EXPECT_FALSE(ShownIn(top, "BtnLevelUp"));
@@ -129,7 +131,8 @@ TEST(HeroHelpItem, ShareFormatAndTotals) {
     HelpRow(1, 1).HelpAdd = 500;
     Player().helpData->GetDataBySlot(1).SlotLv = 1;
     Player().helpData->UseHero(1, hero.UID);
-    const wh::AttributeData own = game::CommonFunction::HeroAttribute(hero, *game::CommonFunction::GetHeroData(12));
+    const wh::AttributeData own =
+        game::CommonFunction::HeroAttribute(hero, *game::CommonFunction::GetHeroData(12));
     const wh::AttributeData lent = Player().GetHeroHelpData();
     EXPECT_FLOAT_EQ(lent.Attack, own.Attack * 0.05f);
     EXPECT_FLOAT_EQ(lent.HP, own.HP * 0.05f);
@@ -143,7 +146,8 @@ TEST(HelpChooseHeroUI, UseReplaceAndUnload) {
     game.StepFrames(2);
     game::FHeroData& a = Player().heroData->AddHero(12, 1);
     game::FHeroData& b = Player().heroData->AddHero(13, 1);
-    for (std::uint32_t slot : {1u, 2u}) Player().helpData->GetDataBySlot(slot).SlotLv = 1;
+    for (std::uint32_t slot : {1u, 2u})
+        Player().helpData->GetDataBySlot(slot).SlotLv = 1;
     auto& help = *Player().helpData;
 
     game.Show(HelpChooseHeroUI::NAME, wh::Args::Of(std::uint32_t{2}));
@@ -155,7 +159,8 @@ TEST(HelpChooseHeroUI, UseReplaceAndUnload) {
         return *chooser->Rows()[0].Get();
     };
     std::size_t shown = 0;
-    for (const auto& r : chooser->Rows()) shown += r.Get()->GetObject().ActiveSelf();
+    for (const auto& r : chooser->Rows())
+        shown += r.Get()->GetObject().ActiveSelf();
     EXPECT_EQ(shown, Player().GetHero().size());
     auto buttons = [](game::HelpChooseHeroItem& row) {
         std::string s;

@@ -63,7 +63,8 @@ RankLevelUPUI* RankUp() {
 struct Listening {
     Listening() { Player().eventNeedTipRankUp += wh::Delegate(this, &Listening::Heard); }
     ~Listening() {
-        if (game::PlayerData* p = game::PlayerData::Existing()) p->eventNeedTipRankUp -= wh::Delegate(this, &Listening::Heard);
+        if (game::PlayerData* p = game::PlayerData::Existing())
+            p->eventNeedTipRankUp -= wh::Delegate(this, &Listening::Heard);
     }
     void Heard() {}
 };
@@ -102,7 +103,8 @@ TEST(RankLevelUPUI, TwoRanksAtOnceThenThePlainBlock) {
     EXPECT_FALSE(RankUp()->RewardBlock());
     EXPECT_EQ(Player().RankLvUpLast(), 3) << "acknowledged on show";
     const auto& rank3 = *wh::ConfigManager::Instance().RankData->GetData(3);
-    EXPECT_EQ(game.Text("MiddleCanvas/RankLevelUPUI/Nomal/Text_CurRank"), rank3.Name() + std::to_string(rank3.Level));
+    EXPECT_EQ(game.Text("MiddleCanvas/RankLevelUPUI/Nomal/Text_CurRank"),
+              rank3.Name() + std::to_string(rank3.Level));
     ASSERT_TRUE(game.Tap("MiddleCanvas/RankLevelUPUI/Nomal/BtnClose"));
     EXPECT_EQ(guide.count, 1);
     game.StepSeconds(0.15);
@@ -155,7 +157,8 @@ TEST(GradeLevelUpUI, UnlockListAndClose) {
     game.Show(GradeLevelUpUI::NAME, wh::Args::Of(std::uint32_t{899}, std::uint32_t{900}));
     auto* grade = game::UIManager::Instance().GetGameUIBase<GradeLevelUpUI>(GradeLevelUpUI::NAME);
     EXPECT_TRUE(grade->Rows().empty());
-    EXPECT_EQ(game.Text("TopCanvas/GradeLevelUpUI/Content/LevelBG/Text_Level"), std::to_string(Player().GradeLevel()));
+    EXPECT_EQ(game.Text("TopCanvas/GradeLevelUpUI/Content/LevelBG/Text_Level"),
+              std::to_string(Player().GradeLevel()));
     game.Show(GradeLevelUpUI::NAME, wh::Args::Of(std::uint32_t{899}, std::uint32_t{901})); // again while open
     ASSERT_EQ(grade->Rows().size(), 1u);
     EXPECT_EQ(grade->Rows()[0]->ID, 9002u);
@@ -179,7 +182,10 @@ TEST(PromoteUI, ShortcutsNameTheBottomBarPage) {
     const struct {
         const char* button;
         const char* page;
-    } cases[] = {{"BtnHero", "HeroUI"}, {"BtnSoldier", "SoldierUI"}, {"BtnGroupSkill", "GroupSkillUI"}, {"BtnEquip", "EquipUI"}};
+    } cases[] = {{"BtnHero", "HeroUI"},
+                 {"BtnSoldier", "SoldierUI"},
+                 {"BtnGroupSkill", "GroupSkillUI"},
+                 {"BtnEquip", "EquipUI"}};
     for (const auto& c : cases) {
         game.Show(PromoteUI::NAME);
         ASSERT_TRUE(game.IsShowing(PromoteUI::NAME)) << c.button;

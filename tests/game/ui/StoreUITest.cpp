@@ -11,8 +11,8 @@
 #include "HomeScreenSupport.h"
 #include "StoreSupport.h"
 #include "engine/device/HeadlessPresenter.h"
-#include "engine/formats/TextFormat.h"
 #include "engine/device/PurchasePlugin.h"
+#include "engine/formats/TextFormat.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
@@ -60,7 +60,8 @@ wh::StoreData& Row(std::uint32_t id) {
 
 std::set<std::uint32_t> WealIds() {
     std::set<std::uint32_t> ids;
-    for (const auto& r : Store()->Weal()) ids.insert(r.Get()->StoreID());
+    for (const auto& r : Store()->Weal())
+        ids.insert(r.Get()->StoreID());
     return ids;
 }
 
@@ -76,7 +77,8 @@ TEST(StoreUI, FirstThreeFreeRowsAndTheGiftGroupHeight) {
     game.Show(StoreUI::NAME);
     ASSERT_TRUE(game.IsShowing(StoreUI::NAME));
     std::vector<std::uint32_t> free;
-    for (const auto& r : Store()->Free()) free.push_back(r.Get()->StoreID());
+    for (const auto& r : Store()->Free())
+        free.push_back(r.Get()->StoreID());
     EXPECT_EQ(free, (std::vector<std::uint32_t>{1, 2, 3}));
     EXPECT_EQ(Store()->GiftBags().size(), 4u);
     EXPECT_FLOAT_EQ(Store()->GiftBagHeight(), 708.0f);
@@ -93,14 +95,16 @@ TEST(StoreUI, WealDrawHasNoDuplicatesAndPersists) {
         game.Show(StoreUI::NAME);
         const auto ids = WealIds();
         EXPECT_EQ(ids.size(), 3u) << seed;
-        for (std::uint32_t id : ids) EXPECT_EQ(Row(id).StoreType, 2) << id;
+        for (std::uint32_t id : ids)
+            EXPECT_EQ(Row(id).StoreType, 2) << id;
     }
     {
         GameHarness game(Options(9, dir));
         game.StepFrames(2);
         game.Show(StoreUI::NAME);
         first = WealIds();
-        for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(first.count(Player().GetStoreWealPos(slot)));
+        for (int slot = 0; slot < 3; ++slot)
+            EXPECT_TRUE(first.count(Player().GetStoreWealPos(slot)));
     }
     {
         GameHarness game(Options(10, dir));
@@ -135,9 +139,11 @@ TEST(StoreUI, GoldRowCountdownAfterPurchase) {
     EXPECT_TRUE(game::test::ChildShown(row.GetObject(), "BtnCountDown"));
     EXPECT_FALSE(game::test::ChildShown(row.GetObject(), "BtnGold"));
     EXPECT_TRUE(game::test::ChildShown(row.GetObject(), "Random"));
-    EXPECT_EQ(row.GetTransform().Find("BtnCountDown/Text")->GetObject().GetComponent<wh::Text>()->GetText(), "119:59");
+    EXPECT_EQ(row.GetTransform().Find("BtnCountDown/Text")->GetObject().GetComponent<wh::Text>()->GetText(),
+              "119:59");
     game.StepSeconds(1.05);
-    EXPECT_EQ(row.GetTransform().Find("BtnCountDown/Text")->GetObject().GetComponent<wh::Text>()->GetText(), "119:58");
+    EXPECT_EQ(row.GetTransform().Find("BtnCountDown/Text")->GetObject().GetComponent<wh::Text>()->GetText(),
+              "119:58");
     EXPECT_EQ(wh::Format("{0:D2}:{1:D2}", 5 / 60, 5 % 60), "00:05");
     EXPECT_EQ(row.StoreID(), id);
 }
@@ -256,7 +262,8 @@ TEST(StoreUI, SellsFreeGoldAndCashRowsAndFindsThemAfterARestart) {
         gold = player.GoldNum();
         ASSERT_TRUE(game::test::TapIn(game, goldRow->GetObject(), "BtnGold"));
         game.StepFrames(1);
-        EXPECT_EQ(player.GoldNum(), gold - Row(wealId).SpendNum + (Row(wealId).PropType1 == 1 ? Row(wealId).PropNum1 : 0));
+        EXPECT_EQ(player.GoldNum(),
+                  gold - Row(wealId).SpendNum + (Row(wealId).PropType1 == 1 ? Row(wealId).PropNum1 : 0));
         EXPECT_TRUE(game::test::ChildShown(goldRow->GetObject(), "BtnCountDown"));
 
         // Cash row: refused in the dialog, failed, then approved.
@@ -293,7 +300,8 @@ TEST(StoreUI, SellsFreeGoldAndCashRowsAndFindsThemAfterARestart) {
         EXPECT_EQ(Store()->GiftBags()[2].Get()->CanBuyCount(), 4);
         bool counting = false;
         for (const auto& r : Store()->Weal())
-            if (r.Get()->StoreID() == wealId) counting = game::test::ChildShown(r.Get()->GetObject(), "BtnCountDown");
+            if (r.Get()->StoreID() == wealId)
+                counting = game::test::ChildShown(r.Get()->GetObject(), "BtnCountDown");
         EXPECT_TRUE(counting);
     }
     std::filesystem::remove_all(dir);
