@@ -21,6 +21,7 @@
 #include "game/services/ServiceEntryPoints.h"
 #include "game/ui/daily/DailyScreens.h"
 #include "game/ui/economy/EconomyScreens.h"
+#include "game/ui/store/StoreScreens.h"
 #include "game/ui/home/HomeScreens.h"
 #include "game/ui/progression/ProgressionScreens.h"
 
@@ -69,6 +70,7 @@ void RegisterGameComponents() {
     EconomyScreens::Register();
     DailyScreens::Register();
     ProgressionScreens::Register();
+    StoreScreens::Register();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {

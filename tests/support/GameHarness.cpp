@@ -18,6 +18,7 @@
 #include "game/framework/Singletons.h"
 #include "game/framework/StartupSequence.h"
 #include "game/framework/ui/UIManager.h"
+#include "game/ui/home/BottomBarUI.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -84,6 +85,7 @@ void GameHarness::Boot() {
         wh::Log::Error("GameHarness: bad clock text '" + Options_.clock + "'");
 
     game::RegisterGameComponents();
+    if (!Options_.homeOffersSignIn) game::BottomBarUI::CanOpenSign = false;
     if (Options_.setup) Options_.setup();
     game::LaunchGame(*World_, {.LogFilter = Options_.logLevel});
 }

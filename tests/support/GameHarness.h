@@ -38,6 +38,10 @@ struct GameHarnessOptions {
     /// Empty: the built runtime asset tree.
     std::filesystem::path assetsDir;
     bool boot = true; ///< false: call Boot() yourself
+    /// Whether the first home offers the day's sign-in by itself. Off by
+    /// default, so a test that opens screens over the home starts from its
+    /// own state; the home shell's tests turn it on.
+    bool homeOffersSignIn = false;
     /// Runs after the game registered its entry points and before the first
     /// scene is built: bind fakes for managers here.
     std::function<void()> setup;

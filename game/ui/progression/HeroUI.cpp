@@ -1,4 +1,3 @@
-#include "game/battle/WarExerciseSystem.h"
 #include "game/ui/progression/HeroUI.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/ConfigScripts/UnitTables.h"
 #include "game/battle/GroupColor.h"
+#include "game/battle/WarExerciseSystem.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RedPointManager.h"
 #include "game/data/SaveStep.h"

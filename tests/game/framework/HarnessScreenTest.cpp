@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "support/GameHarness.h"
-#include "support/QuietHome.h"
 
 // The harness drives screens the way a player does: show by name, tap by
 // path through the input queue, read texts back.
 TEST(HarnessScreens, ShowTapAndReadBackThroughTheRealInputPath) {
-    GameHarness game{game::test::QuietHome()};
+    GameHarness game;
     game.StepFrames(2);
     game.Show("TestUI");
     ASSERT_TRUE(game.IsShowing("TestUI"));

@@ -241,8 +241,13 @@ struct GuideCase {
 
 TEST(Startup, FinalStatesDependOnTheTutorialProgress) {
     const GuideCase cases[] = {
-        // First run: the home prepares, then the tutorial's first battle takes over at once.
-        {0, "GameState", "MenuState", {}, {}},
+        // First run: the home prepares (and shows, while the battle screen the
+        // first battle needs is not built), then the first battle takes over.
+        {0,
+         "GameState",
+         "MenuState",
+         {"ShowUI ResourceUI", "ShowUI SettingUI", "ShowUI BottomBarUI", "ShowUI CoinFlyUI"},
+         {}},
         {3,
          "MenuState",
          "InitState",

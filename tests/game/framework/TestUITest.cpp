@@ -16,7 +16,6 @@
 #include "game/framework/ui/TestUI.h"
 #include "game/framework/ui/UIManager.h"
 #include "support/GameHarness.h"
-#include "support/QuietHome.h"
 
 using game::UIManager;
 
@@ -47,7 +46,7 @@ std::vector<int> Positions(const std::vector<std::string>& texts, const std::vec
 } // namespace
 
 TEST(TestUI, ShowsOnTheBottomLayerWithItsHooksInOrder) {
-    GameHarness game{game::test::QuietHome()};
+    GameHarness game;
     game.StepFrames(1);
     game::GameHooks::Get().ShowUI("TestUI", wh::Args::Of("hello", 3));
     UIManager& ui = UIManager::Instance();
@@ -69,7 +68,7 @@ TEST(TestUI, ShowsOnTheBottomLayerWithItsHooksInOrder) {
 }
 
 TEST(TestUI, ClicksChangeTheTitleOnlyWhileShown) {
-    GameHarness game{game::test::QuietHome()};
+    GameHarness game;
     game.StepFrames(1);
     UIManager& ui = UIManager::Instance();
     ui.ShowGameUI("TestUI", wh::Args::Of("a", "b"));
@@ -93,7 +92,7 @@ TEST(TestUI, ClicksChangeTheTitleOnlyWhileShown) {
 }
 
 TEST(TestUI, CloseHidesTheViewWhenTheSlideOutEnds) {
-    GameHarness game{game::test::QuietHome()};
+    GameHarness game;
     game.StepFrames(1);
     UIManager& ui = UIManager::Instance();
     ui.ShowGameUI("TestUI", wh::Args::Of("a", "b"));
@@ -122,7 +121,7 @@ TEST(TestUI, CloseHidesTheViewWhenTheSlideOutEnds) {
 // path its binding class looks up exists, and its layer and repeat flag are
 // the ones the game's screen list gives.
 TEST(ScreenLayouts, EveryRegisteredScreenBindsEveryPathOfItsLayout) {
-    GameHarness game{game::test::QuietHome()};
+    GameHarness game;
     game.StepFrames(1);
     UIManager& ui = UIManager::Instance();
     const std::vector<std::string> names = game::UIManager_GetUIClass::RegisteredNames();
@@ -166,7 +165,7 @@ TEST(ScreenLayouts, TheFactoryKnowsEveryScreenOfTheGameOnce) {
 }
 
 TEST(TestUI, ADeveloperCanAskForItOnceTheGameIsUp) {
-    GameHarness game{game::test::QuietHome()};
+    GameHarness game;
     UIManager::ShowWhenReady(game.World(), "TestUI");
     game.StepFrames(1);
     ASSERT_TRUE(UIManager::Instance().IsTheUIShowing("TestUI"));

@@ -41,8 +41,7 @@ TEST(HomeRender, TheShellDrawsItsBarsButtonsAndTabs) {
     wh::Graphics::SetCanvasSource(&wh::GlRenderBackend::CollectCanvases);
     wh::Screen::SetSize(W, H);
     {
-        // The home as it stands once the day's sign-in offer was dealt with.
-        GameHarness game{game::test::QuietHome()};
+        GameHarness game;
         game.StepFrames(30);
         ASSERT_TRUE(game.IsShowing("BottomBarUI"));
         wh::Graphics::Render(game.World());

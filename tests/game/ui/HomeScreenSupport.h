@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "support/QuietHome.h"
 #include "engine/core/Transform.h"
 #include "game/framework/ui/UIManager.h"
 

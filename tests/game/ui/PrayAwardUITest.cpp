@@ -20,7 +20,6 @@
 
 using game::PrayAwardItem;
 using game::PrayAwardUI;
-using game::test::QuietHome;
 using game::WelfareAwardType;
 using game::WelfareUI;
 using game::test::Shown;
@@ -83,7 +82,7 @@ TEST(PrayAwardItem, QualityEffectByIdEnding) {
 // Five free prayers a day: after the fifth the tab offers the 10-gem prayer
 // in its place; the next day the free one is back.
 TEST(WelfarePray, FifthFreePrayerOfTheDay) {
-    GameHarness game{QuietHome()};
+    GameHarness game;
     game.StepFrames(2);
     Pools(Prize(wh::PropType::Gold, 0, 50), Prize(wh::PropType::Gold, 0, 50));
     game.Show(WelfareUI::NAME, wh::Args::Of(WelfareAwardType::Pray));
@@ -114,7 +113,7 @@ TEST(WelfarePray, FifthFreePrayerOfTheDay) {
 // Ten prayers cost 90 gems: 95 leave 5; 89 show the not-enough tip and take
 // nothing. Without a prayer hero a prayer is refused and takes nothing.
 TEST(WelfarePray, TenPrayersCostNinetyGems) {
-    GameHarness game{QuietHome()};
+    GameHarness game;
     game.StepFrames(2);
     Pools(Prize(wh::PropType::Gold, 0, 10), Prize(wh::PropType::Gold, 0, 10));
     game.Show(WelfareUI::NAME, wh::Args::Of(WelfareAwardType::Pray));
@@ -152,7 +151,7 @@ TEST(WelfarePray, TenPrayersCostNinetyGems) {
 // Ten draws with no purple piece end with a prize from the extra pool; a
 // purple piece among the first nine keeps the tenth as drawn.
 TEST(WelfarePray, PurpleGuaranteeOfTenPrayers) {
-    GameHarness game{QuietHome()};
+    GameHarness game;
     game.StepFrames(2);
     game.Show(WelfareUI::NAME, wh::Args::Of(WelfareAwardType::Pray));
     const auto blue = Prize(wh::PropType::Equip, EquipDegree(15), 1);
@@ -177,7 +176,7 @@ TEST(WelfarePray, PurpleGuaranteeOfTenPrayers) {
 // The close button follows the chest's opening: 0.7 s for one prize, 2.5 s
 // for ten. Without the opening event the flight starts on its own.
 TEST(PrayAwardUI, CloseButtonAfterTheFlight) {
-    GameHarness game{QuietHome()};
+    GameHarness game;
     game.StepFrames(2);
     const auto gold = Prize(wh::PropType::Gold, 0, 5);
     for (std::size_t n : {std::size_t(1), std::size_t(10)}) {
@@ -218,7 +217,7 @@ TEST(PrayAwardUI, PendingPrizesGrantedOnceAfterARestart) {
     {
         GameHarnessOptions o;
         o.dataDir = dir;
-        GameHarness game{QuietHome(o)};
+        GameHarness game(o);
         game.StepFrames(2);
         Pools(Prize(wh::PropType::Gold, 0, 100), Prize(wh::PropType::Gold, 0, 100));
         game.Show(WelfareUI::NAME, wh::Args::Of(WelfareAwardType::Pray));
@@ -232,7 +231,7 @@ TEST(PrayAwardUI, PendingPrizesGrantedOnceAfterARestart) {
     for (int start = 0; start < 2; ++start) {
         GameHarnessOptions o;
         o.dataDir = dir;
-        GameHarness game{QuietHome(o)};
+        GameHarness game(o);
         game.StepFrames(2);
         EXPECT_EQ(Player().GoldNum(), gold + 1000) << "start " << start;
         EXPECT_EQ(Player().GemNum(), 0);
@@ -245,7 +244,7 @@ TEST(PrayAwardUI, PendingPrizesGrantedOnceAfterARestart) {
 // The chooser lists the owned heroes with the prayer hero's toggle on; a
 // choice becomes the prayer hero and the tab shows it after the close.
 TEST(PrayHeroUI, ChoosesThePrayerHero) {
-    GameHarness game{QuietHome()};
+    GameHarness game;
     game.StepFrames(2);
     game::FHeroData& second = Player().heroData->AddHero(12, 3);
     game.Show(WelfareUI::NAME, wh::Args::Of(WelfareAwardType::Pray));

@@ -49,6 +49,10 @@ inline std::string ConstText(std::uint32_t id) {
 /// Steps past the start-up so the home runs.
 inline void Started(GameHarness& game) {
     game.StepFrames(2);
+    // A progression page is opened by its tab, which leaves the PVP tab's top
+    // buttons behind; the tests show the pages directly, so close them here.
+    UIManager::Instance().CloseGameUI("CommonBtnUI");
+    game.StepFrames(1);
 }
 
 /// Options of a harness on a kept data folder (a second one on it is a restart).

@@ -111,7 +111,7 @@ TEST(PropMsgUI, WrongArgumentsAreRefused) {
 // button under the touch is pressed exactly once (it ignores the submit
 // pass), empty background only closes.
 TEST(PropMsgUI, CloseTouchPassesThroughOnce) {
-    GameHarness game{game::test::QuietHome()};
+    GameHarness game;
     game.StepFrames(2);
     wh::SceneObject& button = game.World().CreateObject("Under", UIManager::Instance().BottomCanvas());
     button.SetLayer(UIManager::Instance().LayerShow());

@@ -19,7 +19,6 @@ using game::RedPointManager;
 using game::WelfareAwardType;
 using game::WelfareItemBase;
 using game::WelfareUI;
-using game::test::QuietHome;
 using game::test::Shown;
 
 namespace {
@@ -77,7 +76,7 @@ TEST(WelfareDaily, WindowTables) {
 // Stamina, heroes and plain items alone never double; gold, gems,
 // equipment and experience do.
 TEST(WelfareDaily, DoublingFollowsTheRolledKinds) {
-    GameHarness game{QuietHome()};
+    GameHarness game;
     game.StepFrames(2);
     using P = wh::PropType;
     EXPECT_FALSE(WelfareItemBase::CanDouble({{P::Vit, 0, 30}}));
@@ -92,7 +91,7 @@ TEST(WelfareDaily, DoublingFollowsTheRolledKinds) {
 TEST(WelfareDaily, ClaimOncePerDayWithoutReroll) {
     GameHarnessOptions at;
     at.clock = "2026-01-01T13:00:00";
-    GameHarness game{QuietHome(at)};
+    GameHarness game(at);
     game.StepFrames(2);
     game.Show(WelfareUI::NAME, wh::Args::Of(WelfareAwardType::Daliy));
     ASSERT_FALSE(Screen()->AllDailyItem().empty());
@@ -132,7 +131,7 @@ TEST(WelfareDaily, ClaimOncePerDayWithoutReroll) {
 TEST(WelfareDaily, ClockSetBack) {
     GameHarnessOptions at;
     at.clock = "2026-01-05T13:00:00";
-    GameHarness game{QuietHome(at)};
+    GameHarness game(at);
     game.StepFrames(2);
     Player().welfareData->lastGetTime = *wh::DateTime::ParseExact("2026-01-06 09:00", "yyyy-MM-dd HH:mm");
     game.Show(WelfareUI::NAME, wh::Args::Of(WelfareAwardType::Daliy));
@@ -147,7 +146,7 @@ TEST(WelfareDaily, ClockSetBack) {
 // With 9 days signed the page shows days 8 to 14; with 10 days played the
 // unsigned days up to 10 are claimable and later ones are not.
 TEST(WelfareSign, NineSignedWithTenDaysPlayed) {
-    GameHarness game{QuietHome()};
+    GameHarness game;
     game.StepFrames(2);
     Player().welfareData->SignedDay = {1, 2, 3, 4, 5, 6, 7, 11, 13};
     Player().taskData->GameTime = 10;
@@ -179,7 +178,7 @@ TEST(WelfareSign, NineSignedWithTenDaysPlayed) {
 // Stamina-only rewards have no double button; a doubled day pays every
 // reward twice once its video arrives, and the day is signed once.
 TEST(WelfareSign, DoubleOnceAndStaminaOnlyNeverDoubles) {
-    GameHarness game{QuietHome()};
+    GameHarness game;
     game.StepFrames(2);
     const auto& table = *wh::ConfigManager::Instance().WelfareSignData;
     SetDrop(table.GetData(1)->AwardID, {Sure(wh::PropType::Vit, 0, 20)});
