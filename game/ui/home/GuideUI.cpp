@@ -195,9 +195,7 @@ void GuideUI::ShowGuideData(float delaytime) {
     GuideItem* item = Item(GuideID);
     GuideData* step = item ? item->Step(curidx) : nullptr;
     if (!step) return;
-    wh::World* world = wh::World::TryCurrent();
-    wh::SceneObject* target =
-        step->TargetName.empty() || !world ? nullptr : world->Find(step->TargetName);
+    wh::SceneObject* target = FindTarget(step->TargetName);
     wh::RectTransform* rect = target ? target->GetComponent<wh::RectTransform>() : nullptr;
     if (rect) {
         if (CircleShaderController* mask = circleShader())
@@ -210,6 +208,29 @@ void GuideUI::ShowGuideData(float delaytime) {
             text->SetText(wh::ConfigParse::ReplaceNewLineSymbol(CommonFunction::GetConstString(step->DialogueID)));
         if (wh::SceneObject* dialogue = Gobj_Dialogue.Get()) dialogue->SetActive(true);
     }
+}
+
+wh::SceneObject* GuideUI::FindTarget(std::string_view targetName) {
+    wh::World* world = wh::World::TryCurrent();
+    if (!world) return nullptr;
+    while (!targetName.empty()) {
+        const auto bar = targetName.find('|');
+        const std::string_view one = targetName.substr(0, bar);
+        targetName = bar == std::string_view::npos ? std::string_view{} : targetName.substr(bar + 1);
+        if (one.empty()) continue;
+        const auto slash = one.find('/');
+        if (slash == std::string_view::npos) {
+            if (wh::SceneObject* found = world->Find(one)) return found;
+            continue;
+        }
+        // "Screen/path": below a shown screen's view.
+        const std::string screen(one.substr(0, slash));
+        if (!UIManager::HasInstance() || !UIManager::Instance().IsTheUIShowing(screen)) continue;
+        wh::SceneObject* view = UIManager::Instance().GetView(screen);
+        wh::Transform* t = view ? view->GetTransform().Find(one.substr(slash + 1)) : nullptr;
+        if (t && t->GetObject().ActiveInHierarchy()) return &t->GetObject();
+    }
+    return nullptr;
 }
 
 bool GuideUI::GuideGroupSkillUse(std::uint32_t groupskillid) {

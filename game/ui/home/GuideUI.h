@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -64,6 +65,10 @@ public:
     void SetBtnBGState(bool on);
     /// The current step's highlight (after `delaytime` seconds) and dialogue.
     void ShowGuideData(float delaytime);
+    /// The active object a step's TargetName names: alternatives separated
+    /// by '|', the first found wins; each is an object name (searched in the
+    /// whole scene) or "Screen/path" below a shown screen's view. Null when none.
+    static wh::SceneObject* FindTarget(std::string_view targetName);
     /// Done at once (false) when group skill `groupskillid` is already in
     /// use, else the step is shown (true).
     bool GuideGroupSkillUse(std::uint32_t groupskillid);

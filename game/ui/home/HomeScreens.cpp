@@ -15,6 +15,7 @@
 #include "game/ui/home/GuideData.h"
 #include "game/ui/home/GuideItem.h"
 #include "game/ui/home/GuideManager.h"
+#include "game/ui/home/GuideScripts.h"
 #include "game/ui/home/GuideUI.h"
 #include "game/ui/home/HintItem.h"
 #include "game/ui/home/HintUI.h"
@@ -55,6 +56,7 @@ void HomeScreens::Register() {
     // The shell's statics live for a run; a new session starts them afresh.
     BottomBarUI::ResetStatics();
     GuideUI::ResetScripts();
+    GuideScripts::Install();
     // Where reward flights start and land.
     ServiceHooks::Get().Anchor = [](FlyAnchor anchor) -> wh::Transform* {
         switch (anchor) {

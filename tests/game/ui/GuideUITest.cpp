@@ -161,7 +161,11 @@ TEST(GuideUI, StepAdvanceVersusTheSameStepAgain) {
     EXPECT_EQ(GuideUI::curidx, Overlay()->StepCount(0) - 1) << "never past the last step";
     EXPECT_TRUE(game::test::Shown(GuideUI::NAME, "Guide0/Step8"));
 
-    // Guide 3 has no steps laid out yet: shown, it stays out of the way.
+    // A guide whose steps are missing from the layout: shown, it stays out of the way.
+    wh::SceneObject* guide3 = game::test::ViewObject(GuideUI::NAME, "Guide3");
+    ASSERT_NE(guide3, nullptr);
+    while (guide3->GetTransform().ChildCount() > 0)
+        game.World().DestroyImmediate(guide3->GetTransform().GetChild(0)->GetObject());
     game::PlayerData::Existing()->SetCurGuideID(3);
     guides.OpenGuide(3);
     game.StepFrames(1);
