@@ -56,6 +56,7 @@ void HomeScreens::Register() {
     // The shell's statics live for a run; a new session starts them afresh.
     BottomBarUI::ResetStatics();
     GuideUI::ResetScripts();
+    GuideUI::curidx = 0;
     GuideScripts::Install();
     // Where reward flights start and land.
     ServiceHooks::Get().Anchor = [](FlyAnchor anchor) -> wh::Transform* {
