@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/InputControl.h"
 #include "game/ConfigScripts/ConfigParse.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
@@ -45,7 +46,9 @@ GuideUI::GuideUI() {
     curidx = 0; // one overlay per run: its step starts with it
 }
 
-GuideUI::~GuideUI() = default;
+GuideUI::~GuideUI() {
+    UnbindJoystick();
+}
 
 void GuideUI::OnInitialize(wh::Transform& uiRoot) {
     GuideUIBase::OnInitialize(uiRoot);
@@ -56,11 +59,34 @@ void GuideUI::OnInitialize(wh::Transform& uiRoot) {
     for (GuideItem* item : uiRoot.GetObject().GetComponentsInChildren<GuideItem>(true))
         AllGuide.emplace_back(item);
     if (wh::SceneObject* arrows = Gobj_arrows.Get()) arrows->SetActive(false);
-    // The battle's joystick reaches the overlay through OnBeginInput,
-    // OnEndInput and OnDownInput.
+}
+
+void GuideUI::BindJoystick() {
+    InputControl* joystick = InputControl::Instance();
+    if (joystick == Joystick_.Get()) return;
+    UnbindJoystick();
+    if (!joystick) return;
+    joystick->OnBegin += wh::Delegate(this, &GuideUI::OnBeginInput);
+    joystick->OnEnd += wh::Delegate(this, &GuideUI::OnEndInput);
+    joystick->OnDown += wh::Delegate(this, &GuideUI::OnDownInput);
+    Joystick_ = wh::Ref<InputControl>(joystick);
+}
+
+void GuideUI::UnbindJoystick() {
+    if (InputControl* joystick = Joystick_.Get()) {
+        joystick->OnBegin -= wh::Delegate(this, &GuideUI::OnBeginInput);
+        joystick->OnEnd -= wh::Delegate(this, &GuideUI::OnEndInput);
+        joystick->OnDown -= wh::Delegate(this, &GuideUI::OnDownInput);
+    }
+    Joystick_ = {};
+}
+
+void GuideUI::OnDestory() {
+    UnbindJoystick();
 }
 
 void GuideUI::OnShow(const wh::Args& paras) {
+    BindJoystick();
     if (paras.Size() == 0) return;
     const auto id = paras.TryGet<int>(0);
     if (!id) {

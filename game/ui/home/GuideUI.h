@@ -28,6 +28,7 @@ namespace game {
 
 class CircleShaderController;
 class GuideItem;
+class InputControl;
 
 enum class GuideShow : int { Next = 0, Open = 1 };
 
@@ -93,14 +94,20 @@ public:
 protected:
     void OnInitialize(wh::Transform& uiRoot) override;
     void OnShow(const wh::Args& paras) override;
+    void OnDestory() override;
     std::optional<std::vector<std::uint32_t>> NotificationRegister() override;
     void NotificationHandle(std::uint32_t msgID, const wh::Args& content) override;
 
 private:
     void BtnEvnt_GuideUI();
+    /// Listens to the battle joystick's drag begin, drag end and press; the
+    /// joystick comes with each battle screen, so every show checks it.
+    void BindJoystick();
+    void UnbindJoystick();
     static std::array<Script, GuideCount>& Scripts();
 
     wh::Ref<CircleShaderController> circleShader_;
+    wh::Ref<InputControl> Joystick_;
     std::vector<wh::Ref<GuideItem>> AllGuide;
     bool StepDone_ = true;
 };
