@@ -254,10 +254,42 @@ void FinishGuide0(GuideUI& ui, int step) {
 
 // ---- guide 1: group skills ----------------------------------------------------------
 
+constexpr const char* ActiveSkillList = "Active/ScrollViewActive/Viewport/SkillParent_Active";
+
+GroupSkillUI* SkillPage() {
+    return UIManager::HasInstance() ? UIManager::Instance().GetGameUIBase<GroupSkillUI>("GroupSkillUI")
+                                    : nullptr;
+}
+
 void MoveSkillList(int idx) {
-    if (!UIManager::HasInstance()) return;
-    if (auto* page = UIManager::Instance().GetGameUIBase<GroupSkillUI>("GroupSkillUI"))
-        page->MoveToIdx(0, idx); // the active skills
+    if (GroupSkillUI* page = SkillPage()) page->MoveToIdx(0, idx); // the active skills
+}
+
+/// The position of skill `id`'s row in the active list, or -1.
+int SkillListPos(std::uint32_t id) {
+    wh::SceneObject* view =
+        UIManager::HasInstance() ? UIManager::Instance().GetView("GroupSkillUI") : nullptr;
+    wh::Transform* list = view ? view->GetTransform().Find(ActiveSkillList) : nullptr;
+    if (!list) return -1;
+    const std::string name = "GroupSkillItem" + std::to_string(id);
+    int pos = 0;
+    for (int i = 0; i < list->ChildCount(); ++i) {
+        const wh::SceneObject& row = list->GetChild(i)->GetObject();
+        if (!row.ActiveSelf()) continue; // the row template
+        if (row.Name() == name) return pos;
+        ++pos;
+    }
+    return -1;
+}
+
+/// Shows a skill step, unless the skill is in use already. The list
+/// scrolls to the skill's row, so its Use button is on screen, and the
+/// highlight follows it once the list has moved.
+void SkillStep(GuideUI& ui, std::uint32_t id) {
+    if (!ui.GuideGroupSkillUse(id) || !SkillPage()) return;
+    const int pos = SkillListPos(id);
+    MoveSkillList(pos >= 0 ? pos : ThirdSkillListPos);
+    laterHighlight.Schedule(HighlightAgain);
 }
 
 void Guide1(GuideUI& ui, int step) {
@@ -266,16 +298,13 @@ void Guide1(GuideUI& ui, int step) {
     switch (step) {
     case 1:
     case 2:
-        ui.GuideGroupSkillUse(FirstSkill);
+        SkillStep(ui, FirstSkill);
         break;
     case 3:
-        ui.GuideGroupSkillUse(SecondSkill);
+        SkillStep(ui, SecondSkill);
         break;
     case 4:
-        if (ui.GuideGroupSkillUse(ThirdSkill) && UIManager::Instance().GetGameUIBase<GroupSkillUI>("GroupSkillUI")) {
-            MoveSkillList(ThirdSkillListPos);
-            laterHighlight.Schedule(HighlightAgain);
-        }
+        SkillStep(ui, ThirdSkill);
         break;
     case 5:
         ui.ShowGuideData(0.0f);
@@ -451,8 +480,10 @@ void Guide8(GuideUI& ui, int step) {
     if (step == 0) {
         // The left group already open: nothing to open; the guide waits
         // until it is opened again.
-        wh::SceneObject* node = wh::World::TryCurrent() ? wh::World::TryCurrent()->Find(LeftGroupNode) : nullptr;
-        wh::Transform* opener = node && node->GetTransform().ChildCount() > 0 ? node->GetTransform().GetChild(0) : nullptr;
+        wh::SceneObject* node =
+            wh::World::TryCurrent() ? wh::World::TryCurrent()->Find(LeftGroupNode) : nullptr;
+        wh::Transform* opener =
+            node && node->GetTransform().ChildCount() > 0 ? node->GetTransform().GetChild(0) : nullptr;
         if (opener && opener->GetObject().ActiveSelf()) {
             ShowStep(ui, step);
         } else {

@@ -33,7 +33,7 @@ inline constexpr float OverviewPitch = -90.0f;
 inline constexpr std::uint32_t FirstSkill = 2;  ///< steps 1 and 2
 inline constexpr std::uint32_t SecondSkill = 7; ///< step 3
 inline constexpr std::uint32_t ThirdSkill = 3;  ///< step 4
-inline constexpr int ThirdSkillListPos = 2;     ///< where step 4 scrolls the active list
+inline constexpr int ThirdSkillListPos = 2;     ///< where a skill step scrolls a list without the skill's row
 inline constexpr float HighlightAgain = 0.2f;   ///< seconds until a scrolled target is highlighted again
 
 // Guide 3: hero equipment's slot.

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/InputControl.h"
 #include "game/ConfigScripts/ConfigParse.h"
+#include "game/battle/InputControl.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/MessageID.h"
@@ -54,7 +54,8 @@ void GuideUI::OnInitialize(wh::Transform& uiRoot) {
     GuideUIBase::OnInitialize(uiRoot);
     BindingBtnEvent(Btn_BtnBG, wh::Delegate(this, &GuideUI::BtnEvnt_GuideUI));
     CanOpenRepeat = true;
-    if (wh::Button* bg = Btn_BtnBG.Get()) circleShader_ = bg->GetObject().GetComponent<CircleShaderController>();
+    if (wh::Button* bg = Btn_BtnBG.Get())
+        circleShader_ = bg->GetObject().GetComponent<CircleShaderController>();
     if (!circleShader_) wh::Log::Error("GuideUI: the overlay has no CircleShaderController");
     for (GuideItem* item : uiRoot.GetObject().GetComponentsInChildren<GuideItem>(true))
         AllGuide.emplace_back(item);
@@ -136,7 +137,8 @@ void GuideUI::ShowGuide(int guideId, GuideShow mode) {
         curidx = 0;
     }
     ClearGuide();
-    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance()) analytics->GuideStep(GuideID, curidx);
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance())
+        analytics->GuideStep(GuideID, curidx);
     for (std::size_t i = 0; i < AllGuide.size(); ++i)
         if (GuideItem* item = AllGuide[i].Get()) item->GetObject().SetActive(int(i) == GuideID);
     GuideItem* item = Item(GuideID);
@@ -231,7 +233,8 @@ void GuideUI::ShowGuideData(float delaytime) {
     }
     if (step->DialogueID != 0) {
         if (wh::Text* text = Txt_TextContent.Get())
-            text->SetText(wh::ConfigParse::ReplaceNewLineSymbol(CommonFunction::GetConstString(step->DialogueID)));
+            text->SetText(
+                wh::ConfigParse::ReplaceNewLineSymbol(CommonFunction::GetConstString(step->DialogueID)));
         if (wh::SceneObject* dialogue = Gobj_Dialogue.Get()) dialogue->SetActive(true);
     }
 }

@@ -61,7 +61,8 @@ protected:
         ASSERT_NE(Joystick, nullptr);
         GuideManager::Instance().Guide_0(); // what start-up does once the battle screen is there
         game::PVPLevel& arena = game::PVPLevel::Instance();
-        for (int i = 0; i < 600 && GuideUI::curidx == 0 && !Overlay(); ++i) Game.StepFrames(1);
+        for (int i = 0; i < 600 && GuideUI::curidx == 0 && !Overlay(); ++i)
+            Game.StepFrames(1);
         ASSERT_EQ(arena.PlayState(), game::EGamePlayState::OnPlay);
         ASSERT_TRUE(arena.GuidePVP1);
         ASSERT_NE(Overlay(), nullptr);
@@ -88,7 +89,8 @@ protected:
         game::RoleSpawner* spawner = game::RoleSpawner::Instance();
         game::PlayerGroup* army = game::GroupControl::Instance()->GetLocalPlayer();
         ASSERT_TRUE(spawner && army);
-        for (game::NPCUnit* soldier : spawner->FreedomRoles()) army->GroupTrans().SetPosition(soldier->GetTransform().Position());
+        for (game::NPCUnit* soldier : spawner->FreedomRoles())
+            army->GroupTrans().SetPosition(soldier->GetTransform().Position());
         for (int i = 0; i < 600 && !spawner->FreedomRoles().empty(); ++i) {
             const auto free = spawner->FreedomRoles();
             if (!free.empty()) army->GroupTrans().SetPosition(free.front()->GetTransform().Position());
@@ -124,8 +126,10 @@ TEST_F(FirstBattle, StepsInOrder) {
     ASSERT_EQ(GuideUI::curidx, 1);
     const auto soldiers = spawner->FreedomRoles();
     ASSERT_EQ(soldiers.size(), std::size_t(game::GuideScripts::FirstSoldiers));
-    const glm::vec3 ahead = army->GroupTrans().Position() + glm::vec3(0, 0, game::GuideScripts::SpawnDistance);
-    for (game::NPCUnit* s : soldiers) EXPECT_LT(glm::distance(s->GetTransform().Position(), ahead), 5.0f);
+    const glm::vec3 ahead =
+        army->GroupTrans().Position() + glm::vec3(0, 0, game::GuideScripts::SpawnDistance);
+    for (game::NPCUnit* s : soldiers)
+        EXPECT_LT(glm::distance(s->GetTransform().Position(), ahead), 5.0f);
 
     TakeInTheSoldiers();
     ASSERT_TRUE(WaitForStep(2, 1.5)) << "about a second after the last one joins";

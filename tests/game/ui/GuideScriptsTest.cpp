@@ -92,8 +92,8 @@ void Home(GameHarness& game, int guide, std::uint32_t rank = 5) {
     game.StepSeconds(0.2); // the bar's guide opener runs 0.1 s after its refresh
 }
 
-const std::vector<std::string> Pages = {"FarLevelUI", "PVPUI", "RankLevelUPUI", "ChapterAwardUI", "WelfareUI",
-                                        "ScenarioUI", "TreasureBoxUI"};
+const std::vector<std::string> Pages = {"FarLevelUI", "PVPUI",      "RankLevelUPUI", "ChapterAwardUI",
+                                        "WelfareUI",  "ScenarioUI", "TreasureBoxUI"};
 
 } // namespace
 
@@ -122,7 +122,8 @@ TEST(GuideScripts, StepDataOfEveryGuide) {
         int guide, step;
         const char* target;
     } names[] = {{2, 3, "Guide2_3"}, {2, 4, "Guide2_4"}, {5, 0, "Guide5_0"}, {8, 0, "Guide8_0"}};
-    for (const auto& n : names) EXPECT_EQ(ui->Item(n.guide)->Step(n.step)->TargetName, n.target);
+    for (const auto& n : names)
+        EXPECT_EQ(ui->Item(n.guide)->Step(n.step)->TargetName, n.target);
 }
 
 // A target names alternatives and screen paths; the first active one wins.
@@ -134,9 +135,11 @@ TEST(GuideScripts, TargetLookup) {
     ASSERT_NE(opener, nullptr);
     EXPECT_EQ(GuideUI::FindTarget("CommonBtnUI/Left/Guide8_0/BtnOpen"), opener);
     EXPECT_EQ(GuideUI::FindTarget("Nowhere|CommonBtnUI/Left/Guide8_0/BtnOpen"), opener);
-    EXPECT_EQ(GuideUI::FindTarget("Guide8_0"), game::test::ViewObject(game::CommonBtnUI::NAME, "Left/Guide8_0"));
+    EXPECT_EQ(GuideUI::FindTarget("Guide8_0"),
+              game::test::ViewObject(game::CommonBtnUI::NAME, "Left/Guide8_0"));
     EXPECT_EQ(GuideUI::FindTarget("HeroUI/ContentHero/Equip/Slot1"), nullptr) << "the hero page is not shown";
-    EXPECT_EQ(GuideUI::FindTarget("CommonBtnUI/Left/Content/BtnStore"), nullptr) << "the left group is closed";
+    EXPECT_EQ(GuideUI::FindTarget("CommonBtnUI/Left/Content/BtnStore"), nullptr)
+        << "the left group is closed";
     EXPECT_EQ(GuideUI::FindTarget(""), nullptr);
 }
 
@@ -248,11 +251,12 @@ TEST(GuideScripts, HeroGuideSkipsWhatIsDone) {
         int shown;     ///< step shown after the opener, -1: the guide is done
         int afterTab;  ///< step shown after the next screen's call (the tab, a slot pressed), -1: done
     } cases[] = {
-        {1, false, 0, 0, 1}, {2, false, 0, 0, 2},  {2, true, 1, 0, 3},
-        {2, true, 0, 3, -1}, {1, true, 2, 0, 1},   {2, true, 2, -1, -1}, // the advanced player
+        {1, false, 0, 0, 1}, {2, false, 0, 0, 2}, {2, true, 1, 0, 3},
+        {2, true, 0, 3, -1}, {1, true, 2, 0, 1},  {2, true, 2, -1, -1}, // the advanced player
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.worn) + " " + std::to_string(c.slotLevel));
+        SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.worn) + " " +
+                     std::to_string(c.slotLevel));
         game::FHeroData* hero = Player().GetHero(Player().CurUseHeroUID());
         ASSERT_NE(hero, nullptr);
         hero->Level = c.level;
@@ -260,7 +264,7 @@ TEST(GuideScripts, HeroGuideSkipsWhatIsDone) {
         hero->SlotLevel = {};
         if (c.slotLevel > 0) hero->SlotLevel.Set(game::GuideScripts::GuideSlot, std::uint32_t(c.slotLevel));
         if (GuideUI* ui = Overlay()) ui->RestartGuide(); // a fresh overlay, as after a restart
-        Home(game, 3); // the bar opens the guide
+        Home(game, 3);                                   // the bar opens the guide
         if (c.shown < 0) {
             EXPECT_EQ(GuideManager::curGuideID(), 4);
             EXPECT_FALSE(GuideManager::Instance().InGuide);
@@ -291,7 +295,8 @@ TEST(GuideScripts, SkillGuideWithTheSkillsInUse) {
         Player().GetGroupSkillByID(id);
         Player().GroupSkillUse(id);
     }
-    for (const std::uint32_t id : {2u, 7u, 3u}) ASSERT_TRUE(Player().GroupSkillIsUsing(id)) << id;
+    for (const std::uint32_t id : {2u, 7u, 3u})
+        ASSERT_TRUE(Player().GroupSkillIsUsing(id)) << id;
     ASSERT_TRUE(game.IsShowing(GuideUI::NAME));
     EXPECT_EQ(Overlay()->GuideID, 1);
     EXPECT_EQ(GuideUI::curidx, 0);
@@ -313,18 +318,21 @@ TEST(GuideScripts, SkillGuideUsesSkillTwo) {
     GameHarness game{assets.Options()};
     game.StepFrames(2);
     Home(game, 1);
-    for (const std::uint32_t id : {2u, 7u, 3u}) Player().GetGroupSkillByID(id);
+    for (const std::uint32_t id : {2u, 7u, 3u})
+        Player().GetGroupSkillByID(id);
     ASSERT_FALSE(Player().GroupSkillIsUsing(2));
     ASSERT_TRUE(TapHighlighted(game)); // the skill tab
     ASSERT_EQ(GuideUI::curidx, 1);
     game.StepFrames(2);
-    EXPECT_EQ(StepTarget(), "GroupSkillUI/Active/ScrollViewActive/Viewport/SkillParent_Active/GroupSkillItem2/BtnUse");
+    EXPECT_EQ(StepTarget(),
+              "GroupSkillUI/Active/ScrollViewActive/Viewport/SkillParent_Active/GroupSkillItem2/BtnUse");
     ASSERT_NE(Highlighted(), nullptr);
     ASSERT_TRUE(TapHighlighted(game));
     EXPECT_TRUE(Player().GroupSkillIsUsing(2));
     EXPECT_EQ(GuideUI::curidx, 3) << "step 2 asks for skill 2 again: done at once";
     game.StepFrames(2);
-    EXPECT_EQ(StepTarget(), "GroupSkillUI/Active/ScrollViewActive/Viewport/SkillParent_Active/GroupSkillItem7/BtnUse");
+    EXPECT_EQ(StepTarget(),
+              "GroupSkillUI/Active/ScrollViewActive/Viewport/SkillParent_Active/GroupSkillItem7/BtnUse");
 }
 
 // A lost level during guide 2 restarts it: the next show is step 0 again.
@@ -340,9 +348,10 @@ TEST(GuideScripts, LostLevelRestartsTheFirstHomeBattle) {
     const std::string firstTarget = StepTarget();
     ASSERT_LE(firstStep, 1);
     GuideManager& guides = GuideManager::Instance();
-    while (GuideUI::curidx < 3) guides.NextGuideIdx(2); // the tab, the map's Play, Thunder ready
+    while (GuideUI::curidx < 3)
+        guides.NextGuideIdx(2); // the tab, the map's Play, Thunder ready
     ASSERT_EQ(GuideUI::curidx, 3);
-    guides.ClearGuide(2); // the level is over
+    guides.ClearGuide(2);   // the level is over
     guides.RestartGuide(2); // and lost
     EXPECT_FALSE(Overlay()->OverlayShown());
     Home(game, 2);
@@ -364,7 +373,8 @@ TEST(GuideScripts, FirstHomeBattleNeverLeavesTheArenaPaused) {
         game.StepFrames(2);
         Home(game, 2);
         GuideManager& guides = GuideManager::Instance();
-        for (int i = 0; i < 3 && GuideUI::curidx < 2; ++i) guides.NextGuideIdx(2); // the tab, the map's Play
+        for (int i = 0; i < 3 && GuideUI::curidx < 2; ++i)
+            guides.NextGuideIdx(2); // the tab, the map's Play
         ASSERT_EQ(GuideUI::curidx, 2);
         EXPECT_FALSE(game::GuideScripts::ArenaHeldByGuide());
         EXPECT_FALSE(game::PVPLevel::HasInstance() && game::PVPLevel::Instance().mIsPause());
@@ -379,7 +389,8 @@ TEST(GuideScripts, FirstHomeBattleNeverLeavesTheArenaPaused) {
         Player().GameType = game::EGameType::PVP;
         ASSERT_TRUE(game.Main()->ChangeState("GameState"));
         game::PVPLevel& arena = game::PVPLevel::Instance();
-        for (int i = 0; i < 600 && arena.PlayState() != game::EGamePlayState::OnPlay; ++i) game.StepFrames(1);
+        for (int i = 0; i < 600 && arena.PlayState() != game::EGamePlayState::OnPlay; ++i)
+            game.StepFrames(1);
         ASSERT_EQ(arena.PlayState(), game::EGamePlayState::OnPlay);
         GuideManager& guides = GuideManager::Instance();
         guides.OpenGuide(2); // no home bar in battle: steps 0 and 1 pass
