@@ -328,7 +328,6 @@ void FinishGuide1(GuideUI& ui, int step) {
 // ---- guide 2: the first home battle ----------------------------------------------
 
 constexpr int PauseStep = 2;
-bool heldArena = false; ///< step 2 paused the arena and has not let it go
 
 /// The arena match that is being played, or null (the chapter map, a level).
 PVPLevel* RunningArena() {
@@ -338,21 +337,45 @@ PVPLevel* RunningArena() {
     return state == EGamePlayState::Enter || state == EGamePlayState::OnPlay ? arena : nullptr;
 }
 
+/// Step 2's pause of the arena, until step 2 ends or the next step comes.
+/// Whoever resumes the arena first (the pause menu, the match's end) ends
+/// the hold too, so a later step never resumes a pause that is not its own.
+struct ArenaHold {
+    bool Held = false;
+
+    void OnArenaPause(bool paused) {
+        if (!paused) Drop();
+    }
+    void Drop() {
+        if (PVPLevel* arena = Held && PVPLevel::HasInstance() ? &PVPLevel::Instance() : nullptr)
+            arena->mGamePasue -= wh::Delegate(this, &ArenaHold::OnArenaPause);
+        Held = false;
+    }
+    void Hold() {
+        PVPLevel* arena = RunningArena();
+        if (!arena || arena->mIsPause()) return; // nothing to hold on the PVE path
+        arena->OnPause();
+        arena->mGamePasue += wh::Delegate(this, &ArenaHold::OnArenaPause);
+        Held = true;
+    }
+    /// Lets go of the arena step 2 paused, whichever step comes next.
+    void Release() {
+        if (!Held) return;
+        Drop();
+        PVPLevel* arena = RunningArena();
+        if (!arena || !arena->mIsPause()) return;
+        arena->OnResume();
+        if (GroupControl* registry = GroupControl::Instance()) registry->ResetSkillCD();
+    }
+};
+ArenaHold arenaHold;
+
 void HoldArena() {
-    PVPLevel* arena = RunningArena();
-    if (!arena || arena->mIsPause()) return; // nothing to hold on the PVE path
-    arena->OnPause();
-    heldArena = true;
+    arenaHold.Hold();
 }
 
-/// Lets go of the arena step 2 paused, whichever step comes next.
 void ReleaseArena() {
-    if (!heldArena) return;
-    heldArena = false;
-    PVPLevel* arena = RunningArena();
-    if (!arena || !arena->mIsPause()) return;
-    arena->OnResume();
-    if (GroupControl* registry = GroupControl::Instance()) registry->ResetSkillCD();
+    arenaHold.Release();
 }
 
 void Guide2(GuideUI& ui, int step) {
@@ -498,11 +521,11 @@ void Guide8(GuideUI& ui, int step) {
 } // namespace
 
 bool ArenaHeldByGuide() {
-    return heldArena;
+    return arenaHold.Held;
 }
 
 void Install() {
-    heldArena = false;
+    arenaHold.Drop();
     GuideUI::SetScript(0, {Guide0, FinishGuide0});
     GuideUI::SetScript(1, {Guide1, FinishGuide1});
     GuideUI::SetScript(2, {Guide2, FinishGuide2});

@@ -381,8 +381,9 @@ TEST(GuideScripts, FirstHomeBattleNeverLeavesTheArenaPaused) {
         guides.CloseGuide(2); // Play on the level pop-up
         EXPECT_FALSE(Overlay()->OverlayShown());
     }
-    for (const bool stepThreeOpens : {false, true}) {
-        SCOPED_TRACE(stepThreeOpens ? "step 3 opened over step 2" : "step 2 touched");
+    enum class End { Touch, StepThree, PlayersOwnPause };
+    for (const End end : {End::Touch, End::StepThree, End::PlayersOwnPause}) {
+        SCOPED_TRACE(int(end));
         GameHarness game{game::test::PastTheTutorial(3)};
         game.StepFrames(3);
         Player().SetCurGuideID(2);
@@ -400,7 +401,18 @@ TEST(GuideScripts, FirstHomeBattleNeverLeavesTheArenaPaused) {
         ASSERT_EQ(GuideUI::curidx, 2);
         EXPECT_TRUE(arena.mIsPause());
         EXPECT_TRUE(game::GuideScripts::ArenaHeldByGuide());
-        if (stepThreeOpens) {
+        if (end == End::PlayersOwnPause) {
+            // The arena resumed by someone else, then paused by the player:
+            // the next step leaves the player's pause alone.
+            arena.OnResume();
+            EXPECT_FALSE(game::GuideScripts::ArenaHeldByGuide());
+            arena.OnPause();
+            guides.NextGuideIdx(2);
+            EXPECT_EQ(GuideUI::curidx, 3);
+            EXPECT_TRUE(arena.mIsPause());
+            continue;
+        }
+        if (end == End::StepThree) {
             guides.NextGuideIdx(2);
             EXPECT_EQ(GuideUI::curidx, 3);
         } else {
