@@ -21,7 +21,7 @@ enum class GuideRaycastType : int { LightValid = 0, OnlyBG = 1, AllValid = 2 };
 
 class GuideData : public wh::Behaviour {
 public:
-    std::string TargetName; ///< name of the active scene object to highlight; "" none
+    std::string TargetName; ///< the active object to highlight (GuideUI::FindTarget); "" none
     GuideHoleType HoleType = GuideHoleType::ROUND;
     GuideRaycastType RaycastType = GuideRaycastType::LightValid;
     std::uint32_t DialogueID = 0; ///< constant text of the dialogue line; 0 none
