@@ -21,6 +21,7 @@
 #include "game/services/ServiceEntryPoints.h"
 #include "game/ui/daily/DailyScreens.h"
 #include "game/ui/economy/EconomyScreens.h"
+#include "game/ui/pvp/PVPScreens.h"
 #include "game/ui/store/StoreScreens.h"
 #include "game/ui/home/HomeScreens.h"
 #include "game/ui/progression/ProgressionScreens.h"
@@ -71,6 +72,7 @@ void RegisterGameComponents() {
     DailyScreens::Register();
     ProgressionScreens::Register();
     StoreScreens::Register();
+    PVPScreens::Register();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {
