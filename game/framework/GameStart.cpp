@@ -21,6 +21,7 @@
 #include "game/services/ServiceEntryPoints.h"
 #include "game/ui/daily/DailyScreens.h"
 #include "game/ui/economy/EconomyScreens.h"
+#include "game/ui/chapter/ChapterScreens.h"
 #include "game/ui/pvp/PVPScreens.h"
 #include "game/ui/store/StoreScreens.h"
 #include "game/ui/home/HomeScreens.h"
@@ -73,6 +74,7 @@ void RegisterGameComponents() {
     ProgressionScreens::Register();
     StoreScreens::Register();
     PVPScreens::Register();
+    ChapterScreens::Register();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {

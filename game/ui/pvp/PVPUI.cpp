@@ -13,6 +13,7 @@
 #include "game/framework/Main.h"
 #include "game/framework/MessageID.h"
 #include "game/framework/ui/UIManager.h"
+#include "game/ui/chapter/ChapterRules.h"
 #include "game/ui/daily/DailyWidgets.h"
 #include "game/ui/home/GuideManager.h"
 #include "game/ui/pvp/PvpSprites.h"
@@ -67,8 +68,7 @@ bool PVPUI::StartMatch() {
 }
 
 bool PVPUI::RevenueFull(double elapsed, float rate, float cap) {
-    const double minutes = rate == 0 ? double(cap) : double(static_cast<long long>(cap / rate));
-    return std::max(0.0, elapsed) >= minutes * 60.0;
+    return chapter::RevenueFull(elapsed, rate, cap);
 }
 
 std::optional<std::vector<std::uint32_t>> PVPUI::NotificationRegister() {
