@@ -22,6 +22,7 @@
 #include "game/ui/daily/DailyScreens.h"
 #include "game/ui/economy/EconomyScreens.h"
 #include "game/ui/chapter/ChapterScreens.h"
+#include "game/ui/hud/HudScreens.h"
 #include "game/ui/pvp/PVPScreens.h"
 #include "game/ui/store/StoreScreens.h"
 #include "game/ui/home/HomeScreens.h"
@@ -75,6 +76,7 @@ void RegisterGameComponents() {
     StoreScreens::Register();
     PVPScreens::Register();
     ChapterScreens::Register();
+    HudScreens::Register();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {
