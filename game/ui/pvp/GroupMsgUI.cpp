@@ -91,7 +91,9 @@ void GroupMsgUI::OnShow(const wh::Args& /*paras*/) {
     }
     RankMsg();
     OldColor = ArmyColor();
-    if (WarExerciseSystem* menu = WarExerciseSystem::Existing()) menu->Pause(true);
+    WarExerciseSystem* menu = WarExerciseSystem::Existing();
+    MenuWasShown_ = menu && menu->IsShow();
+    if (menu) menu->Pause(true);
 }
 
 void GroupMsgUI::RankMsg() {
@@ -129,7 +131,8 @@ void GroupMsgUI::OnClose() {
     if (HeroShowManager* show = HeroShowManager::Instance()) show->Close(showType);
     if (WarExerciseSystem* menu = WarExerciseSystem::Existing()) {
         if (ArmyColor() != OldColor) menu->UpdateData();
-        menu->Pause(false);
+        // Opened from the chapter map the menu battle was not up: it stays away.
+        if (MenuWasShown_) menu->Pause(false);
     }
     MessageCenter::Instance().SendNotification(MessageID::UI_UPDATA_GROUPCOLOR);
 }

@@ -2,8 +2,9 @@
 // The army page: a 3D preview of the hero in use in the army's colour, the
 // rank and grade progress, the territory income, and the palette from which
 // the player picks the army colour. The menu battle behind the home is
-// hidden while the page is up and rebuilt on close when the colour changed;
-// closing always tells the arena page (UI_UPDATA_GROUPCOLOR) to re-tint.
+// hidden while the page is up, back on close when it was up before, and
+// rebuilt on close when the colour changed. Closing always tells the arena
+// page (UI_UPDATA_GROUPCOLOR) to re-tint.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -42,6 +43,7 @@ private:
     std::vector<wh::Ref<GroupColorItem>> ColorList;
     std::vector<glm::vec4> AllColor;
     glm::vec4 OldColor{1.0f};
+    bool MenuWasShown_ = false; ///< the menu battle was up when the page opened
 };
 
 } // namespace game

@@ -274,3 +274,39 @@ TEST(ChapterRules, RewardRollByRate) {
     }
     EXPECT_TRUE(game::chapter::RollChapterReward(987655, random).empty()) << "no table, no reward";
 }
+
+// The map's Play opens the pop-up of the level to play next; the world map
+// lists the chapters and its point leads through the chapter pop-up back to
+// that chapter's map, with the settings button and resource bar away only
+// while the world map is up.
+TEST(WorldMapUI, FromTheMapToTheWorldAndBack) {
+    GameHarness game{game::test::PastTheTutorial()};
+    game.StepFrames(2);
+    Player().FinishLevelID(1001);
+    game.Show(FarLevelUI::NAME);
+    game.Tap("BottomCanvas/FarLevelUI/BtnPlayPVE");
+    game.StepFrames(1);
+    ASSERT_TRUE(game.IsShowing(LevelMsgUI::NAME));
+    EXPECT_EQ(game::UIManager::Instance().GetGameUIBase<LevelMsgUI>(LevelMsgUI::NAME)->Level()->ID, 1002u);
+    game::UIManager::Instance().CloseGameUI(LevelMsgUI::NAME);
+    game.StepSeconds(0.1);
+
+    game.Tap("BottomCanvas/FarLevelUI/BtnMap");
+    game.StepFrames(1);
+    ASSERT_TRUE(game.IsShowing("WorldMapUI"));
+    EXPECT_FALSE(game.IsShowing("ResourceUI"));
+    EXPECT_TRUE(Shown("WorldMapUI", "ScrollViewMap/Viewport/Content/Chapter1/Occupy_Cur"));
+    EXPECT_FALSE(Shown("WorldMapUI", "ScrollViewMap/Viewport/Content/Chapter2")) << "no row: no point";
+    const wh::TapResult tap = game.Tap("BottomCanvas/WorldMapUI/ScrollViewMap/Viewport/Content/Chapter1/BtnCur");
+    ASSERT_TRUE(tap) << tap.Reason;
+    game.StepFrames(1);
+    ASSERT_TRUE(game.IsShowing("ChapterMsgUI"));
+    EXPECT_TRUE(Shown("ChapterMsgUI", "Content/BtnPlay"));
+    EXPECT_FALSE(Shown("ChapterMsgUI", "Content/BtnOccpty"));
+    game.Tap("MiddleCanvas/ChapterMsgUI/Content/BtnPlay");
+    game.StepSeconds(0.1);
+    EXPECT_FALSE(game.IsShowing("ChapterMsgUI"));
+    EXPECT_FALSE(game.IsShowing("WorldMapUI"));
+    EXPECT_TRUE(game.IsShowing(FarLevelUI::NAME));
+    EXPECT_TRUE(game.IsShowing("ResourceUI"));
+}

@@ -111,12 +111,15 @@ TEST(PVPUI, OfflineBoxFillsAtTheCap) {
 // The army page: its palette choosers mark the army's colour; a choice
 // changes the player's colour and a choice outside the palette is logged and
 // changes nothing. Closing it always sends message 40; the menu battle is
-// hidden while it is up.
+// hidden while it is up and back when it closes.
 TEST(GroupMsgUI, ColourChoiceAndMessageFortyOnClose) {
     GameHarness game{game::test::PastTheTutorial()};
     game.StepFrames(2);
     ColorMessages messages;
     Player().SetGroupColorIdx(1);
+    auto* menu = game::WarExerciseSystem::Existing();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->IsShow()) << "the arena tab shows the menu battle";
     const wh::TapResult tap = game.Tap("BottomCanvas/PVPUI/BtnRank");
     ASSERT_TRUE(tap) << tap.Reason;
     game.StepFrames(1);
@@ -126,8 +129,6 @@ TEST(GroupMsgUI, ColourChoiceAndMessageFortyOnClose) {
     ASSERT_EQ(page->Colors().size(), palette);
     for (std::size_t i = 0; i < palette; ++i)
         EXPECT_EQ(page->Colors()[i]->Chosen(), i == 1) << i;
-    auto* menu = game::WarExerciseSystem::Existing();
-    ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(menu->IsShow()) << "the menu battle is hidden behind the page";
 
     page->OnChooseColor(int(palette));
@@ -139,6 +140,7 @@ TEST(GroupMsgUI, ColourChoiceAndMessageFortyOnClose) {
     game::UIManager::Instance().CloseGameUI(GroupMsgUI::NAME);
     game.StepFrames(1);
     EXPECT_EQ(messages.count, 1);
+    EXPECT_TRUE(menu->IsShow()) << "back behind the arena page";
 
     // A tap on the third colour chooses it; the previous one is released.
     game.Tap("BottomCanvas/PVPUI/BtnRank");
