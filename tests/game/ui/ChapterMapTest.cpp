@@ -310,3 +310,31 @@ TEST(WorldMapUI, FromTheMapToTheWorldAndBack) {
     EXPECT_TRUE(game.IsShowing(FarLevelUI::NAME));
     EXPECT_TRUE(game.IsShowing("ResourceUI"));
 }
+
+// A chapter point and the chapter pop-up against the chapter in progress:
+// a finished chapter offers Occupy, the current one Play, a later one only
+// its locked button.
+TEST(ChapterMsgUI, FinishedCurrentAndLaterChapters) {
+    GameHarness game{game::test::PastTheTutorial()};
+    game.StepFrames(2);
+    Player().mapData->curChapterID = 2;
+    const struct {
+        std::uint32_t id;
+        bool occupy, play, later;
+    } cases[] = {{1, true, false, false}, {2, false, true, false}, {3, false, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        wh::ChapterData row = *wh::ConfigManager::Instance().ChapterData->GetData(1);
+        row.ID = c.id;
+        game.Show("ChapterMsgUI", wh::Args::Of(static_cast<const wh::ChapterData*>(&row)));
+        EXPECT_EQ(Shown("ChapterMsgUI", "Content/BtnOccpty"), c.occupy);
+        EXPECT_EQ(Shown("ChapterMsgUI", "Content/BtnPlay"), c.play);
+        EXPECT_EQ(Shown("ChapterMsgUI", "Content/BtnUnOccpty"), c.later);
+        game.Tap("MiddleCanvas/ChapterMsgUI/Content/BtnUnOccpty");
+        if (c.later) {
+            EXPECT_TRUE(game.IsShowing("ChapterMsgUI")) << "a later chapter's button does nothing";
+        }
+        game::UIManager::Instance().CloseGameUI("ChapterMsgUI");
+        game.StepSeconds(0.1);
+    }
+}
