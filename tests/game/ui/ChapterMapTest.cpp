@@ -221,7 +221,8 @@ TEST(LevelMsgUI, PlayPaysTheLevelsStaminaAndTrialIsFree) {
 }
 
 // A chapter reward is claimed once: the close grants exactly what the roll
-// showed, a late video and a second show grant nothing more.
+// showed, a late video and a second show grant nothing more; the video
+// doubles exactly what its roll showed.
 TEST(ChapterAwardUI, TheRewardIsClaimedOnce) {
     GameHarness game{game::test::PastTheTutorial()};
     game.StepFrames(2);
@@ -247,6 +248,20 @@ TEST(ChapterAwardUI, TheRewardIsClaimedOnce) {
     game.Show(ChapterAwardUI::NAME);
     game.StepSeconds(0.1);
     EXPECT_FALSE(game.IsShowing(ChapterAwardUI::NAME)) << "nothing waits: it closes itself";
+
+    // Another reward waiting: the video pays exactly what this roll shows, twice over.
+    Player().mapData->needGetAward.push_back(1);
+    const double before = Player().GemNum();
+    game.Show(ChapterAwardUI::NAME);
+    ASSERT_TRUE(game.IsShowing(ChapterAwardUI::NAME));
+    double rolled = 0;
+    for (const wh::DropPropData& r : ui->Shown())
+        if (r.PropType == wh::PropType::Gem) rolled += r.PropNum;
+    game::GameADManager::eventAwardVideoCallBack.Invoke("chapter");
+    game.StepSeconds(3);
+    EXPECT_DOUBLE_EQ(Player().GemNum(), before + 2 * rolled);
+    EXPECT_EQ(Player().GetNeedChapterAward(), 0u);
+    EXPECT_FALSE(game.IsShowing(ChapterAwardUI::NAME));
 }
 
 // The chapter reward roll: a rate of 10000 always drops, 0 never; amounts of
