@@ -21,6 +21,9 @@
 #include "game/services/ServiceEntryPoints.h"
 #include "game/ui/daily/DailyScreens.h"
 #include "game/ui/economy/EconomyScreens.h"
+#include "game/ui/chapter/ChapterScreens.h"
+#include "game/ui/hud/HudScreens.h"
+#include "game/ui/pvp/PVPScreens.h"
 #include "game/ui/store/StoreScreens.h"
 #include "game/ui/home/HomeScreens.h"
 #include "game/ui/progression/ProgressionScreens.h"
@@ -71,6 +74,9 @@ void RegisterGameComponents() {
     DailyScreens::Register();
     ProgressionScreens::Register();
     StoreScreens::Register();
+    PVPScreens::Register();
+    ChapterScreens::Register();
+    HudScreens::Register();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {

@@ -184,8 +184,8 @@ TEST(Startup, UnboundManagersAreSkippedAndTheHomeIsReached) {
     EXPECT_STREQ(game.Main()->GetStateMachine().CurrentState()->Name(), "MenuState");
     EXPECT_TRUE(game.IsShowing("BottomBarUI")) << "the home shell";
     EXPECT_FALSE(game.LogContains("", wh::LogLevel::Error));
-    // Its pages that are not built yet are named, not shown.
-    EXPECT_TRUE(game.LogContains("BottomBarUI: \"PVPUI\" is not built yet", wh::LogLevel::Warning));
+    EXPECT_TRUE(game.IsShowing("PVPUI")) << "the arena tab's page is the first home page";
+    EXPECT_FALSE(game.LogContains("BottomBarUI: \"PVPUI\" is not built yet", wh::LogLevel::Warning));
 }
 
 TEST(Startup, AStepThatCannotGoOnStopsStartUpWithItsStepAndReason) {

@@ -193,6 +193,7 @@ TEST(ScenarioUI, MissingLayoutClosesAndLaterChaptersOpenTheReward) {
     int resumed = 0;
     ServiceHooks::Get().CheckStartDialogue = [&] { ++resumed; };
     Player().mapData->curChapterID = 2;
+    Player().mapData->needGetAward.push_back(1); // chapter 1's reward waits
     game.Show(ScenarioUI::NAME);
     auto* ui = game::UIManager::Instance().GetGameUIBase<ScenarioUI>(ScenarioUI::NAME);
     EXPECT_EQ(ui->ScenarioIdx(), 1u);
@@ -202,6 +203,6 @@ TEST(ScenarioUI, MissingLayoutClosesAndLaterChaptersOpenTheReward) {
     game.StepFrames(2);
     EXPECT_FALSE(game.IsShowing(ScenarioUI::NAME));
     EXPECT_EQ(resumed, 0);
-    EXPECT_TRUE(game.LogContains("ChapterAwardUI")) << "the chapter reward is asked for";
+    EXPECT_TRUE(game.IsShowing("ChapterAwardUI")) << "the chapter reward is offered";
     ServiceHooks::Get().CheckStartDialogue = nullptr;
 }
