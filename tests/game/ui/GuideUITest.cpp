@@ -223,7 +223,7 @@ TEST(GuideManager, GuardsOnCallsNamingAnotherGuide) {
     EXPECT_TRUE(guides.InGuide) << "guide 2 follows guide 1 at once";
     EXPECT_TRUE(game.IsShowing(GuideUI::NAME));
     EXPECT_EQ(Overlay()->GuideID, 2);
-    EXPECT_EQ(GuideUI::curidx, 0);
+    EXPECT_EQ(GuideUI::curidx, 1) << "the arena page is already up, so the tab step passes at once";
     guides.eventUpdateGuide -= wh::Delegate(&counter, &Counter::Hit);
     EXPECT_EQ(player.CurGuideID(), 2);
 }
