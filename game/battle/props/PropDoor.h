@@ -32,6 +32,8 @@ public:
     /// The move to Target of `groups` (those that stepped on the door).
     static void GroupMoveTo(const std::vector<GroupHandle>& groups, const glm::vec3& target, const glm::vec3& euler);
     bool RoutineRunning() const { return Running_; }
+    /// The arrival point (a scene names it by path in "Target").
+    void SetTarget(wh::Transform* target) { Target = wh::Ref<wh::Transform>(target); }
 
     /// Asks whether a screen is showing; the UI manager's answer by default (tests replace it).
     static inline std::function<bool(const std::string&)> IsShowing;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/fx/ParticleSystem.h"
+#include "game/battle/PVELevel.h"
 
 namespace game {
 
@@ -65,7 +66,7 @@ void PropMagic::SetEffMagicState(bool open) {
     auto apply = [](std::vector<wh::Ref<wh::SceneObject>>& list, bool on) {
         for (auto& ref : list) {
             if (wh::SceneObject* o = ref.Get()) o->SetActive(on);
-            else wh::Log::Info("被吃掉的" + std::string());
+            else wh::Log::Info("被吃掉的" + std::to_string(PVELevel::Instance().LevelID()));
         }
     };
     apply(EffMagicState_StepOn, open);
