@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "game/ConfigScripts/ConfigLanguage.h"
 #include "game/ConfigScripts/ConfigManager.h"
 
 namespace game {
@@ -77,6 +78,9 @@ std::vector<DialogueInfo> Lines(const Json& list) {
         Num(l, "NPCID", d.NPCID);
         Num(l, "ColorIdx", d.ColorIdx);
         Text(l, "Content", d.Content);
+        // A line may name a text of the constant-text table ("#2900").
+        d.NPCName = wh::ConfigLanguage::Shown(d.NPCName);
+        d.Content = wh::ConfigLanguage::Shown(d.Content);
         d.isSelf = Flag(l, "isSelf", d.isSelf);
         out.push_back(std::move(d));
     }

@@ -174,6 +174,11 @@ void PVELevel::StartDialogueCallBack() {
         [] {
             if (GroupControl* registry = GroupControl::Instance()) registry->TimeOutCheckGameOver();
         });
+    // The neutral soldiers are those of the player's rank, as in the arena.
+    const wh::ConfigManager& tables = wh::ConfigManager::Instance();
+    if (PlayerData* player = PlayerData::Instance())
+        if (const wh::RankData* rank = tables.RankData ? tables.RankData->GetData(player->RankLevel()) : nullptr)
+            RoleSpawner::InitAllNpcType(rank->NPCType, rank->NPCTypeRate);
     if (RoleSpawner* spawner = RoleSpawner::Instance()) spawner->OpenRoleSpawnerFreedom();
     else wh::Log::Error("PVELevel: the level has no neutral-soldier spawner");
     GuideManager::Instance().NextGuide();

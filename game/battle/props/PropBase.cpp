@@ -108,6 +108,7 @@ void PropBase::CopyFieldsFrom(const wh::Component& source) {
 }
 
 void PropBase::Start() {
+    ResolveRefs();
     SetActivity(AutoOpen);
 }
 

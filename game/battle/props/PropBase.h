@@ -112,7 +112,11 @@ public:
     int HitDamage(const NPCUnit& unit) const;
 
 protected:
+    /// Arms the prop when AutoOpen is set, once the objects its fields name are found.
     void Start() override;
+    /// Finds the objects the fields name by path (run at start-up, when every
+    /// object of the level is in).
+    virtual void ResolveRefs() {}
     void LoadFields(wh::FieldReader& fields) override;
     void CopyFieldsFrom(const wh::Component& source) override;
 

@@ -25,6 +25,9 @@ void PropCatapult::CopyFieldsFrom(const wh::Component& source) {
 void PropCatapult::Awake() {
     // The throw animation's event reaches the catapult by name.
     RegisterMessage("OnStoneFly", [this](const std::string&) { OnStoneFly(); });
+}
+
+void PropCatapult::ResolveRefs() {
     if (CatapultPath_ == ".") AnimCatapult = wh::Ref<wh::Animator>(GetObject().GetComponent<wh::Animator>());
     else if (wh::SceneObject* o = FindRef(CatapultPath_)) AnimCatapult = wh::Ref<wh::Animator>(o->GetComponent<wh::Animator>());
     if (wh::SceneObject* o = FindRef(StonePath_)) StoneFly_ = wh::Ref<PropStoneFly>(o->GetComponent<PropStoneFly>());

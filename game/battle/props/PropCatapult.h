@@ -19,6 +19,7 @@ public:
 
 protected:
     void Awake() override;
+    void ResolveRefs() override;
     void Start() override;
     void FixedUpdate() override;
     void LoadFields(wh::FieldReader& fields) override;

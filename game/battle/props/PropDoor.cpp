@@ -55,10 +55,10 @@ void PropDoor::CopyFieldsFrom(const wh::Component& source) {
     }
 }
 
-void PropDoor::Awake() {
+void PropDoor::ResolveRefs() {
     if (wh::SceneObject* o = FindRef(TargetPath_)) Target = wh::Ref<wh::Transform>(&o->GetTransform());
-    EffFrom = wh::Ref<wh::SceneObject>(FindRef(EffFromPath_));
-    EffTo = wh::Ref<wh::SceneObject>(FindRef(EffToPath_));
+    if (!EffFromPath_.empty()) EffFrom = wh::Ref<wh::SceneObject>(FindRef(EffFromPath_));
+    if (!EffToPath_.empty()) EffTo = wh::Ref<wh::SceneObject>(FindRef(EffToPath_));
 }
 
 void PropDoor::Start() {

@@ -39,7 +39,7 @@ public:
     static inline std::function<bool(const std::string&)> IsShowing;
 
 protected:
-    void Awake() override;
+    void ResolveRefs() override;
     void Start() override;
     void FixedUpdate() override;
     void LoadFields(wh::FieldReader& fields) override;

@@ -21,7 +21,7 @@ void PropFire::CopyFieldsFrom(const wh::Component& source) {
     }
 }
 
-void PropFire::Awake() {
+void PropFire::ResolveRefs() {
     if (!EffectPath_.empty()) ObjEffect = wh::Ref<wh::SceneObject>(FindRef(EffectPath_));
 }
 

@@ -22,7 +22,7 @@ public:
     void PlayClose() override;
 
 protected:
-    void Awake() override;
+    void ResolveRefs() override;
     void FixedUpdate() override;
     void LoadFields(wh::FieldReader& fields) override;
     void CopyFieldsFrom(const wh::Component& source) override;

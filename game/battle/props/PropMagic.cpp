@@ -47,7 +47,7 @@ void PropMagic::CopyFieldsFrom(const wh::Component& source) {
     }
 }
 
-void PropMagic::Awake() {
+void PropMagic::ResolveRefs() {
     if (!EffOpenPath_.empty()) EffOpen = wh::Ref<wh::SceneObject>(FindRef(EffOpenPath_));
     auto resolve = [this](const std::vector<std::string>& paths, std::vector<wh::Ref<wh::SceneObject>>& out) {
         out.clear();

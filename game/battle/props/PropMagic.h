@@ -26,7 +26,7 @@ public:
     void SetEffMagicState(bool open);
 
 protected:
-    void Awake() override;
+    void ResolveRefs() override;
     void Start() override;
     void FixedUpdate() override;
     void LoadFields(wh::FieldReader& fields) override;

@@ -25,7 +25,7 @@ void PropSwitch::CopyFieldsFrom(const wh::Component& source) {
     }
 }
 
-void PropSwitch::Awake() {
+void PropSwitch::ResolveRefs() {
     if (!TargetPath_.empty())
         if (wh::SceneObject* o = FindRef(TargetPath_)) TargetProp_ = wh::Ref<PropBase>(o->GetComponent<PropBase>());
 }

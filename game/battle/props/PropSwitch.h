@@ -26,7 +26,7 @@ public:
     void SetTargetProp(PropBase* target) { TargetProp_ = wh::Ref<PropBase>(target); }
 
 protected:
-    void Awake() override;
+    void ResolveRefs() override;
     void Start() override;
     void FixedUpdate() override;
     void LoadFields(wh::FieldReader& fields) override;
