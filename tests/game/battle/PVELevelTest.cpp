@@ -3,6 +3,9 @@
 // once, then the replay award) and to a loss (nothing paid), and every
 // shipped level won by the simulation's own armies within its clock.
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -11,11 +14,13 @@
 #include "engine/core/Time.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/ConfigScripts/EconomyTables.h"
+#include "game/battle/EndlessLevel.h"
 #include "game/battle/GroupControl.h"
 #include "game/battle/LevelGroup.h"
 #include "game/battle/PVELevel.h"
 #include "game/battle/PVELevelSimulation.h"
 #include "game/battle/PlayerGroup.h"
+#include "game/battle/props/PropBase.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/GameState.h"
 #include "game/framework/GlobalConst.h"
@@ -180,4 +185,50 @@ TEST(PVELevel, EveryShippedLevelIsWonByTheSimulationWithinItsClock) {
         EXPECT_TRUE(r.FirstClear) << id;
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(PVELevel, GameStateRunsTheLevelControllersByGameType) {
+    EXPECT_EQ(GameState::ControllerFor(int(EGameType::Level)), &PVELevel::Instance());
+    EXPECT_EQ(GameState::ControllerFor(int(EGameType::Endless)), &EndlessLevel::Instance());
+    EXPECT_EQ(EndlessLevel::Instance().PlayState(), EGamePlayState::None);
+}
+
+TEST(LevelContent, EveryLevelHasItsSceneAndTogetherTheyPlaceEveryPropKind) {
+    test::LoadShippedTables();
+    const std::filesystem::path root = WARHOST_TEST_ASSETS;
+    auto read = [](const std::filesystem::path& p) {
+        std::ifstream in(p);
+        EXPECT_TRUE(in.good()) << p;
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    std::set<std::string> kinds;
+    std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& node) {
+        if (node.contains("components"))
+            for (const auto& c : node["components"]) kinds.insert(c.value("type", ""));
+        if (node.contains("children"))
+            for (const auto& c : node["children"]) collect(c);
+    };
+    for (const wh::LevelData* row : wh::ConfigManager::Instance().LevelData->GetDataList()) {
+        const nlohmann::json scene = read(root / "Scenes" / (row->SceneName + ".json"));
+        ASSERT_FALSE(scene.is_discarded()) << row->SceneName;
+        bool record = false, spawner = false;
+        for (const auto& o : scene["objects"]) {
+            record |= o.value("name", "") == std::string(PVELevel::LevelGroupName);
+            spawner |= o.value("name", "") == "RoleSpawner";
+        }
+        EXPECT_TRUE(record && spawner) << row->SceneName;
+        EXPECT_FALSE(scene["ground"].empty()) << row->SceneName << " needs walkable ground";
+        const nlohmann::json props = read(root / "Prefabs" / "Level" / (row->LevelProp + ".json"));
+        ASSERT_FALSE(props.is_discarded()) << row->LevelProp;
+        collect(props);
+    }
+    for (const char* kind : {"PropFire", "PropThorn", "PropKnifeRest", "PropMarshVenom", "PropLoopRock", "PropMagic",
+                             "PropMushroom", "PropRock", "PropStoneFly", "PropCatapult", "PropSwitch",
+                             "PropWitheredTree", "PropDoor", "PropMarshSoil"})
+        EXPECT_TRUE(kinds.count(kind)) << kind << " is placed in no level";
+    const nlohmann::json controller = read(root / "Animator" / "Prop.json");
+    std::set<std::string> states;
+    for (const auto& s : controller["layers"][0]["states"]) states.insert(s.value("name", ""));
+    for (const char* state : {PropBase::PropOpen, PropBase::PropClose, PropBase::PropRotate})
+        EXPECT_TRUE(states.count(state)) << state;
 }
