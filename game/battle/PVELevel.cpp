@@ -156,7 +156,7 @@ void PVELevel::CheckStartDialogue() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayerBG(BattleMusic);
     if (!Unattended && IsFirst && curLevelGroupData && !curLevelGroupData->StartDialogue.empty() &&
         UIManager_GetUIClass::IsRegistered("DialogueUI")) {
-        DialogueUI::FinishedCallBack = [this] { StartDialogueCallBack(); };
+        DialogueUI::FinishedCallBack = [] { PVELevel::Instance().StartDialogueCallBack(); };
         ShowScreen("DialogueUI",
                    wh::Args{std::make_shared<std::vector<DialogueInfo>>(curLevelGroupData->StartDialogue)});
         return;
@@ -319,7 +319,7 @@ void PVELevel::OpenGameOverUI() {
             if (ColorCorrentionEffect* effect = camera->mCorrentionEffect()) effect->SetEnabled(false);
     if (!Unattended && IsFirst && won && curLevelGroupData && !curLevelGroupData->EndDialogue.empty() &&
         UIManager_GetUIClass::IsRegistered("DialogueUI")) {
-        DialogueUI::FinishedCallBack = [this] { EndDialogueCallBack(); };
+        DialogueUI::FinishedCallBack = [] { PVELevel::Instance().EndDialogueCallBack(); };
         ShowScreen("DialogueUI",
                    wh::Args{std::make_shared<std::vector<DialogueInfo>>(curLevelGroupData->EndDialogue)});
         return;
