@@ -187,9 +187,9 @@ def counts(entries):
     return [{"soldierID": sid, "soldierCount": n, "soldierLevel": lv} for sid, n, lv in entries]
 
 
-def scene_for(level_id, spec):
+def scene_for(level_id, plan):
     armies = []
-    for i, (name, chief, lv, boss, pos, soldiers) in enumerate(spec["armies"]):
+    for i, (name, chief, lv, boss, pos, soldiers) in enumerate(plan["armies"]):
         armies.append({"name": "Army%d" % i, "transform": {"position": [pos[0], 0, pos[1]], "rotation": [0, 180, 0]},
                        "components": [{"type": "LevelGroupItem", "IsBoss": boss,
                                        "ChiefData": {"NPCID": chief, "NPCLevel": lv}, "GroupName": name,
@@ -198,15 +198,15 @@ def scene_for(level_id, spec):
                 "components": [{"type": "LevelSoldierItem", "SoldierType": 1, "SoldierID": 101}]}
                for i, (x, z) in enumerate([(-4, -9), (4, -9), (0, -10)])]
     targets = [{"TargetType": 1}]
-    boss = [a for a in spec["armies"] if a[3]]
+    boss = [a for a in plan["armies"] if a[3]]
     if boss:
         targets.insert(0, {"TargetType": 0, "GroupName": boss[0][0]})
     record = {"name": "LevelGroup",
               "components": [{"type": "LevelGroup", "GameTime": 120, "AllTarget": targets,
-                              "SelfSoldier": counts(spec["self"]),
+                              "SelfSoldier": counts(plan["self"]),
                               "StartDialogue": [{"Pos": 2, "NPCID": 0, "Content": "#%d" % 2900, "isSelf": True},
-                                                {"Pos": 1, "NPCID": spec["armies"][0][1],
-                                                 "NPCName": spec["armies"][0][0], "Content": "#%d" % 2901}],
+                                                {"Pos": 1, "NPCID": plan["armies"][0][1],
+                                                 "NPCName": plan["armies"][0][0], "Content": "#%d" % 2901}],
                               "EndDialogue": [{"Pos": 2, "NPCID": 0, "Content": "#%d" % 2902, "isSelf": True}],
                               "CameraData": {"zoom": 34, "yaw": 0, "pitch": -50, "acceleration": 100000,
                                              "speed": 60, "angleSpeed": 120}}],
@@ -254,12 +254,12 @@ def main():
         rows = list(csv.DictReader(f, delimiter="\t"))
     for row in rows:
         lid = int(row["ID"])
-        spec = LEVELS.get(lid)
-        if spec is None:
+        plan = LEVELS.get(lid)
+        if plan is None:
             sys.exit("no content for level %d" % lid)
-        write(os.path.join(ROOT, "Scenes", row["SceneName"] + ".json"), scene_for(lid, spec))
+        write(os.path.join(ROOT, "Scenes", row["SceneName"] + ".json"), scene_for(lid, plan))
         write(os.path.join(ROOT, "Prefabs", "Level", row["LevelProp"] + ".json"),
-              {"name": row["LevelProp"], "children": props_for(spec["props"])})
+              {"name": row["LevelProp"], "children": props_for(plan["props"])})
 
 
 if __name__ == "__main__":
