@@ -22,6 +22,7 @@
 #include "engine/host/windowed/WindowHost.h"
 #endif
 #include "game/battle/ArenaSimulation.h"
+#include "game/battle/PVELevelSimulation.h"
 #include "game/framework/GameStart.h"
 #include "game/framework/Main.h"
 #include "game/framework/Singletons.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 0;
     std::string dataDir, assetsDir, screenshot, showScreen, simulate, battle;
     int matches = 1;
+    std::uint32_t level = 0;
     app.add_flag("--headless", headless, "run without a window (the default when there is no display)");
     app.add_option("--frames", config.Frames, "stop after N frames (default: no limit)");
     app.add_option("--seconds", config.Seconds, "stop after S seconds of game time (default: no limit)");
@@ -97,8 +99,10 @@ int main(int argc, char** argv) {
     app.add_option("--show-screen", showScreen,
                    "developer: show this screen once the game is up, e.g. TestUI");
     app.add_option("--simulate", simulate,
-                   "play whole matches headless as fast as possible and print one result line each: pvp");
+                   "play whole matches headless as fast as possible and print one result line each: pvp, "
+                   "or pve with --level");
     app.add_option("--matches", matches, "with --simulate: how many matches, seeds S, S+1, ... (default 1)");
+    app.add_option("--level", level, "with --simulate pve: the chapter level to play, e.g. 1001");
     app.add_option("--battle", battle, "developer: enter a battle once the game is up: pvp");
     app.add_option("--device", config.DeviceOptions,
                    "outcome of a device stand-in, section.key=value (repeatable; see device.json)");
@@ -125,11 +129,12 @@ int main(int argc, char** argv) {
         std::string error;
         if (!probe.ApplyOption(option, error)) return UsageError(error);
     }
-    if (!simulate.empty() && simulate != "pvp")
-        return UsageError(simulate == "pve" ? "--simulate pve: the chapter level cannot be simulated yet; use pvp"
-                                            : "--simulate wants pvp, not '" + simulate + "'");
+    if (!simulate.empty() && simulate != "pvp" && simulate != "pve")
+        return UsageError("--simulate wants pvp or pve, not '" + simulate + "'");
+    if (simulate == "pve" && level == 0) return UsageError("--simulate pve needs --level, e.g. --level 1001");
+    if (level != 0 && simulate != "pve") return UsageError("--level needs --simulate pve");
     if (!battle.empty() && battle != "pvp") return UsageError("--battle wants pvp, not '" + battle + "'");
-    if (simulate.empty() && matches != 1) return UsageError("--matches needs --simulate pvp");
+    if (simulate.empty() && matches != 1) return UsageError("--matches needs --simulate pvp or pve");
     if (matches < 1) return UsageError("--matches wants a count of at least 1");
     game::RegisterGameComponents();
     if (!showScreen.empty() && !game::UIManager_GetUIClass::IsRegistered(showScreen))
@@ -176,7 +181,9 @@ int main(int argc, char** argv) {
             config.RealTimePace = config.Frames < 0 && config.Seconds < 0;
             if (!simulate.empty()) {
                 // Each match is a fresh game of its own; without --seed the seeds start at 1.
-                status = game::ArenaSimulation::Run(config, config.Seed.value_or(1), matches, stdout);
+                status = simulate == "pve"
+                             ? game::PVELevelSimulation::Run(config, level, config.Seed.value_or(1), matches, stdout)
+                             : game::ArenaSimulation::Run(config, config.Seed.value_or(1), matches, stdout);
             } else {
                 status = wh::HeadlessHost::Run(world, config, boot);
             }

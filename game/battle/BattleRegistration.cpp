@@ -28,6 +28,7 @@
 #include "game/battle/WarExerciseUnitAI.h"
 #include "game/battle/CameraControl.h"
 #include "game/battle/RoleSpawner.h"
+#include "game/battle/props/PropRegistration.h"
 
 namespace game {
 
@@ -64,6 +65,7 @@ void RegisterBattleComponents() {
     RegisterOnce<WarExerciseSystem>("WarExerciseSystem");
     RegisterOnce<CameraControl>("CameraControl");
     RegisterOnce<RoleSpawner>("RoleSpawner");
+    RegisterLevelComponents();
     if (!wh::StateBehaviour::Contains(PlayEvent::TypeName))
         wh::StateBehaviour::Register<PlayEvent>(PlayEvent::TypeName);
 }

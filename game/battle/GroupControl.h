@@ -56,6 +56,8 @@ class Transform;
 namespace game {
 
 class EmbattlePoint;
+struct LevelGroupData;
+struct SoldierCountData;
 class NPCUnit;
 class PlayerGroup;
 
@@ -99,6 +101,14 @@ public:
     /// (logged). No spawn point at all: nothing is spawned, an error is
     /// logged and the result is false. Makes this registry the match's sides.
     bool BronGroup(const ArmyList* OtherGroups, std::shared_ptr<wh::GroupData> selfGroup);
+    /// Spawns a chapter level's armies (GroupControl.Level.cpp): the player's
+    /// army on the local layer at the level's own point with its initial
+    /// soldiers, every enemy army of the record on LAYER_ENEMY at its point
+    /// with its soldiers (formation index = its place in the record). False,
+    /// and nothing spawned, without the player's army record.
+    bool BronLevelGroup(const LevelGroupData& level, std::shared_ptr<wh::GroupData> selfGroup);
+    /// The enemy armies of `level` alone, joining the enemy side (the next part of a long level).
+    void BronLevelEnemies(const LevelGroupData& level);
     /// The tutorial's armies at given positions and layers (cut to the number
     /// of arena points like BronGroup).
     void CreateOtherGroup(const ArmyList& OtherGroups, const std::vector<int>& alllayer,
@@ -225,6 +235,8 @@ private:
                                      wh::Transform& point);
     PlayerGroup* DoSpawnGroup(const std::shared_ptr<wh::GroupData>& data, const glm::vec3& position, bool isSelf,
                               int layer);
+    /// Joins `counts` soldiers (unit id, number, level) to `group` in rows behind its chief.
+    void AddLevelSoldiers(PlayerGroup& group, const std::vector<SoldierCountData>& counts);
     /// The arena points of the scene, in order; empty without spawn points.
     std::vector<wh::Transform*> ArenaPoints() const;
     bool Created(const PlayerGroup& group) const;

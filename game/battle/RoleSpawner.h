@@ -79,6 +79,9 @@ public:
     /// The tutorial's block of `count` soldiers of one kind from `position`;
     /// without `group` they stay neutral and absorbable.
     void CreateGuideFreedom(int count, PlayerGroup* group, const glm::vec3& position);
+    /// One soldier of `npcId` standing at `position`, neutral and absorbable
+    /// (a level's placed soldiers; an army's own once it joins them).
+    NPCUnit* CreateFreedomAt(std::uint32_t npcId, const glm::vec3& position) { return CreateNeutral(npcId, position); }
 
     int mRoleCount() const;
     /// Neutral soldiers waiting to be absorbed.

@@ -13,6 +13,7 @@
 #include "game/framework/CommonFunction.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/Main.h"
+#include "game/battle/PVELevel.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
 #include "game/framework/ServiceHooks.h"
@@ -203,7 +204,7 @@ void CommonFunction::EnterPVE(wh::LevelData& lvdata) {
     Close("BottomBarUI");
     Close("FarLevelUI");
     Close("LevelMsgUI");
-    if (const auto& hand = ServiceHooks::Get().SetPVELevelData) hand(&lvdata);
+    PVELevel::Instance().SetLevelData(&lvdata);
     if (Main* main = Main::Existing())
         main->ChangeState("GameState");
     else

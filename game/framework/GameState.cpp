@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/battle/EndlessLevel.h"
+#include "game/battle/PVELevel.h"
 #include "game/battle/PVPLevel.h"
 #include "game/data/EGameType.h"
 #include "game/framework/GameHooks.h"
@@ -43,8 +45,10 @@ void GameState::EnterGamePlay() {
 
 LevelInterface* GameState::ControllerFor(int gameType) {
     switch (static_cast<EGameType>(gameType)) {
+    case EGameType::Level: return &PVELevel::Instance();
+    case EGameType::Endless: return &EndlessLevel::Instance();
     case EGameType::PVP: return &PVPLevel::Instance();
-    default: return nullptr; // the chapter level and the endless level come later
+    default: return nullptr;
     }
 }
 

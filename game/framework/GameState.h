@@ -13,7 +13,7 @@ public:
     /// Picks the match controller of a game type; null for a type without one.
     using ControllerChooser = std::function<LevelInterface*(int gameType)>;
 
-    /// The game's own controllers: the arena match for PVP. `chooser` replaces
+    /// The game's own controllers: the chapter level, the endless level and the arena match. `chooser` replaces
     /// them (a test's stand-in match).
     explicit GameState(ControllerChooser chooser = {}) : Chooser_(std::move(chooser)) {}
     /// The controller the game runs for a game type (1 level, 2 endless, 3 PVP), or null.

@@ -54,13 +54,6 @@ struct ServiceHooks {
 
     // Screens' fields for their next show.
 
-    // The PVE level controller (PVELevel.SetLevelData).
-    std::function<void(wh::LevelData* level)> SetPVELevelData;
-    /// PVELevel.LevelName, the dialogue's title; unset: empty.
-    std::function<std::string()> PVELevelName;
-    /// PVELevel.CheckStartDialogue: the first level's start goes on after its story; unset: logged.
-    std::function<void()> CheckStartDialogue;
-
     // The dialogue viewport of the hero preview (HeroShowManager, viewport Dialogue); unset: no model, logged.
     std::function<void()> OpenDialogueView;
     /// Shows unit `npcId` tinted `color` (RGBA 0..1) with no actions.

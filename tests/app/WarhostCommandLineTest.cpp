@@ -375,3 +375,26 @@ TEST(WarhostSimulate, TwoProcessesPlayTheSameMatchFromTheSameSeedAndAnotherFromA
 }
 
 } // namespace
+
+TEST(WarhostSimulate, AChapterLevelPlaysToItsResultInTheArenaLineFormat) {
+    Scratch scratch;
+    const auto run = [&](const std::string& name) {
+        const Outcome r = RunWarhost({"--headless", "--simulate", "pve", "--level", "1001", "--seed", "4", "--clock",
+                                      "2026-03-01T08:00:00", "--data-dir", (scratch.Root() / name).string()},
+                                     "", scratch.Root());
+        EXPECT_EQ(r.Status, 0) << r.Err;
+        return Lines(r.Out);
+    };
+    const std::vector<std::string> first = run("a");
+    const std::vector<std::string> again = run("b");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first, again) << "the same seed plays the same level";
+    const std::string& line = first[0];
+    EXPECT_EQ(line.rfind("seed=4 placing=1 won=1 winner=0 seconds=", 0), 0u) << line;
+    for (const char* key : {" units=", " kills=", " digest="}) EXPECT_NE(line.find(key), std::string::npos) << line;
+    EXPECT_EQ(line.find("finished=0"), std::string::npos) << line;
+
+    const Outcome noLevel = RunWarhost({"--headless", "--simulate", "pve"}, "", scratch.Root());
+    EXPECT_EQ(noLevel.Status, 2);
+    EXPECT_NE(noLevel.Err.find("--level"), std::string::npos) << noLevel.Err;
+}

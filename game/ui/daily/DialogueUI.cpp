@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/GroupColor.h"
+#include "game/battle/PVELevel.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/ServiceHooks.h"
@@ -71,8 +72,7 @@ void DialogueUI::OnShow(const wh::Args& paras) {
         if (paras.Size() > 0) wh::Log::Error("DialogueUI: wants [the lines]; nothing to show");
         return;
     }
-    const auto& title = ServiceHooks::Get().PVELevelName;
-    daily::SetText(Txt_TextTitle, title ? title() : std::string());
+    daily::SetText(Txt_TextTitle, PVELevel::Instance().LevelName());
     UpdateDialogue();
 }
 

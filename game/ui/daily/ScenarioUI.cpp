@@ -8,7 +8,7 @@
 #include "game/data/PlayerData.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/ResourceManager.h"
-#include "game/framework/ServiceHooks.h"
+#include "game/battle/PVELevel.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/services/GameAnalyticManager.h"
 #include "game/ui/daily/DailyWidgets.h"
@@ -70,10 +70,7 @@ void ScenarioUI::BtnEvnt_BGClose() {
     if (!Closable()) return; // the story is still playing
     const PlayerData* data = PlayerData::Existing();
     if (!data || data->GetCurChapterID() < 2) {
-        if (const auto& resume = ServiceHooks::Get().CheckStartDialogue)
-            resume();
-        else
-            wh::Log::Warning("ScenarioUI: no level start to continue yet (PVELevel.CheckStartDialogue)");
+        PVELevel::Instance().CheckStartDialogue();
     } else {
         UIManager::Instance().ShowGameUI("ChapterAwardUI");
     }

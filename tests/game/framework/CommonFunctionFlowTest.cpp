@@ -4,6 +4,7 @@
 
 #include "../data/RewardTestWorld.h"
 #include "engine/device/DeviceServices.h"
+#include "game/battle/PVELevel.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/MessageID.h"
 
@@ -178,12 +179,11 @@ TEST_F(CommonFunctionFlowTest, EnteringAPveLevelClosesTheMapScreensAndHandsOverT
     player.GameType = game::EGameType::PVP;
     wh::LevelData level;
     level.ID = 1002;
-    wh::LevelData* handed = nullptr;
-    game::ServiceHooks::Get().SetPVELevelData = [&](wh::LevelData* l) { handed = l; };
     CommonFunction::EnterPVE(level);
     EXPECT_EQ(player.GameType, game::EGameType::Level);
     EXPECT_EQ(closed, (std::vector<std::string>{"BottomBarUI", "FarLevelUI", "LevelMsgUI"}));
-    EXPECT_EQ(handed, &level);
+    EXPECT_EQ(game::PVELevel::Instance().CurrentLevel(), &level);
+    game::PVELevel::Instance().SetLevelData(nullptr);
 }
 
 TEST_F(CommonFunctionFlowTest, MarketPageOpensTheDeepLinkElseTheWebPage) {

@@ -7,7 +7,9 @@
 #include "HomeScreenSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/GroupColor.h"
+#include "game/battle/PVELevel.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/ServiceHooks.h"
 #include "game/ui/daily/DialogueUI.h"
@@ -153,8 +155,10 @@ TEST(DialogueUI, DirectionFourFollowsTheLineAndSpeakerZeroIsThePlayer) {
 TEST(ScenarioUI, TapsWaitForTheAnimationThenTheLevelGoesOn) {
     GameHarness game;
     game.StepFrames(2);
-    int resumed = 0;
-    ServiceHooks::Get().CheckStartDialogue = [&] { ++resumed; };
+    // A first level waiting on its story.
+    game::PVELevel& level = game::PVELevel::Instance();
+    level.SetLevelData(wh::ConfigManager::Instance().LevelData->GetData(1001));
+    level.mPlayState = game::EGamePlayState::OnPlay;
     ASSERT_TRUE(Player().CanShowScenario(0));
     game.Show(ScenarioUI::NAME);
     EXPECT_FALSE(Player().CanShowScenario(0)) << "marked as soon as it opens";
@@ -166,7 +170,7 @@ TEST(ScenarioUI, TapsWaitForTheAnimationThenTheLevelGoesOn) {
     game.StepSeconds(1);
     game.Tap("MiddleCanvas/ScenarioUI/BGClose");
     EXPECT_TRUE(game.IsShowing(ScenarioUI::NAME));
-    EXPECT_EQ(resumed, 0);
+    EXPECT_FALSE(level.PlayStarted());
 
     game::UIManager::Instance().CloseGameUI(ScenarioUI::NAME);
     game.StepFrames(2);
@@ -180,9 +184,9 @@ TEST(ScenarioUI, TapsWaitForTheAnimationThenTheLevelGoesOn) {
     EXPECT_TRUE(Shown(ScenarioUI::NAME, "End"));
     ASSERT_TRUE(game.Tap("MiddleCanvas/ScenarioUI/BGClose"));
     game.StepFrames(2);
-    EXPECT_EQ(resumed, 1);
+    EXPECT_TRUE(level.PlayStarted()) << "the level start went on";
     EXPECT_FALSE(game.IsShowing(ScenarioUI::NAME));
-    ServiceHooks::Get().CheckStartDialogue = nullptr;
+    level.OnExitLevel();
 }
 
 // A chapter without a story layout can be closed at once; in a later
@@ -190,8 +194,9 @@ TEST(ScenarioUI, TapsWaitForTheAnimationThenTheLevelGoesOn) {
 TEST(ScenarioUI, MissingLayoutClosesAndLaterChaptersOpenTheReward) {
     GameHarness game;
     game.StepFrames(2);
-    int resumed = 0;
-    ServiceHooks::Get().CheckStartDialogue = [&] { ++resumed; };
+    game::PVELevel& level = game::PVELevel::Instance();
+    level.SetLevelData(wh::ConfigManager::Instance().LevelData->GetData(1001));
+    level.mPlayState = game::EGamePlayState::OnPlay;
     Player().mapData->curChapterID = 2;
     Player().mapData->needGetAward.push_back(1); // chapter 1's reward waits
     game.Show(ScenarioUI::NAME);
@@ -202,7 +207,7 @@ TEST(ScenarioUI, MissingLayoutClosesAndLaterChaptersOpenTheReward) {
     ASSERT_TRUE(game.Tap("MiddleCanvas/ScenarioUI/BGClose"));
     game.StepFrames(2);
     EXPECT_FALSE(game.IsShowing(ScenarioUI::NAME));
-    EXPECT_EQ(resumed, 0);
+    EXPECT_FALSE(level.PlayStarted()) << "no level start in a later chapter";
     EXPECT_TRUE(game.IsShowing("ChapterAwardUI")) << "the chapter reward is offered";
-    ServiceHooks::Get().CheckStartDialogue = nullptr;
+    level.OnExitLevel();
 }
