@@ -17,6 +17,7 @@
 #include "game/battle/EmbattlePoint.h"
 #include "game/battle/FogofwarSystem.h"
 #include "game/battle/GroupControl.h"
+#include "game/skills/SkillMatchCounters.h"
 
 using namespace game;
 using game::test::BattleTestWorld;
@@ -24,9 +25,12 @@ using wh::GlobalConst;
 
 namespace {
 
-std::shared_ptr<wh::GroupData> Chief(std::uint32_t kind, int level) {
+std::shared_ptr<wh::GroupData> Chief(std::uint32_t kind, int level,
+                                     const std::vector<wh::GroupSkillType>& skills = {}) {
     auto data = std::make_shared<wh::GroupData>();
     data->ChiefData = std::make_shared<wh::GroupNPCData>(kind, level);
+    // The shipped group skills carry their kind's number as their id.
+    for (wh::GroupSkillType kind : skills) data->GroupSkill->Set(std::uint32_t(kind), 1);
     return data;
 }
 
@@ -38,7 +42,9 @@ struct ChiefsMatch {
     std::map<int, int> Placing; ///< side -> place, as the sides fall and when the match ends
     double Seconds = 0;
 
-    ChiefsMatch(std::uint64_t seed, int playerLevel) {
+    /// The computer sides know `skills` (at level 1); with any, the battle
+    /// has a spawner for the summons (closed: it makes no waves).
+    ChiefsMatch(std::uint64_t seed, int playerLevel, const std::vector<wh::GroupSkillType>& skills = {}) {
         // The arena's ground, its twelve points on a ring facing the centre, and the zone's marker.
         w.Ground(110);
         w.World.CreateObject(GroupControl::PlayerGroupsName);
@@ -57,12 +63,15 @@ struct ChiefsMatch {
         w.Step();
         GroupControl& r = w.Registry();
         r.GameOverEvent += OnEnd;
+        r.OnPause(false); // as the match does when it loads: the sides' skills tick from now on
         r.OnEnterLevel();
         BattleRandom::Seed(seed);
         // Chiefs of every kind and level the tables offer the arena, so the fights are uneven.
         GroupControl::ArmyList others;
         const std::uint32_t kinds[] = {11, 12, 13};
-        for (int i = 0; i < 11; ++i) others.push_back(Chief(kinds[i % 3], 1 + i % 4));
+        for (int i = 0; i < 11; ++i) others.push_back(Chief(kinds[i % 3], 1 + i % 4, skills));
+        if (!skills.empty()) w.Spawner();
+        SkillMatchCounters::Reset();
         EXPECT_TRUE(r.BronGroup(&others, Chief(12, playerLevel)));
         FogofwarSystem::Instance().Clear();
         FogofwarSystem::Instance().Start();
@@ -142,4 +151,24 @@ TEST(ArenaArmiesMatch, TwelveChiefsPlayUntilTheMatchEndsWithAPlacingForEverySide
                 EXPECT_EQ(g->UnitCount(), 0) << g->GetObject().Name();
             }
     }
+}
+
+TEST(ArenaArmiesMatch, ComputerSidesCastEveryGroupSkillKindTheGameOffers) {
+    using K = wh::GroupSkillType;
+    // Every active kind with a row in the tables (a trap is never offered to
+    // their auto-use: its cast never starts).
+    const std::vector<K> kinds = {K::RecoverHP, K::ArrowRain, K::DecSpeed,  K::IncAtt,
+                                  K::Invincible, K::Thunder,  K::Hellfire, K::UnderWorldSoldier};
+    // A strong player: the match lasts until every side has had each skill ready.
+    ChiefsMatch m(4, 20, kinds);
+    m.Play();
+    ASSERT_EQ(m.Ends.size(), 1u);
+    std::uint64_t sum = 0;
+    for (K kind : kinds) {
+        EXPECT_GE(SkillMatchCounters::CastsOf(int(kind)), 1u) << "kind " << int(kind);
+        sum += SkillMatchCounters::CastsOf(int(kind));
+    }
+    EXPECT_EQ(SkillMatchCounters::CastsOf(int(K::Trap)), 0u);
+    EXPECT_EQ(SkillMatchCounters::CastsStarted(), sum) << "no cast of another kind";
+    EXPECT_GT(SkillMatchCounters::BuffsApplied(), 0u) << "the auras and the thunder's stun buff units";
 }
