@@ -22,6 +22,7 @@
 #include "game/framework/Singletons.h"
 #include "game/framework/StartupSequence.h"
 #include "game/framework/StateMachine.h"
+#include "game/framework/ui/UIManager.h"
 #include "game/skills/SkillMatchCounters.h"
 
 namespace game {
@@ -204,6 +205,9 @@ void ArenaSimulation::EnterWhenReady(wh::World& world) {
                           std::string(main->GetStateMachine().CurrentState()->Name()) + "; no match entered");
             return;
         }
+        // A player reaches the PVP page with the home's pop-ups (the daily
+        // sign-in, offers) closed; they would stay over the battle otherwise.
+        UIManager::Instance().CloseAllGameUI();
         player->GameType = EGameType::PVP;
         main->ChangeState("GameState");
     });
