@@ -1,6 +1,6 @@
 #pragma once
 // Calls the battle makes into managers that later work builds: hero-skill
-// notices and the device and sound services. Whoever builds
+// notices and the device's vibration. Whoever builds
 // the real manager replaces its entries with direct calls.
 //
 // An unset entry keeps to the documented fallback; none of them drops a
@@ -27,9 +27,8 @@ struct BattleHooks {
     // Hero skills: the player cast one by button.
     std::function<void(const wh::SkillData& skill, NPCUnit& unit)> OnUseHeroSkill;
 
-    // Device and sound services; unset does nothing.
-    std::function<void(int strength)> StartVibrator;           ///< 2: strong
-    std::function<void(wh::Transform* target)> FollowListener; ///< the audio listener follows the local group
+    // The device's vibration; unset does nothing.
+    std::function<void(int strength)> StartVibrator; ///< 2: strong
 
     /// Logs a warning the first time `text` is reported in the process.
     static void ReportOnce(const std::string& text);

@@ -28,6 +28,7 @@
 #include "game/battle/UnitCharacter.h"
 #include "game/battle/UnitManager.h"
 #include "game/data/EGameType.h"
+#include "game/framework/AudioListenerControl.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/GlobalConst.h"
@@ -135,7 +136,6 @@ void PlayerGroup::SetValue(std::shared_ptr<wh::GroupData> data, bool manual) {
     isCheering = false;
     RoleParent();
     isPVP = InPVP();
-    BattleHooks& hooks = BattleHooks::Get();
     if (isPVP)
         GroupAI = std::make_unique<GroupAIPVP>(this);
     else
@@ -152,7 +152,9 @@ void PlayerGroup::SetValue(std::shared_ptr<wh::GroupData> data, bool manual) {
             _groupMove = GetObject().AddComponent<GroupMovePVE>();
     }
     if (wh::SceneObject* circle = Obj_SelfCircle.Get()) circle->SetActive(isPVP && manual);
-    if (isPVP && manual && hooks.FollowListener) hooks.FollowListener(&GetTransform());
+    // Placed sounds are heard from the army the player steers.
+    if (isPVP && manual)
+        if (AudioListenerControl* listener = AudioListenerControl::Instance()) listener->SetTarget(&GetTransform());
 
     mGroupData = std::move(data);
     Manual = manual;

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/fx/LineRenderer.h"
 #include "game/ConfigScripts/UnitTables.h"
+#include "game/framework/AudioListenerControl.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/IObserver.h"
@@ -55,9 +56,7 @@ struct HeroDeaths : IObserver {
 TEST(ArmySetUp, ThePlayersArmyGetsItsChiefCircleListenerAndDeathNotice) {
     for (bool manual : {true, false}) {
         BattleTestWorld w;
-        wh::Transform* followed = nullptr;
         int vibrations = 0;
-        BattleHooks::Get().FollowListener = [&](wh::Transform* t) { followed = t; };
         BattleHooks::Get().StartVibrator = [&](int strength) { vibrations += strength == 2; };
         HeroDeaths deaths;
         MessageCenter::Instance().RegisterObserver(deaths);
@@ -73,7 +72,9 @@ TEST(ArmySetUp, ThePlayersArmyGetsItsChiefCircleListenerAndDeathNotice) {
         EXPECT_EQ(chief->selfGroup.Get(), g);
         EXPECT_EQ(UnitManager::Instance().LocalPlayer() == chief, manual);
         EXPECT_EQ(g->Obj_SelfCircle.Get()->ActiveSelf(), manual) << "only the player's army shows its circle";
-        EXPECT_EQ(followed, manual ? &g->GetTransform() : nullptr);
+        const AudioListenerControl* listener = AudioListenerControl::Existing();
+        EXPECT_EQ(listener ? listener->target.Get() : nullptr, manual ? &g->GetTransform() : nullptr)
+            << "placed sounds are heard from the player's army";
         EXPECT_TRUE(g->CombatPos.Get()) << "the label anchor comes from the template";
         EXPECT_EQ(g->FlagSoldier(), chief);
         EXPECT_EQ(g->circleRadius(), 5.0f);
