@@ -66,7 +66,7 @@ struct ChiefsMatch {
         r.OnPause(false); // as the match does when it loads: the sides' skills tick from now on
         r.OnEnterLevel();
         BattleRandom::Seed(seed);
-        // Chiefs of every kind and level the tables offer the arena, so the fights are uneven.
+        // Chiefs of three kinds at levels 1 to 4, so the fights are uneven.
         GroupControl::ArmyList others;
         const std::uint32_t kinds[] = {11, 12, 13};
         for (int i = 0; i < 11; ++i) others.push_back(Chief(kinds[i % 3], 1 + i % 4, skills));
@@ -112,7 +112,8 @@ TEST(ArenaArmiesMatch, TwelveChiefsPlayUntilTheMatchEndsWithAPlacingForEverySide
     const struct {
         std::uint64_t Seed;
         int PlayerLevel;
-    } cases[] = {{1, 3}, {2, 3}, {3, 3}, {1, 20}, {2, 20}};
+    } cases[] = {{1, 3}, {2, 3}, {3, 3}, {1, 20}, {2, 20}}; // an even player, and one far above the rest
+    int wins = 0, losses = 0;
     for (const auto& c : cases) {
         const std::uint64_t seed = c.Seed;
         ChiefsMatch m(seed, c.PlayerLevel);
@@ -125,6 +126,7 @@ TEST(ArenaArmiesMatch, TwelveChiefsPlayUntilTheMatchEndsWithAPlacingForEverySide
         EXPECT_GE(rank, 1);
         EXPECT_LE(rank, 12);
         EXPECT_EQ(won, rank == 1) << "seed " << seed;
+        (won ? wins : losses) += 1;
         ASSERT_EQ(m.Placing.size(), 12u) << "every side is placed, seed " << seed;
         EXPECT_EQ(m.Placing.at(0), rank) << "the player's place is the registry's, seed " << seed;
         if (m.Seconds < GlobalConst::PVPTIME) {
@@ -137,7 +139,7 @@ TEST(ArenaArmiesMatch, TwelveChiefsPlayUntilTheMatchEndsWithAPlacingForEverySide
                 EXPECT_EQ(rank, int(r.LifePlayer().size()) + 1) << "behind every side still alive, seed " << seed;
             }
         }
-        // A side that fell earlier is placed behind one that fell later.
+        // Every side that fell is placed behind every side still standing.
         for (const auto& [side, place] : m.Placing) {
             EXPECT_GE(place, 1) << "side " << side;
             EXPECT_LE(place, 12) << "side " << side;
@@ -151,6 +153,8 @@ TEST(ArenaArmiesMatch, TwelveChiefsPlayUntilTheMatchEndsWithAPlacingForEverySide
                 EXPECT_EQ(g->UnitCount(), 0) << g->GetObject().Name();
             }
     }
+    EXPECT_GT(wins, 0) << "a match the player wins";
+    EXPECT_GT(losses, 0) << "a match the player loses";
 }
 
 TEST(ArenaArmiesMatch, ComputerSidesCastEveryGroupSkillKindTheGameOffers) {
