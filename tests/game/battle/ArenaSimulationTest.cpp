@@ -49,6 +49,8 @@ TEST(ArenaSimulation, TheSameSeedReplaysTheSameMatchAndAnotherSeedAnother) {
         EXPECT_GE(r->UnitsCreated, 12u) << "at least the twelve chiefs: " << r->Line();
         EXPECT_EQ(r->Won, r->Placing == 1) << r->Line();
     }
+    EXPECT_GT(first.Casts + other.Casts, 0u) << "the computer sides cast their group skills";
+    EXPECT_GT(first.Buffs + other.Buffs, 0u);
     EXPECT_EQ(first.Line(), again.Line());
     EXPECT_NE(first.Digest, other.Digest) << first.Line() << "\n" << other.Line();
 }
