@@ -1,7 +1,7 @@
 #pragma once
-// Calls the battle makes into managers that later work builds: hero-skill
-// notices and the device's vibration. Whoever builds
-// the real manager replaces its entries with direct calls.
+// Calls the battle makes into managers that later work builds: the notice
+// that a hero skill was cast by button (the battle screen will hear it).
+// Whoever builds the real manager replaces its entries with direct calls.
 //
 // An unset entry keeps to the documented fallback; none of them drops a
 // state change of the match silently: the ones whose effect matters to the
@@ -14,21 +14,15 @@
 
 namespace wh {
 class SkillData;
-class Transform;
 } // namespace wh
 
 namespace game {
 
 class NPCUnit;
-class PlayerGroup;
-class Unit;
 
 struct BattleHooks {
     // Hero skills: the player cast one by button.
     std::function<void(const wh::SkillData& skill, NPCUnit& unit)> OnUseHeroSkill;
-
-    // The device's vibration; unset does nothing.
-    std::function<void(int strength)> StartVibrator; ///< 2: strong
 
     /// Logs a warning the first time `text` is reported in the process.
     static void ReportOnce(const std::string& text);

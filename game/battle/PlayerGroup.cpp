@@ -34,6 +34,7 @@
 #include "game/framework/GlobalConst.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
+#include "game/framework/VibratorTool.h"
 
 namespace game {
 
@@ -268,7 +269,7 @@ void PlayerGroup::RemoveSoldier(NPCUnit& soldier) {
     IsRemoveSoldier = true;
     if (Manual && chief) {
         MessageCenter::Instance().SendNotification(MessageID::UI_GAME_HERODIE, wh::Args{&soldier});
-        if (const auto& vibrate = BattleHooks::Get().StartVibrator) vibrate(2);
+        if (VibratorTool* vibrator = VibratorTool::Instance()) vibrator->StartVibrator(2); // the strong pulse
     }
     if (chief) Chief_.Reset();
     if (isPVP && _groupMove) _groupMove->ResetSoldierPos(allsoldier);

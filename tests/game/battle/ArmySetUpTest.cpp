@@ -8,7 +8,10 @@
 #include "BattleTestWorld.h"
 #include "engine/core/Args.h"
 #include "engine/core/SceneObject.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/device/VibratorPlugin.h"
 #include "engine/fx/LineRenderer.h"
+#include "engine/host/HeadlessHost.h"
 #include "game/ConfigScripts/UnitTables.h"
 #include "game/framework/AudioListenerControl.h"
 #include "game/framework/CommonFunction.h"
@@ -16,6 +19,7 @@
 #include "game/framework/IObserver.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
+#include "game/framework/VibratorTool.h"
 
 using namespace game;
 using game::test::BattleTestWorld;
@@ -56,8 +60,15 @@ struct HeroDeaths : IObserver {
 TEST(ArmySetUp, ThePlayersArmyGetsItsChiefCircleListenerAndDeathNotice) {
     for (bool manual : {true, false}) {
         BattleTestWorld w;
-        int vibrations = 0;
-        BattleHooks::Get().StartVibrator = [&](int strength) { vibrations += strength == 2; };
+        // The device stand-ins record the phone's vibration pulses.
+        wh::HostConfig host;
+        host.AssetsDir = WARHOST_TEST_ASSETS;
+        auto devices = wh::HeadlessHost::CreateDevices(w.World, host);
+        const auto strongPulses = [&] {
+            int n = 0;
+            for (const auto& p : devices->Vibrator().Pulses()) n += p.Amplitude == VibratorTool::StrongAmplitude;
+            return n;
+        };
         HeroDeaths deaths;
         MessageCenter::Instance().RegisterObserver(deaths);
         PlayerGroup* g = FromTemplate(manual ? 0 : 1, {3, 0, 4});
@@ -84,7 +95,7 @@ TEST(ArmySetUp, ThePlayersArmyGetsItsChiefCircleListenerAndDeathNotice) {
         if (manual) {
             EXPECT_EQ(deaths.Chiefs[0], chief);
         }
-        EXPECT_EQ(vibrations, manual ? 1 : 0);
+        EXPECT_EQ(strongPulses(), manual ? 1 : 0) << "the phone shakes when the player's chief falls";
         MessageCenter::Instance().RemoveObserver(deaths);
     }
 }
