@@ -65,7 +65,10 @@ void Match(benchmark::State& state) {
         if (!report.Finished) state.SkipWithError(("no result: " + report.Line()).c_str());
         gameSeconds += report.GameSeconds;
         wallSeconds += std::chrono::duration<double>(t1 - t0).count();
-        std::fprintf(stderr, "%s\n", report.Line().c_str());
+        std::fprintf(stderr, "%s frames=%lld match_frames=%.0f wall=%.3f frame_ms=%.3f\n", report.Line().c_str(),
+                     static_cast<long long>(split.Frames), report.GameSeconds * 60.0,
+                     std::chrono::duration<double>(t1 - t0).count(),
+                     (split.Crowd + split.Logic + split.Rest) * 1000.0 / double(split.Frames > 0 ? split.Frames : 1));
     }
     state.counters["match_over_wall"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
     const double frames = double(split.Frames > 0 ? split.Frames : 1);

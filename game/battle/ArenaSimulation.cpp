@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -21,6 +22,8 @@
 #include "game/framework/Singletons.h"
 #include "game/framework/StartupSequence.h"
 #include "game/framework/StateMachine.h"
+#include "game/framework/ui/UIManager.h"
+#include "game/skills/SkillMatchCounters.h"
 
 namespace game {
 
@@ -82,7 +85,8 @@ std::string ArenaMatchReport::Line() const {
     std::snprintf(seconds, sizeof seconds, "%g", double(MatchSeconds));
     return "seed=" + std::to_string(Seed) + " placing=" + std::to_string(Placing) + " won=" + (Won ? "1" : "0") +
            " winner=" + std::to_string(Winner) + " seconds=" + seconds + " units=" + std::to_string(UnitsCreated) +
-           " kills=" + std::to_string(Kills) + " digest=" + Hex16(Digest) + (Finished ? "" : " finished=0");
+           " kills=" + std::to_string(Kills) + " casts=" + std::to_string(Casts) +
+           " buffs=" + std::to_string(Buffs) + " digest=" + Hex16(Digest) + (Finished ? "" : " finished=0");
 }
 
 std::uint64_t ArenaSimulation::Digest() {
@@ -116,6 +120,9 @@ ArenaMatchReport ArenaSimulation::Play(const wh::HostConfig& host, std::uint64_t
     config.Seed = seed;
     config.Announce = false;
     config.RealTimePace = false;
+    // Nothing looks at the parts' poses here; the match plays the same without them.
+    const bool posing = wh::Animator::Posing();
+    wh::Animator::SetPosing(false);
     {
         wh::World world;
         if (onWorld) onWorld(world);
@@ -167,6 +174,8 @@ ArenaMatchReport ArenaSimulation::Play(const wh::HostConfig& host, std::uint64_t
             report.UnitsCreated = UnitManager::Instance().CreatedCount() - createdBefore;
             const std::uint64_t living = LivingUnits();
             report.Kills = report.UnitsCreated > living ? report.UnitsCreated - living : 0;
+            report.Casts = SkillMatchCounters::CastsStarted();
+            report.Buffs = SkillMatchCounters::BuffsApplied();
             report.Winner = WinnerOf(report.Won);
             report.Digest = Digest();
             if (!shown) wh::Log::Error("simulation: seed " + std::to_string(seed) + " reached no result");
@@ -179,6 +188,7 @@ ArenaMatchReport ArenaSimulation::Play(const wh::HostConfig& host, std::uint64_t
     }
     // The next match starts from a fresh game, as the first did.
     Singletons::ResetAll();
+    wh::Animator::SetPosing(posing);
     return report;
 }
 
@@ -195,6 +205,9 @@ void ArenaSimulation::EnterWhenReady(wh::World& world) {
                           std::string(main->GetStateMachine().CurrentState()->Name()) + "; no match entered");
             return;
         }
+        // A player reaches the PVP page with the home's pop-ups (the daily
+        // sign-in, offers) closed; they would stay over the battle otherwise.
+        UIManager::Instance().CloseAllGameUI();
         player->GameType = EGameType::PVP;
         main->ChangeState("GameState");
     });

@@ -7,11 +7,16 @@
 // streams restart from the match seed when the match begins.
 //
 // One line per match, key=value fields:
-//   seed=7 placing=3 won=0 winner=5 seconds=150 units=143 kills=37 digest=89ab...
+//   seed=7 placing=3 won=0 winner=5 seconds=150 units=143 kills=37 casts=21 buffs=160 digest=89ab...
 // winner is the side (0 the player) placed first: the player when it won,
 // else the living side with the greatest combat (ties: the lower side), -1
-// with none. digest is 64 bits over every unit's id, side, position, HP and
+// with none. casts counts the group-skill casts that started (every side),
+// buffs the buffs applied to units, both from the match's start. digest is 64 bits over every unit's id, side, position, HP and
 // state in registry order when the result screen is handed the placing.
+//
+// Posing is presentation: a simulated match keeps every part in its pose
+// (states, events and timing play as in the window), so the digest of a
+// match is the same with posing on or off.
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -34,6 +39,8 @@ struct ArenaMatchReport {
     float MatchSeconds = 0;  ///< seconds of the match clock played
     std::uint64_t UnitsCreated = 0;
     std::uint64_t Kills = 0; ///< chiefs and soldiers that died
+    std::uint64_t Casts = 0; ///< group-skill casts started
+    std::uint64_t Buffs = 0; ///< buffs applied to units
     std::uint64_t Digest = 0;
     double GameSeconds = 0;  ///< seconds of game time from the match's start to the hand-over
 

@@ -6,7 +6,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/battle/ArenaZoneQuery.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/CameraControl.h"
+#include "game/battle/RoleSpawner.h"
 #include "game/battle/GroupAIRandom.h"
 #include "game/battle/GroupAISearch.h"
 #include "game/battle/NPCUnit.h"
@@ -60,12 +61,10 @@ int GroupAIPVP::AttackerCount() const {
 void GroupAIPVP::SearchSoldier() {
     soldierTarget.Reset();
     if (!playerGroup) return;
-    const auto& search = BattleHooks::Get().SearchNearSoldier;
-    if (!search) {
-        BattleHooks::ReportOnce("no neutral-soldier spawner yet: armies find no soldiers to take in");
-        return;
-    }
-    soldierTarget = UnitHandle(search(*playerGroup, playerGroup->SearchSoldierDistance));
+    // An arena without a spawner has no neutral soldiers to go for.
+    const RoleSpawner* spawner = RoleSpawner::Instance();
+    if (!spawner) return;
+    soldierTarget = UnitHandle(spawner->SearchNearSoldier(*playerGroup, playerGroup->SearchSoldierDistance));
 }
 
 bool GroupAIPVP::NeedRunAwary() {
@@ -107,8 +106,8 @@ bool GroupAIPVP::GameOver() {
 void GroupAIPVP::ChangeGroupState(GroupStateEnum state) {
     if (IsPlayer()) {
         const bool near = state == GroupStateEnum::Chase || state == GroupStateEnum::BattleGroup;
-        if (const auto& zoom = BattleHooks::Get().SetCameraTargetZoom)
-            zoom(near ? GlobalConst::CAMEAR_ZOOM_NEAR : GlobalConst::CAMERA_ZOOM_FAR);
+        if (CameraControl* camera = CameraControl::Instance())
+            camera->SetTargetZoom(near ? GlobalConst::CAMEAR_ZOOM_NEAR : GlobalConst::CAMERA_ZOOM_FAR);
     }
     if (InManual() && state != GroupStateEnum::Manual) return;
     GroupAIBase::ChangeGroupState(state);

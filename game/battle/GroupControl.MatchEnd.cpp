@@ -18,6 +18,7 @@
 #include "game/framework/GlobalConst.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
+#include "game/framework/VibratorTool.h"
 #include "game/ui/home/GuideManager.h"
 
 namespace game {
@@ -61,7 +62,7 @@ void GroupControl::GroupAKillGroupB(PlayerGroup* killer, PlayerGroup& die) {
     if (!killer || killer->IsDie()) return;
 
     if (killer->IsLocalPlayer()) {
-        if (const auto& vibrate = BattleHooks::Get().StartVibrator) vibrate(1);
+        if (VibratorTool* vibrator = VibratorTool::Instance()) vibrator->StartVibrator(1); // a light pulse
         if (const auto& tasks = DataHooks::Get().UpdateTaskType)
             tasks(ETaskType::KillGroup, 1);
         else

@@ -13,7 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/CameraControl.h"
 #include "game/battle/FormationLayout.h"
 #include "game/battle/InputControl.h"
 #include "game/battle/NPCUnit.h"
@@ -99,7 +99,11 @@ void GroupMoveArena::Init(bool ismanual, std::function<void()> onManualChange, s
     if (!IsManual) return;
     targetRotation = YawOnly(mGroupTrans->Rotation());
     ListenToJoystick();
-    if (const auto& follow = BattleHooks::Get().CameraFollow) follow(mGroupTrans);
+    // The camera jumps to the steered army, without the follow's transition.
+    if (CameraControl* camera = CameraControl::Instance()) {
+        camera->SetTarget(mGroupTrans);
+        camera->SkipAnimation();
+    }
 }
 
 void GroupMoveArena::Clear() {
@@ -122,8 +126,9 @@ void GroupMoveArena::ListenToJoystick() {
     if (Listening_ && _inManual) OnJoystickEnd();
     LeaveJoystick();
     if (!joystick) return;
-    if (const auto& camera = BattleHooks::Get().CameraTransform)
-        joystick->CameraProxy = wh::Ref<wh::Transform>(camera());
+    // Drags are turned onto the ground by the battle camera's heading.
+    if (CameraControl* camera = CameraControl::Instance())
+        joystick->CameraProxy = wh::Ref<wh::Transform>(&camera->GetTransform());
     joystick->OnInput += wh::Delegate(this, &GroupMoveArena::OnJoystickInput);
     joystick->OnBegin += wh::Delegate(this, &GroupMoveArena::OnJoystickBegin);
     joystick->OnEnd += wh::Delegate(this, &GroupMoveArena::OnJoystickEnd);

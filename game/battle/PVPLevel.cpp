@@ -23,6 +23,7 @@
 #include "game/framework/ui/UIManager.h"
 #include "game/framework/ui/UIManager_GetUIClass.h"
 #include "game/services/GameAnalyticManager.h"
+#include "game/skills/SkillMatchCounters.h"
 #include "game/ui/home/GuideManager.h"
 
 namespace game {
@@ -124,6 +125,8 @@ void PVPLevel::StartGamePlay() {
     if (mPlayState != EGamePlayState::Enter) return;
     PendingStart_ = false;
     mPlayState = EGamePlayState::OnPlay;
+    // The match's own skill counts (the simulation's summary line reads them).
+    SkillMatchCounters::Reset();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayerBG(BattleMusic);
     DoSpawnGroup();
     ShowScreen("GameUI", wh::Args{GameTime});

@@ -28,11 +28,13 @@
 #include "game/battle/UnitCharacter.h"
 #include "game/battle/UnitManager.h"
 #include "game/data/EGameType.h"
+#include "game/framework/AudioListenerControl.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
+#include "game/framework/VibratorTool.h"
 
 namespace game {
 
@@ -135,7 +137,6 @@ void PlayerGroup::SetValue(std::shared_ptr<wh::GroupData> data, bool manual) {
     isCheering = false;
     RoleParent();
     isPVP = InPVP();
-    BattleHooks& hooks = BattleHooks::Get();
     if (isPVP)
         GroupAI = std::make_unique<GroupAIPVP>(this);
     else
@@ -152,7 +153,9 @@ void PlayerGroup::SetValue(std::shared_ptr<wh::GroupData> data, bool manual) {
             _groupMove = GetObject().AddComponent<GroupMovePVE>();
     }
     if (wh::SceneObject* circle = Obj_SelfCircle.Get()) circle->SetActive(isPVP && manual);
-    if (isPVP && manual && hooks.FollowListener) hooks.FollowListener(&GetTransform());
+    // Placed sounds are heard from the army the player steers.
+    if (isPVP && manual)
+        if (AudioListenerControl* listener = AudioListenerControl::Instance()) listener->SetTarget(&GetTransform());
 
     mGroupData = std::move(data);
     Manual = manual;
@@ -266,7 +269,7 @@ void PlayerGroup::RemoveSoldier(NPCUnit& soldier) {
     IsRemoveSoldier = true;
     if (Manual && chief) {
         MessageCenter::Instance().SendNotification(MessageID::UI_GAME_HERODIE, wh::Args{&soldier});
-        if (const auto& vibrate = BattleHooks::Get().StartVibrator) vibrate(2);
+        if (VibratorTool* vibrator = VibratorTool::Instance()) vibrator->StartVibrator(2); // the strong pulse
     }
     if (chief) Chief_.Reset();
     if (isPVP && _groupMove) _groupMove->ResetSoldierPos(allsoldier);

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavSystem.h"
 #include "game/ConfigScripts/UnitTables.h"
+#include "game/battle/ArenaZoneQuery.h"
 #include "game/battle/BattleHooks.h"
 #include "game/battle/BattleRandom.h"
 #include "game/battle/FogofwarSystem.h"
@@ -211,7 +212,8 @@ void RoleSpawner::AllocationRoleToGroup() {
 
 NPCUnit* RoleSpawner::SearchNearSoldier(PlayerGroup& group, float minrange) const {
     if (!_openRoleSpawner) return nullptr;
-    const FogofwarSystem& zone = FogofwarSystem::Instance();
+    // The zone the armies answer to (the match's safe zone once it started).
+    const ArenaZoneQuery& zone = ArenaZoneQuery::Current();
     const glm::vec3 at = group.GroupTrans().Position();
     NPCUnit* best = nullptr;
     float bestSq = NearSearchLimitSq;

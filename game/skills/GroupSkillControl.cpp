@@ -168,8 +168,8 @@ void GroupSkillControl::OnUseSkill(int attackerLayer, int targetLayer, BGroupSki
         if (callback) callback(ok);
     });
     if (!started) return;
-    SkillMatchCounters::CountCast();
     const wh::GroupSkillData* data = SkillRow(CommonFunction::GroupSkillID(row->ID));
+    SkillMatchCounters::CountCast(data ? data->GroupSkillType : 0);
     if (skill && !skill->mGroupSkillData) skill->mGroupSkillData = data;
     if (data && !wh::ConfigParse::StringIsNull(data->Sound))
         if (SoundManager* sound = SoundManager::Existing()) sound->PlayerSound(data->Sound, 1.0f, 1.0f);

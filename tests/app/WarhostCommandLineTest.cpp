@@ -366,7 +366,7 @@ TEST(WarhostSimulate, TwoProcessesPlayTheSameMatchFromTheSameSeedAndAnotherFromA
     EXPECT_EQ(field(two[0], "seed"), "5");
     EXPECT_EQ(field(two[1], "seed"), "6");
     for (const std::string& line : two) {
-        for (const char* key : {"placing", "won", "winner", "seconds", "units", "kills"})
+        for (const char* key : {"placing", "won", "winner", "seconds", "units", "kills", "casts", "buffs"})
             EXPECT_FALSE(field(line, key).empty()) << key << " in " << line;
         EXPECT_EQ(field(line, "digest").size(), 16u) << line;
         EXPECT_EQ(line.find("finished=0"), std::string::npos) << line;

@@ -49,6 +49,8 @@ TEST(ArenaSimulation, TheSameSeedReplaysTheSameMatchAndAnotherSeedAnother) {
         EXPECT_GE(r->UnitsCreated, 12u) << "at least the twelve chiefs: " << r->Line();
         EXPECT_EQ(r->Won, r->Placing == 1) << r->Line();
     }
+    EXPECT_GT(first.Casts + other.Casts, 0u) << "the computer sides cast their group skills";
+    EXPECT_GT(first.Buffs + other.Buffs, 0u);
     EXPECT_EQ(first.Line(), again.Line());
     EXPECT_NE(first.Digest, other.Digest) << first.Line() << "\n" << other.Line();
 }
@@ -62,8 +64,10 @@ TEST(ArenaSimulation, TheLineCarriesEveryFieldAsKeyValue) {
     r.MatchSeconds = 150;
     r.UnitsCreated = 140;
     r.Kills = 37;
+    r.Casts = 21;
+    r.Buffs = 160;
     r.Digest = 0x00ab00cd00ef0012ull;
-    EXPECT_EQ(r.Line(), "seed=42 placing=3 won=0 winner=5 seconds=150 units=140 kills=37 digest=00ab00cd00ef0012");
+    EXPECT_EQ(r.Line(), "seed=42 placing=3 won=0 winner=5 seconds=150 units=140 kills=37 casts=21 buffs=160 digest=00ab00cd00ef0012");
     r.Finished = false;
     EXPECT_NE(r.Line().find("finished=0"), std::string::npos);
 }

@@ -8,13 +8,18 @@
 #include "BattleTestWorld.h"
 #include "engine/core/Args.h"
 #include "engine/core/SceneObject.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/device/VibratorPlugin.h"
 #include "engine/fx/LineRenderer.h"
+#include "engine/host/HeadlessHost.h"
 #include "game/ConfigScripts/UnitTables.h"
+#include "game/framework/AudioListenerControl.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/IObserver.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
+#include "game/framework/VibratorTool.h"
 
 using namespace game;
 using game::test::BattleTestWorld;
@@ -55,10 +60,15 @@ struct HeroDeaths : IObserver {
 TEST(ArmySetUp, ThePlayersArmyGetsItsChiefCircleListenerAndDeathNotice) {
     for (bool manual : {true, false}) {
         BattleTestWorld w;
-        wh::Transform* followed = nullptr;
-        int vibrations = 0;
-        BattleHooks::Get().FollowListener = [&](wh::Transform* t) { followed = t; };
-        BattleHooks::Get().StartVibrator = [&](int strength) { vibrations += strength == 2; };
+        // The device stand-ins record the phone's vibration pulses.
+        wh::HostConfig host;
+        host.AssetsDir = WARHOST_TEST_ASSETS;
+        auto devices = wh::HeadlessHost::CreateDevices(w.World, host);
+        const auto strongPulses = [&] {
+            int n = 0;
+            for (const auto& p : devices->Vibrator().Pulses()) n += p.Amplitude == VibratorTool::StrongAmplitude;
+            return n;
+        };
         HeroDeaths deaths;
         MessageCenter::Instance().RegisterObserver(deaths);
         PlayerGroup* g = FromTemplate(manual ? 0 : 1, {3, 0, 4});
@@ -73,7 +83,9 @@ TEST(ArmySetUp, ThePlayersArmyGetsItsChiefCircleListenerAndDeathNotice) {
         EXPECT_EQ(chief->selfGroup.Get(), g);
         EXPECT_EQ(UnitManager::Instance().LocalPlayer() == chief, manual);
         EXPECT_EQ(g->Obj_SelfCircle.Get()->ActiveSelf(), manual) << "only the player's army shows its circle";
-        EXPECT_EQ(followed, manual ? &g->GetTransform() : nullptr);
+        const AudioListenerControl* listener = AudioListenerControl::Existing();
+        EXPECT_EQ(listener ? listener->target.Get() : nullptr, manual ? &g->GetTransform() : nullptr)
+            << "placed sounds are heard from the player's army";
         EXPECT_TRUE(g->CombatPos.Get()) << "the label anchor comes from the template";
         EXPECT_EQ(g->FlagSoldier(), chief);
         EXPECT_EQ(g->circleRadius(), 5.0f);
@@ -83,7 +95,7 @@ TEST(ArmySetUp, ThePlayersArmyGetsItsChiefCircleListenerAndDeathNotice) {
         if (manual) {
             EXPECT_EQ(deaths.Chiefs[0], chief);
         }
-        EXPECT_EQ(vibrations, manual ? 1 : 0);
+        EXPECT_EQ(strongPulses(), manual ? 1 : 0) << "the phone shakes when the player's chief falls";
         MessageCenter::Instance().RemoveObserver(deaths);
     }
 }

@@ -440,14 +440,14 @@ TEST(GroupAI, WhileThePlayerSteersOnlyManualIsTakenButTheCameraStillFollowsTheRe
     GroupAIPVP& ai = AIArena::AI(me);
     ai.GroupStateBattleGroup(&foe);
     ASSERT_EQ(ai.GroupState, S::BattleGroup);
-    EXPECT_EQ(a.Zooms.back(), GlobalConst::CAMEAR_ZOOM_NEAR);
+    EXPECT_EQ(a.Camera->TargetZoom(), GlobalConst::CAMEAR_ZOOM_NEAR);
 
     AIArena::MoveOf(me).OnJoystickBegin(); // the finger goes down
     EXPECT_TRUE(me.InManual());
     EXPECT_EQ(ai.GroupState, S::Manual);
     EXPECT_EQ(me.BattleState(), EBattleState::Moving);
     EXPECT_FALSE(me.GroupMove()->HasMoveTarget());
-    EXPECT_EQ(a.Zooms.back(), GlobalConst::CAMERA_ZOOM_FAR);
+    EXPECT_EQ(a.Camera->TargetZoom(), GlobalConst::CAMERA_ZOOM_FAR);
 
     me.GroupAI->CheckGroupState(); // DoManual: the old fight is left
     EXPECT_EQ(me.GroupTarget(), nullptr);
@@ -462,7 +462,7 @@ TEST(GroupAI, WhileThePlayerSteersOnlyManualIsTakenButTheCameraStillFollowsTheRe
                       Request{S::Idle, GlobalConst::CAMERA_ZOOM_FAR}, Request{S::RunAwary, GlobalConst::CAMERA_ZOOM_FAR}}) {
         ai.ChangeGroupState(r.State);
         EXPECT_EQ(ai.GroupState, S::Manual) << int(r.State);
-        EXPECT_EQ(a.Zooms.back(), r.Zoom) << int(r.State);
+        EXPECT_EQ(a.Camera->TargetZoom(), r.Zoom) << int(r.State);
     }
     ai.GroupStateBattleGroup(&foe);
     ai.GroupStateChase(&foe);
@@ -476,9 +476,9 @@ TEST(GroupAI, WhileThePlayerSteersOnlyManualIsTakenButTheCameraStillFollowsTheRe
     EXPECT_EQ(me.BattleState(), EBattleState::None);
 
     // Only the player's army moves the camera.
-    const std::size_t zooms = a.Zooms.size();
+    a.Camera->SetTargetZoom(AIArena::Untouched);
     AIArena::AI(foe).ChangeGroupState(S::Chase);
-    EXPECT_EQ(a.Zooms.size(), zooms);
+    EXPECT_EQ(a.Camera->TargetZoom(), AIArena::Untouched);
 }
 
 TEST(GroupAI, AStrongerAttackerTakesOverTheTargetAndADeadOneSendsItToTheWeakestLeft) {

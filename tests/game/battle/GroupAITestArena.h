@@ -1,8 +1,9 @@
 #pragma once
 // Shared by the army AI and movement tests: a battle world with a safe zone
 // the test sizes, armies made the way a match makes them (the army template,
-// SetValue, soldiers joining), free neutral soldiers the spawner's search
-// would hand out, and a record of every camera zoom.
+// SetValue, soldiers joining), the arena's own spawner holding free neutral
+// soldiers (open for the armies' search but making no waves and absorbing
+// nobody) and the battle camera whose target zoom the AI sets.
 // Every army is registered with the battle registry, as a match's are. A
 // test calls one AI step at a time, or steps the world to let the armies run.
 #include <memory>
@@ -15,8 +16,10 @@
 #include "engine/core/SceneObject.h"
 #include "game/ConfigScripts/UnitTables.h"
 #include "game/battle/ArenaZoneQuery.h"
+#include "game/battle/CameraControl.h"
 #include "game/battle/GroupAIPVP.h"
 #include "game/battle/GroupMoveArena.h"
+#include "game/battle/RoleSpawner.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/GlobalConst.h"
 #include "game/ui/home/GuideManager.h"
@@ -36,23 +39,23 @@ public:
 class AIArena {
 public:
     static constexpr std::uint32_t ChiefKind = 12;
+    static constexpr std::uint32_t FreeKind = 101;
+    static constexpr float Untouched = -1; ///< the camera's target zoom before any AI set one
 
     explicit AIArena(float groundHalf = 120.0f) : w(WARHOST_TEST_ASSETS, groundHalf) {
         ArenaZoneQuery::Install(&Zone);
-        BattleHooks& h = BattleHooks::Get();
-        h.SearchNearSoldier = [this](PlayerGroup& army, float range) -> NPCUnit* {
-            for (auto it = Free.rbegin(); it != Free.rend(); ++it) {
-                NPCUnit* s = static_cast<NPCUnit*>(it->Get());
-                if (s && !s->selfGroup.Get() &&
-                    glm::distance(s->GetTransform().Position(), army.GroupTrans().Position()) < range)
-                    return s;
-            }
-            return nullptr;
-        };
-        h.SetCameraTargetZoom = [this](float z) { Zooms.push_back(z); };
+        RoleSpawner::ResetStatics();
+        RoleSpawner::InitAllNpcType({FreeKind}, {});
+        Spawner = w.World.CreateObject("Spawner").AddComponent<RoleSpawner>();
+        Spawner->OpenRoleSpawnerFreedom();
+        Spawner->_isPause = true; // the test places every soldier itself
+        Camera = w.World.CreateObject("BattleCamera").AddComponent<CameraControl>();
+        Camera->SetTargetZoom(Untouched);
     }
     ~AIArena() {
         GuideManager::Instance().InGuide = false; // a case may run the first guide
+        Spawner->ClearAllFreedom();
+        RoleSpawner::ResetStatics();
         BattleHooks::Reset();
         ArenaZoneQuery::Install(nullptr);
     }
@@ -80,7 +83,10 @@ public:
 
     /// A neutral soldier nobody has taken in yet.
     NPCUnit* FreeSoldier(glm::vec3 at) {
-        NPCUnit* s = w.Spawn(101, nullptr, at);
+        Spawner->CreateGuideFreedom(1, nullptr, at);
+        const std::vector<NPCUnit*> free = Spawner->FreedomRoles();
+        EXPECT_FALSE(free.empty());
+        NPCUnit* s = free.empty() ? nullptr : free.back();
         Free.emplace_back(s);
         return s;
     }
@@ -103,7 +109,8 @@ public:
     TestZone Zone;
     std::vector<PlayerGroup*> Armies;
     std::vector<UnitHandle> Free;
-    std::vector<float> Zooms;
+    RoleSpawner* Spawner = nullptr;
+    CameraControl* Camera = nullptr;
 };
 
 } // namespace game::test

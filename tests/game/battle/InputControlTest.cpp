@@ -133,12 +133,14 @@ TEST(InputControl, TheCameraTurnsScreenDirectionsOntoTheGround) {
 
 TEST(InputControl, DraggingSteersThePlayersArmyAndLettingGoHandsItBackToItsAI) {
     AIArena a;
-    wh::SceneObject& camera = a.w.World.CreateObject("BattleCamera");
-    wh::Transform* followed = nullptr;
-    BattleHooks::Get().CameraTransform = [&] { return &camera.GetTransform(); };
-    BattleHooks::Get().CameraFollow = [&](wh::Transform* t) { followed = t; };
+    CameraControl& camera = *a.Camera;
+    camera.SetYawAngle(0); // looking along +z, down at the ground: a drag right steers toward +x
+    camera.SetPitchAngle(-45);
     PlayerGroup& me = a.Army(0, 1, {0, 0, 0});
-    EXPECT_EQ(followed, &me.GroupTrans()) << "the camera follows the player's army";
+    EXPECT_EQ(camera.target.Get(), &me.GroupTrans()) << "the camera follows the player's army";
+    EXPECT_LT(glm::distance(camera.GetTransform().Position(), camera.DesiredPosition(me.GroupTrans().Position())),
+              1e-3f)
+        << "jumping there at once";
     a.w.Step();
     ASSERT_EQ(me.GroupAI->GroupState, S::Idle);
     // The battle screen comes after the army's set-up, as it does in a match.
