@@ -31,6 +31,7 @@ class NPCUnit;
 class PlayerUnit;
 class SkillUnit;
 class Unit;
+class UnitCharacter;
 struct EffectData;
 struct HitData;
 struct SummonData;
@@ -82,6 +83,17 @@ public:
 
     /// The box centre of a hit record for `attacker`.
     static glm::vec3 HitCentre(const HitData& hit, const Unit& attacker);
+
+    // The forms the battle and the menu battle share; each side says which
+    // of its units have a body (`bodied`) and hands that body's character.
+    /// An effect record placed by its follow type: a part effect follows the
+    /// named part of `character` and stays with a bodied unit.
+    static void PlaceEffect(const EffectData& effect, Unit& user, bool bodied, UnitCharacter* character);
+    /// A hit effect at the character's hint part when it has one, else at the target.
+    static void PlaceHitEffect(int effectId, const Unit& target, const UnitCharacter* character,
+                               wh::Transform* parent);
+    /// The single-target hit test: hurts `target` when the attack box touches it.
+    static bool HurtIfTouched(const HitData& hit, Unit& attacker, const wh::SkillLevel* skill, Unit& target);
 
 private:
     template <class T> T* Create(const std::string& model, wh::Transform* parent);

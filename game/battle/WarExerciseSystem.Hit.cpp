@@ -147,56 +147,21 @@ bool WarExerciseSystem::PlayHit(const HitData& hit, Unit* attacker, const wh::Sk
 
 bool WarExerciseSystem::PlayHit(const HitData& hit, Unit* attacker, const wh::SkillLevel* skill, Unit* target) {
     if (!attacker || !target || target->IsDead()) return false;
-    const glm::vec3 centre = UnitManager::HitCentre(hit, *attacker);
-    if (!MathUtility::RectangleHitDefineCollision(centre, attacker->Orientation(), hit.Size,
-                                                  target->GetTransform().Position(), target->Orientation(),
-                                                  target->Size()))
-        return false;
-    target->Hurt(hit, attacker, skill);
+    if (!UnitManager::HurtIfTouched(hit, *attacker, skill, *target)) return false;
     PlayEffect(hit.HitEffectID, target, nullptr);
     return true;
 }
 
 void WarExerciseSystem::PlayEffect(const EffectData& effect, Unit* user) {
     if (effect.EffectID == 0 || !user || user->IsDead()) return;
-    wh::Transform& self = user->GetTransform();
-    wh::Transform* parent = nullptr;
-    glm::vec3 position = self.Position();
-    glm::quat rotation = self.Rotation();
-    bool attach = false;
-    switch (effect.Type) {
-    case EEffectFollowType::Local:
-        parent = &self;
-        attach = true;
-        break;
-    case EEffectFollowType::World:
-        break;
-    case EEffectFollowType::Part:
-        parent = &self;
-        if (auto* unit = dynamic_cast<WarExerciseUnit*>(user)) {
-            attach = true;
-            if (unit->Character)
-                if (wh::Transform* part = unit->Character->FindPart(effect.Part)) {
-                    parent = part;
-                    position = part->Position();
-                    rotation = part->Rotation();
-                }
-        }
-        break;
-    }
-    position += self.Rotation() * effect.Offset;
-    rotation = wh::Transform::FromEuler(wh::Transform::ToEuler(rotation) + effect.Angle);
-    wh::SceneObject* fx = CommonFunction::GetEffect(effect.EffectID, parent, position, rotation);
-    if (fx && attach) user->AddEffectObj(*fx);
+    auto* unit = dynamic_cast<WarExerciseUnit*>(user);
+    UnitManager::PlaceEffect(effect, *user, unit != nullptr, unit ? unit->Character : nullptr);
 }
 
 void WarExerciseSystem::PlayEffect(int effectId, Unit* target, wh::Transform* parent) {
     if (effectId == 0 || !target) return;
-    const wh::Transform& t = target->GetTransform();
-    glm::vec3 at = t.Position();
-    if (auto* unit = dynamic_cast<WarExerciseUnit*>(target); unit && unit->Character)
-        if (const wh::Transform* hint = unit->Character->mHintEffectPart()) at = hint->Position();
-    CommonFunction::GetEffect(effectId, parent, at, t.Rotation());
+    auto* unit = dynamic_cast<WarExerciseUnit*>(target);
+    UnitManager::PlaceHitEffect(effectId, *target, unit ? unit->Character : nullptr, parent);
 }
 
 void WarExerciseSystem::PlaySummon(const SummonData& summon, Unit* summoner, const wh::SkillLevel* skill) {
