@@ -8,7 +8,8 @@ namespace game::BuffList {
 
 bool CanAdd(const std::vector<std::shared_ptr<BuffBase>>& buffs, const Unit* attacker, int buffId) {
     for (const auto& buff : buffs)
-        if (buff && buff->mAttacker.Get() == attacker && buff->mBuffData && int(buff->mBuffData->ID) == buffId)
+        if (buff && buff->mAttacker.Get() == attacker && buff->mBuffData &&
+            int(buff->mBuffData->ID) == buffId)
             return false;
     return true;
 }

@@ -89,7 +89,8 @@ void UnitManager::PlaceHitEffect(int effectId, const Unit& target, const UnitCha
     CommonFunction::GetEffect(effectId, parent, at, t.Rotation());
 }
 
-bool UnitManager::HurtIfTouched(const HitData& hit, Unit& attacker, const wh::SkillLevel* skill, Unit& target) {
+bool UnitManager::HurtIfTouched(const HitData& hit, Unit& attacker, const wh::SkillLevel* skill,
+                                Unit& target) {
     const glm::vec3 centre = HitCentre(hit, attacker);
     if (!MathUtility::RectangleHitDefineCollision(centre, attacker.Orientation(), hit.Size,
                                                   target.GetTransform().Position(), target.Orientation(),
