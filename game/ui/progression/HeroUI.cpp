@@ -23,6 +23,7 @@
 #include "game/services/GameADManager.h"
 #include "game/ui/progression/HeroShowManager.h"
 #include "game/ui/progression/ProgressionCommon.h"
+#include "game/ui/store/HeroHelpItem.h"
 
 namespace game {
 
@@ -73,11 +74,14 @@ SlotItem* HeroUI::Slot(int slot) const {
 }
 
 std::optional<std::vector<std::uint32_t>> HeroUI::NotificationRegister() {
-    return std::vector<std::uint32_t>{MessageID::REDPOINT_HERO};
+    return std::vector<std::uint32_t>{MessageID::REDPOINT_HERO, MessageID::UI_HEROHELP_UPDATE};
 }
 
 void HeroUI::NotificationHandle(std::uint32_t msgID, const wh::Args& /*content*/) {
-    if (msgID == MessageID::REDPOINT_HERO) UpdateRedPoint();
+    if (msgID == MessageID::REDPOINT_HERO)
+        UpdateRedPoint();
+    else if (msgID == MessageID::UI_HEROHELP_UPDATE)
+        UpdateHelpData();
 }
 
 void HeroUI::OnInitialize(wh::Transform& uiRoot) {
@@ -104,6 +108,15 @@ void HeroUI::OnInitialize(wh::Transform& uiRoot) {
             if (SlotItem* item = child ? child->GetObject().GetComponent<SlotItem>() : nullptr) {
                 item->SlotIdx = ++slot;
                 AllSlot.emplace_back(item);
+            }
+    }
+    if (wh::SceneObject* help = Gobj_HelpParent.Get()) {
+        std::uint32_t slot = 0;
+        for (wh::Transform* child : help->GetTransform().Children())
+            if (HeroHelpItem* item = child ? child->GetObject().GetComponent<HeroHelpItem>() : nullptr) {
+                item->HelpIdx = ++slot;
+                item->HeroHelpLevelUpFunc = [this](std::uint32_t s) { OnHeroHelpLevelUp(s); };
+                HelpItem.emplace_back(item);
             }
     }
     if (ResourceManager* r = ResourceManager::Instance()) EffLevelUP = r->LoadEffectObj("P_levelup");
@@ -175,9 +188,10 @@ void HeroUI::TogEvent_Help(bool on) {
 }
 
 void HeroUI::UpdateHelpData() {
-    // The assist totals; the slot cells and their chooser come with the assist slots.
     PlayerData* player = Player();
     if (!player) return;
+    for (const auto& cell : HelpItem)
+        if (HeroHelpItem* item = cell.Get()) item->UpdateData();
     const wh::AttributeData a = player->GetHeroHelpData();
     SetText(Txt_TextHelpCombat, Short(CommonFunction::CombatHeroHelp(a.Attack, a.Defense, a.HP)));
     SetText(Txt_TextHelpAttack, ConstText(132, Short(a.Attack)));
@@ -185,8 +199,8 @@ void HeroUI::UpdateHelpData() {
     SetText(Txt_TextHelpHP, ConstText(132, Short(a.HP)));
 }
 
-void HeroUI::OnHeroHelpLevelUp(std::uint32_t /*slot*/) {
-    wh::Log::Warning("HeroUI: an assist slot's level-up arrived; the assist slots are not built yet");
+void HeroUI::OnHeroHelpLevelUp(std::uint32_t slot) {
+    if (HeroHelpItem::LevelUpSlot(slot)) UpdateHelpData();
 }
 
 // ---------------------------------------------------------------- list
@@ -495,7 +509,7 @@ void HeroUI::OnAwardVideo(std::string placement) {
     } else if (placement == PlacementUnlock) {
         HeroBuy();
     } else if (placement == PlacementHelpSlot) {
-        OnHeroHelpLevelUp(ADLevelUpSlot);
+        OnHeroHelpLevelUp(HeroHelpItem::ADLevelUpSlot);
     }
 }
 
