@@ -206,24 +206,36 @@ void UnitManager::CreateSkillUnit(Unit& summoner, const SummonData& summon, cons
     AddSkill(summoner, summon, skill, self.Position(), self.Rotation(), nullptr);
 }
 
-SkillUnit* UnitManager::AddSkill(Unit& summoner, const SummonData& summon, const wh::SkillLevel& skill,
-                                 const glm::vec3& position, const glm::quat& rotation, Unit* target) {
+SkillUnit* UnitManager::MakeSkillObject(const SummonData& summon, const glm::vec3& position,
+                                        const glm::quat& rotation) {
     if (summon.ID == 0) return nullptr;
     const glm::vec3 at = position + rotation * summon.Offset;
     const glm::quat turn = wh::Transform::FromEuler(wh::Transform::ToEuler(rotation) + summon.Angle);
     wh::SceneObject* model = CommonFunction::GetEffect(summon.ID, nullptr, at, turn);
     if (!model) return nullptr;
     SkillUnit* unit = model->GetOrAddComponent<SkillUnit>();
-    SkillUnitAIControler* ai = model->GetOrAddComponent<SkillUnitAIControler>();
+    model->GetOrAddComponent<SkillUnitAIControler>();
     unit->NewLife();
     unit->UnitCamp = EUnitCamp::Neutral;
-    unit->selfGroup = summoner.selfGroup;
-    unit->targetGroup = summoner.targetGroup;
-    unit->Init(skill, &summoner, summon);
+    return unit;
+}
+
+void UnitManager::ArmSkillObject(SkillUnit& unit, Unit& summoner, const SummonData& summon,
+                                 const wh::SkillLevel& skill, Unit* target) {
+    unit.Init(skill, &summoner, summon);
     // Each object of an automatic summon homes on the unit it was made for,
     // not every one on the summoner's single attack target.
-    if (target) unit->mTarget = UnitHandle(target);
-    unit->SetAIControler(ai);
+    if (target) unit.mTarget = UnitHandle(target);
+    unit.SetAIControler(unit.GetObject().GetComponent<SkillUnitAIControler>());
+}
+
+SkillUnit* UnitManager::AddSkill(Unit& summoner, const SummonData& summon, const wh::SkillLevel& skill,
+                                 const glm::vec3& position, const glm::quat& rotation, Unit* target) {
+    SkillUnit* unit = MakeSkillObject(summon, position, rotation);
+    if (!unit) return nullptr;
+    unit->selfGroup = summoner.selfGroup;
+    unit->targetGroup = summoner.targetGroup;
+    ArmSkillObject(*unit, summoner, summon, skill, target);
     Register(*unit);
     unit->Begin();
     return unit;

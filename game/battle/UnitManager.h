@@ -92,6 +92,15 @@ public:
     /// A hit effect at the character's hint part when it has one, else at the target.
     static void PlaceHitEffect(int effectId, const Unit& target, const UnitCharacter* character,
                                wh::Transform* parent);
+    /// A skill object's model at `position` + `rotation` * Offset, turned by the record's
+    /// Angle, as a fresh neutral unit with its AI; null when the record names no object or
+    /// its effect cannot be made. Its side is set next, then `ArmSkillObject`.
+    static SkillUnit* MakeSkillObject(const SummonData& summon, const glm::vec3& position,
+                                      const glm::quat& rotation);
+    /// Gives a made skill object its skill and summoner, homes it on `target` when given
+    /// and hands it its AI; `Begin` starts it.
+    static void ArmSkillObject(SkillUnit& unit, Unit& summoner, const SummonData& summon,
+                               const wh::SkillLevel& skill, Unit* target);
     /// The single-target hit test: hurts `target` when the attack box touches it.
     static bool HurtIfTouched(const HitData& hit, Unit& attacker, const wh::SkillLevel* skill, Unit& target);
 

@@ -8,6 +8,7 @@
 #include "game/battle/BattleEventData.h"
 #include "game/battle/BattleRandom.h"
 #include "game/battle/MathUtility.h"
+#include "game/battle/SkillTargetSearch.h"
 #include "game/battle/SkillUnit.h"
 #include "game/battle/SkillUnitAIControler.h"
 #include "game/battle/UnitCharacter.h"
@@ -21,17 +22,6 @@ namespace game {
 
 namespace {
 
-bool InRadius(const Unit& attacker, const Unit& unit, float radius) {
-    const glm::vec3 size = unit.Size();
-    return MathUtility::RingHitDefineCollision(attacker.GetTransform().Position(), attacker.Orientation(), 0.0f,
-                                               size.y, radius, unit.GetTransform().Position(), unit.Orientation(),
-                                               size);
-}
-
-bool Limited(const wh::SkillLevel& skill, std::size_t taken) {
-    return skill.ActNum >= 1 && taken >= std::size_t(skill.ActNum);
-}
-
 /// The living units of a side, last first (without `skip`).
 void SideCandidates(const WarExerciseGroup* side, const Unit* skip, std::vector<WarExerciseUnit*>& out) {
     out.clear();
@@ -43,25 +33,10 @@ void SideCandidates(const WarExerciseGroup* side, const Unit* skip, std::vector<
     }
 }
 
+// Random picks draw on the cosmetic stream: the menu battle never moves the match's rules.
 void PickFrom(const wh::SkillLevel& skill, const Unit& attacker, std::vector<WarExerciseUnit*>& candidates,
               std::vector<WarExerciseUnit*>& result) {
-    if (skill.UseRadius > 0) {
-        for (WarExerciseUnit* unit : candidates) {
-            if (!InRadius(attacker, *unit, skill.UseRadius)) continue;
-            result.push_back(unit);
-            if (Limited(skill, result.size())) return;
-        }
-        return;
-    }
-    if (skill.ActNum < 1) {
-        result.insert(result.end(), candidates.begin(), candidates.end());
-        return;
-    }
-    for (int n = 0; n < skill.ActNum && !candidates.empty(); ++n) {
-        const int k = BattleRandom::Cosmetic().Range(0, int(candidates.size()));
-        result.push_back(candidates[std::size_t(k)]);
-        candidates.erase(candidates.begin() + k);
-    }
+    SkillTargetSearch::PickFrom(skill, attacker, candidates, result, BattleRandom::Cosmetic());
 }
 
 } // namespace
@@ -82,18 +57,18 @@ void WarExerciseSystem::SearchTarget(const wh::SkillLevel& skill, WarExerciseUni
         for (std::size_t i = _units.size(); i-- > 0;) {
             WarExerciseUnit* unit = _units[i].Get();
             if (!unit || unit == &attacker || unit->IsDead()) continue;
-            if (ranged && !InRadius(attacker, *unit, skill.UseRadius)) continue;
+            if (ranged && !SkillTargetSearch::InRadius(attacker, *unit, skill.UseRadius)) continue;
             result.push_back(unit);
-            if (ranged && Limited(skill, result.size())) return;
+            if (ranged && SkillTargetSearch::Limited(skill, result.size())) return;
         }
         break;
     }
     case wh::ESkillTargetEnum::EnemyRange:
         SideCandidates(other, nullptr, candidates);
         for (WarExerciseUnit* unit : candidates) {
-            if (!InRadius(attacker, *unit, skill.UseRadius)) continue;
+            if (!SkillTargetSearch::InRadius(attacker, *unit, skill.UseRadius)) continue;
             result.push_back(unit);
-            if (Limited(skill, result.size())) return;
+            if (SkillTargetSearch::Limited(skill, result.size())) return;
         }
         break;
     case wh::ESkillTargetEnum::Enemy:
@@ -202,19 +177,10 @@ void WarExerciseSystem::CreateSkillUnit(WarExerciseUnit& summoner, const SummonD
 SkillUnit* WarExerciseSystem::AddSkill(WarExerciseUnit& summoner, const SummonData& summon,
                                        const wh::SkillLevel& skill, const glm::vec3& position,
                                        const glm::quat& rotation, Unit* target) {
-    if (summon.ID == 0) return nullptr;
-    const glm::vec3 at = position + rotation * summon.Offset;
-    const glm::quat turn = wh::Transform::FromEuler(wh::Transform::ToEuler(rotation) + summon.Angle);
-    wh::SceneObject* model = CommonFunction::GetEffect(summon.ID, nullptr, at, turn);
-    if (!model) return nullptr;
-    SkillUnit* unit = model->GetOrAddComponent<SkillUnit>();
-    SkillUnitAIControler* ai = model->GetOrAddComponent<SkillUnitAIControler>();
-    unit->NewLife();
-    unit->UnitCamp = EUnitCamp::Neutral;
+    SkillUnit* unit = UnitManager::MakeSkillObject(summon, position, rotation);
+    if (!unit) return nullptr;
     unit->menuSide = summoner.warExerciseGroup;
-    unit->Init(skill, &summoner, summon);
-    if (target) unit->mTarget = UnitHandle(target);
-    unit->SetAIControler(ai);
+    UnitManager::ArmSkillObject(*unit, summoner, summon, skill, target);
     unit->Begin();
     return unit;
 }
