@@ -404,28 +404,12 @@ bool HeroUI::CanAddShownHero() const {
 
 void HeroUI::BtnEvnt_BtnBuyGold() {
     if (!CheckSoldierUnlock() || !CanAddShownHero()) return;
-    PlayerData& player = *Player();
-    if (player.GoldNum() >= baseData->UnlockPlay) {
-        SaveStep step; // the price and the hero reach the disk together
-        player.UpdateGold(-std::int64_t(int(baseData->UnlockPlay)), false);
-        HeroBuy();
-    } else {
-        CommonFunction::TipNoEnough(wh::SpendTypeEnum::Gold);
-        CommonFunction::ShowReplenishUI(wh::PropType::Gold);
-    }
+    PayThen(wh::SpendTypeEnum::Gold, true, baseData->UnlockPlay, [this] { HeroBuy(); });
 }
 
 void HeroUI::BtnEvnt_BtnBuyGem() {
     if (!CheckSoldierUnlock() || !CanAddShownHero()) return;
-    PlayerData& player = *Player();
-    if (player.GemNum() >= baseData->UnlockPlay) {
-        SaveStep step;
-        player.UpdateGemNum(-std::int64_t(int(baseData->UnlockPlay)), false);
-        HeroBuy();
-    } else {
-        CommonFunction::TipNoEnough(wh::SpendTypeEnum::Gem);
-        CommonFunction::ShowReplenishUI(wh::PropType::Gem);
-    }
+    PayThen(wh::SpendTypeEnum::Gem, true, baseData->UnlockPlay, [this] { HeroBuy(); });
 }
 
 void HeroUI::BtnEvnt_BtnBuyClip() {
@@ -450,26 +434,14 @@ void HeroUI::HeroBuy() {
 
 void HeroUI::BtnEvnt_BtnUpLevelGold() {
     if (!isHad || !HasNextLevel()) return;
-    PlayerData& player = *Player();
-    if (LevelUpSpendType == wh::SpendTypeEnum::Gold && player.GoldNum() >= curHeroLevelData->SpendNum) {
-        player.UpdateGold(-std::int64_t(int(curHeroLevelData->SpendNum)), false);
-        LevelUp();
-    } else {
-        CommonFunction::TipNoEnough(wh::SpendTypeEnum::Gold);
-        CommonFunction::ShowReplenishUI(wh::PropType::Gold);
-    }
+    PayThen(wh::SpendTypeEnum::Gold, LevelUpSpendType == wh::SpendTypeEnum::Gold, curHeroLevelData->SpendNum,
+            [this] { LevelUp(); });
 }
 
 void HeroUI::BtnEvnt_BtnUpLevelGem() {
     if (!isHad || !HasNextLevel()) return;
-    PlayerData& player = *Player();
-    if (LevelUpSpendType == wh::SpendTypeEnum::Gem && player.GemNum() >= curHeroLevelData->SpendNum) {
-        player.UpdateGemNum(-std::int64_t(int(curHeroLevelData->SpendNum)), false);
-        LevelUp();
-    } else {
-        CommonFunction::TipNoEnough(wh::SpendTypeEnum::Gem);
-        CommonFunction::ShowReplenishUI(wh::PropType::Gem);
-    }
+    PayThen(wh::SpendTypeEnum::Gem, LevelUpSpendType == wh::SpendTypeEnum::Gem, curHeroLevelData->SpendNum,
+            [this] { LevelUp(); });
 }
 
 void HeroUI::BtnEvnt_BtnUpLevelAD() {
