@@ -9,6 +9,7 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/BattleEventData.h"
 #include "game/battle/BattleHooks.h"
+#include "game/battle/BuffList.h"
 #include "game/battle/EffectTint.h"
 #include "game/battle/HP.h"
 #include "game/battle/HPProItem.h"
@@ -157,19 +158,11 @@ void NPCUnit::OnPause(bool pause) {
 }
 
 bool NPCUnit::CheckAddBuff(Unit* attacker, int buffId) const {
-    for (const auto& buff : Buffs)
-        if (buff && buff->mAttacker.Get() == attacker && buff->mBuffData &&
-            int(buff->mBuffData->ID) == buffId)
-            return false;
-    return true;
+    return BuffList::CanAdd(Buffs, attacker, buffId);
 }
 
 void NPCUnit::ExitAllBuff() {
-    // Each buff takes itself out of the list as it ends; walk a copy from the back.
-    const std::vector<std::shared_ptr<BuffBase>> buffs = Buffs;
-    for (auto it = buffs.rbegin(); it != buffs.rend(); ++it)
-        if (*it) (*it)->ExitBuff();
-    Buffs.clear();
+    BuffList::ExitAll(Buffs);
 }
 
 void NPCUnit::AddBuff(Unit* attacker, int buffId) {
@@ -202,21 +195,12 @@ void NPCUnit::RemoveBuff(BuffBase* buff) {
 
 void NPCUnit::Update() {
     if (IsDead() || IsFreeze() || Buffs.empty()) return;
-    // A buff may end (and leave the list) during the walk: the walk goes over
-    // the list as it was, so every other buff is ticked exactly once; buffs
-    // given during the walk start at the next tick.
-    BuffPass_.assign(Buffs.begin(), Buffs.end());
-    for (const std::shared_ptr<BuffBase>& buff : BuffPass_)
-        if (buff && !buff->HasExited() && !IsDead()) buff->OnUpdate();
-    BuffPass_.clear();
+    BuffList::Tick(Buffs, BuffPass_, *this, false);
 }
 
 void NPCUnit::FixedUpdate() {
     if (IsDead() || IsFreeze() || Buffs.empty()) return;
-    BuffPass_.assign(Buffs.begin(), Buffs.end());
-    for (const std::shared_ptr<BuffBase>& buff : BuffPass_)
-        if (buff && !buff->HasExited() && !IsDead()) buff->FixedUpdate();
-    BuffPass_.clear();
+    BuffList::Tick(Buffs, BuffPass_, *this, true);
 }
 
 void NPCUnit::ActionEvent(const EventData& event) {

@@ -7,6 +7,7 @@
 #include "game/battle/NPCUnit.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/UnitManager.h"
+#include "game/battle/WarExerciseUnit.h"
 
 namespace game {
 
@@ -15,13 +16,13 @@ std::vector<NPCUnit*>& Scratch() {
     static std::vector<NPCUnit*> candidates;
     return candidates;
 }
-
-bool Limited(const wh::SkillLevel& skill, std::size_t taken) {
-    return skill.ActNum >= 1 && taken >= std::size_t(skill.ActNum);
-}
 } // namespace
 
-bool SkillTargetSearch::InRadius(const NPCUnit& attacker, const NPCUnit& unit, float radius) {
+bool SkillTargetSearch::Limited(const wh::SkillLevel& skill, std::size_t taken) {
+    return skill.ActNum >= 1 && taken >= std::size_t(skill.ActNum);
+}
+
+bool SkillTargetSearch::InRadius(const Unit& attacker, const Unit& unit, float radius) {
     const glm::vec3 size = unit.Size();
     return MathUtility::RingHitDefineCollision(attacker.GetTransform().Position(), attacker.Orientation(),
                                                0.0f, size.y, radius, unit.GetTransform().Position(),
@@ -104,10 +105,11 @@ void SkillTargetSearch::SearchTargetByEnemyRange(const wh::SkillLevel& skill, NP
     }
 }
 
-void SkillTargetSearch::PickFromArmy(const wh::SkillLevel& skill, NPCUnit& attacker,
-                                     std::vector<NPCUnit*>& candidates, std::vector<NPCUnit*>& result) {
+template <class T>
+void SkillTargetSearch::PickFrom(const wh::SkillLevel& skill, const Unit& attacker, std::vector<T*>& candidates,
+                                 std::vector<T*>& result, wh::Random& stream) {
     if (skill.UseRadius > 0) {
-        for (NPCUnit* unit : candidates) {
+        for (T* unit : candidates) {
             if (!InRadius(attacker, *unit, skill.UseRadius)) continue;
             result.push_back(unit);
             if (Limited(skill, result.size())) return;
@@ -119,21 +121,27 @@ void SkillTargetSearch::PickFromArmy(const wh::SkillLevel& skill, NPCUnit& attac
         return;
     }
     for (int n = 0; n < skill.ActNum && !candidates.empty(); ++n) {
-        const int k = BattleRandom::Sim().Range(0, int(candidates.size()));
+        const int k = stream.Range(0, int(candidates.size()));
         result.push_back(candidates[std::size_t(k)]);
         candidates.erase(candidates.begin() + k);
     }
 }
 
+template void SkillTargetSearch::PickFrom<NPCUnit>(const wh::SkillLevel&, const Unit&, std::vector<NPCUnit*>&,
+                                                   std::vector<NPCUnit*>&, wh::Random&);
+template void SkillTargetSearch::PickFrom<WarExerciseUnit>(const wh::SkillLevel&, const Unit&,
+                                                           std::vector<WarExerciseUnit*>&,
+                                                           std::vector<WarExerciseUnit*>&, wh::Random&);
+
 void SkillTargetSearch::SearchTargetByEnemy(const wh::SkillLevel& skill, NPCUnit& attacker,
                                             std::vector<NPCUnit*>& result) {
-    PickFromArmy(skill, attacker, ArmyCandidates(attacker.targetGroup.Get(), nullptr), result);
+    PickFrom(skill, attacker, ArmyCandidates(attacker.targetGroup.Get(), nullptr), result, BattleRandom::Sim());
 }
 
 void SkillTargetSearch::SearchTargetByFriend(const wh::SkillLevel& skill, NPCUnit& attacker,
                                              std::vector<NPCUnit*>& result, bool isHaveSelf) {
-    PickFromArmy(skill, attacker, ArmyCandidates(attacker.selfGroup.Get(), isHaveSelf ? nullptr : &attacker),
-                 result);
+    PickFrom(skill, attacker, ArmyCandidates(attacker.selfGroup.Get(), isHaveSelf ? nullptr : &attacker), result,
+             BattleRandom::Sim());
 }
 
 } // namespace game

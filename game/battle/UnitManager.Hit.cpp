@@ -48,32 +48,25 @@ glm::vec3 UnitManager::HitCentre(const HitData& hit, const Unit& attacker) {
     return t.Position() + t.Rotation() * hit.Offset;
 }
 
-void UnitManager::PlayEffect(const EffectData& effect, Unit* user) {
-    if (effect.EffectID == 0 || !user || user->IsDead()) return;
+void UnitManager::PlaceEffect(const EffectData& effect, Unit& user, bool bodied, UnitCharacter* character) {
+    wh::Transform& self = user.GetTransform();
     wh::Transform* parent = nullptr;
-    glm::vec3 position(0.0f);
-    glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
+    glm::vec3 position = self.Position();
+    glm::quat rotation = self.Rotation();
     bool attach = false;
-    wh::Transform& self = user->GetTransform();
     switch (effect.Type) {
     case EEffectFollowType::Local:
         parent = &self;
-        position = self.Position();
-        rotation = self.Rotation();
         attach = true;
         break;
     case EEffectFollowType::World:
-        position = self.Position();
-        rotation = self.Rotation();
         break;
     case EEffectFollowType::Part:
         parent = &self;
-        position = self.Position();
-        rotation = self.Rotation();
-        if (auto* npc = dynamic_cast<NPCUnit*>(user)) {
+        if (bodied) {
             attach = true;
-            if (npc->Character)
-                if (wh::Transform* part = npc->Character->FindPart(effect.Part)) {
+            if (character)
+                if (wh::Transform* part = character->FindPart(effect.Part)) {
                     parent = part;
                     position = part->Position();
                     rotation = part->Rotation();
@@ -84,16 +77,39 @@ void UnitManager::PlayEffect(const EffectData& effect, Unit* user) {
     position += self.Rotation() * effect.Offset;
     rotation = wh::Transform::FromEuler(wh::Transform::ToEuler(rotation) + effect.Angle);
     wh::SceneObject* fx = CommonFunction::GetEffect(effect.EffectID, parent, position, rotation);
-    if (fx && attach) user->AddEffectObj(*fx);
+    if (fx && attach) user.AddEffectObj(*fx);
+}
+
+void UnitManager::PlaceHitEffect(int effectId, const Unit& target, const UnitCharacter* character,
+                                 wh::Transform* parent) {
+    const wh::Transform& t = target.GetTransform();
+    glm::vec3 at = t.Position();
+    if (character)
+        if (const wh::Transform* hint = character->mHintEffectPart()) at = hint->Position();
+    CommonFunction::GetEffect(effectId, parent, at, t.Rotation());
+}
+
+bool UnitManager::HurtIfTouched(const HitData& hit, Unit& attacker, const wh::SkillLevel* skill,
+                                Unit& target) {
+    const glm::vec3 centre = HitCentre(hit, attacker);
+    if (!MathUtility::RectangleHitDefineCollision(centre, attacker.Orientation(), hit.Size,
+                                                  target.GetTransform().Position(), target.Orientation(),
+                                                  target.Size()))
+        return false;
+    target.Hurt(hit, &attacker, skill);
+    return true;
+}
+
+void UnitManager::PlayEffect(const EffectData& effect, Unit* user) {
+    if (effect.EffectID == 0 || !user || user->IsDead()) return;
+    auto* npc = dynamic_cast<NPCUnit*>(user);
+    PlaceEffect(effect, *user, npc != nullptr, npc ? npc->Character : nullptr);
 }
 
 void UnitManager::PlayEffect(int effectId, Unit* target, wh::Transform* parent) {
     if (effectId == 0 || !target) return;
-    const wh::Transform& t = target->GetTransform();
-    glm::vec3 at = t.Position();
-    if (auto* npc = dynamic_cast<NPCUnit*>(target); npc && npc->Character)
-        if (const wh::Transform* hint = npc->Character->mHintEffectPart()) at = hint->Position();
-    CommonFunction::GetEffect(effectId, parent, at, t.Rotation());
+    auto* npc = dynamic_cast<NPCUnit*>(target);
+    PlaceHitEffect(effectId, *target, npc ? npc->Character : nullptr, parent);
 }
 
 bool UnitManager::PlayHit(const HitData& hit, Unit* attacker, const wh::SkillLevel* skill) {
@@ -144,12 +160,7 @@ bool UnitManager::PlayHit(const HitData& hit, Unit* attacker, const wh::SkillLev
 
 bool UnitManager::PlayHit(const HitData& hit, Unit* attacker, const wh::SkillLevel* skill, Unit* target) {
     if (!attacker || !target || target->IsDead()) return false;
-    const glm::vec3 centre = HitCentre(hit, *attacker);
-    if (!MathUtility::RectangleHitDefineCollision(centre, attacker->Orientation(), hit.Size,
-                                                  target->GetTransform().Position(), target->Orientation(),
-                                                  target->Size()))
-        return false;
-    target->Hurt(hit, attacker, skill);
+    if (!HurtIfTouched(hit, *attacker, skill, *target)) return false;
     PlayEffect(hit.HitEffectID, target, nullptr);
     if (!hit.HitSoundName.empty()) PlaySound(hit.HitSoundName);
     return true;
@@ -195,24 +206,36 @@ void UnitManager::CreateSkillUnit(Unit& summoner, const SummonData& summon, cons
     AddSkill(summoner, summon, skill, self.Position(), self.Rotation(), nullptr);
 }
 
-SkillUnit* UnitManager::AddSkill(Unit& summoner, const SummonData& summon, const wh::SkillLevel& skill,
-                                 const glm::vec3& position, const glm::quat& rotation, Unit* target) {
+SkillUnit* UnitManager::MakeSkillObject(const SummonData& summon, const glm::vec3& position,
+                                        const glm::quat& rotation) {
     if (summon.ID == 0) return nullptr;
     const glm::vec3 at = position + rotation * summon.Offset;
     const glm::quat turn = wh::Transform::FromEuler(wh::Transform::ToEuler(rotation) + summon.Angle);
     wh::SceneObject* model = CommonFunction::GetEffect(summon.ID, nullptr, at, turn);
     if (!model) return nullptr;
     SkillUnit* unit = model->GetOrAddComponent<SkillUnit>();
-    SkillUnitAIControler* ai = model->GetOrAddComponent<SkillUnitAIControler>();
+    model->GetOrAddComponent<SkillUnitAIControler>();
     unit->NewLife();
     unit->UnitCamp = EUnitCamp::Neutral;
-    unit->selfGroup = summoner.selfGroup;
-    unit->targetGroup = summoner.targetGroup;
-    unit->Init(skill, &summoner, summon);
+    return unit;
+}
+
+void UnitManager::ArmSkillObject(SkillUnit& unit, Unit& summoner, const SummonData& summon,
+                                 const wh::SkillLevel& skill, Unit* target) {
+    unit.Init(skill, &summoner, summon);
     // Each object of an automatic summon homes on the unit it was made for,
     // not every one on the summoner's single attack target.
-    if (target) unit->mTarget = UnitHandle(target);
-    unit->SetAIControler(ai);
+    if (target) unit.mTarget = UnitHandle(target);
+    unit.SetAIControler(unit.GetObject().GetComponent<SkillUnitAIControler>());
+}
+
+SkillUnit* UnitManager::AddSkill(Unit& summoner, const SummonData& summon, const wh::SkillLevel& skill,
+                                 const glm::vec3& position, const glm::quat& rotation, Unit* target) {
+    SkillUnit* unit = MakeSkillObject(summon, position, rotation);
+    if (!unit) return nullptr;
+    unit->selfGroup = summoner.selfGroup;
+    unit->targetGroup = summoner.targetGroup;
+    ArmSkillObject(*unit, summoner, summon, skill, target);
     Register(*unit);
     unit->Begin();
     return unit;

@@ -31,6 +31,7 @@ class NPCUnit;
 class PlayerUnit;
 class SkillUnit;
 class Unit;
+class UnitCharacter;
 struct EffectData;
 struct HitData;
 struct SummonData;
@@ -82,6 +83,26 @@ public:
 
     /// The box centre of a hit record for `attacker`.
     static glm::vec3 HitCentre(const HitData& hit, const Unit& attacker);
+
+    // The forms the battle and the menu battle share; each side says which
+    // of its units have a body (`bodied`) and hands that body's character.
+    /// An effect record placed by its follow type: a part effect follows the
+    /// named part of `character` and stays with a bodied unit.
+    static void PlaceEffect(const EffectData& effect, Unit& user, bool bodied, UnitCharacter* character);
+    /// A hit effect at the character's hint part when it has one, else at the target.
+    static void PlaceHitEffect(int effectId, const Unit& target, const UnitCharacter* character,
+                               wh::Transform* parent);
+    /// A skill object's model at `position` + `rotation` * Offset, turned by the record's
+    /// Angle, as a fresh neutral unit with its AI; null when the record names no object or
+    /// its effect cannot be made. Its side is set next, then `ArmSkillObject`.
+    static SkillUnit* MakeSkillObject(const SummonData& summon, const glm::vec3& position,
+                                      const glm::quat& rotation);
+    /// Gives a made skill object its skill and summoner, homes it on `target` when given
+    /// and hands it its AI; `Begin` starts it.
+    static void ArmSkillObject(SkillUnit& unit, Unit& summoner, const SummonData& summon,
+                               const wh::SkillLevel& skill, Unit* target);
+    /// The single-target hit test: hurts `target` when the attack box touches it.
+    static bool HurtIfTouched(const HitData& hit, Unit& attacker, const wh::SkillLevel* skill, Unit& target);
 
 private:
     template <class T> T* Create(const std::string& model, wh::Transform* parent);

@@ -8,6 +8,7 @@
 #include "game/battle/BattleEventData.h"
 #include "game/battle/BattleRandom.h"
 #include "game/battle/MathUtility.h"
+#include "game/battle/SkillTargetSearch.h"
 #include "game/battle/SkillUnit.h"
 #include "game/battle/SkillUnitAIControler.h"
 #include "game/battle/UnitCharacter.h"
@@ -21,17 +22,6 @@ namespace game {
 
 namespace {
 
-bool InRadius(const Unit& attacker, const Unit& unit, float radius) {
-    const glm::vec3 size = unit.Size();
-    return MathUtility::RingHitDefineCollision(attacker.GetTransform().Position(), attacker.Orientation(), 0.0f,
-                                               size.y, radius, unit.GetTransform().Position(), unit.Orientation(),
-                                               size);
-}
-
-bool Limited(const wh::SkillLevel& skill, std::size_t taken) {
-    return skill.ActNum >= 1 && taken >= std::size_t(skill.ActNum);
-}
-
 /// The living units of a side, last first (without `skip`).
 void SideCandidates(const WarExerciseGroup* side, const Unit* skip, std::vector<WarExerciseUnit*>& out) {
     out.clear();
@@ -43,25 +33,10 @@ void SideCandidates(const WarExerciseGroup* side, const Unit* skip, std::vector<
     }
 }
 
+// Random picks draw on the cosmetic stream: the menu battle never moves the match's rules.
 void PickFrom(const wh::SkillLevel& skill, const Unit& attacker, std::vector<WarExerciseUnit*>& candidates,
               std::vector<WarExerciseUnit*>& result) {
-    if (skill.UseRadius > 0) {
-        for (WarExerciseUnit* unit : candidates) {
-            if (!InRadius(attacker, *unit, skill.UseRadius)) continue;
-            result.push_back(unit);
-            if (Limited(skill, result.size())) return;
-        }
-        return;
-    }
-    if (skill.ActNum < 1) {
-        result.insert(result.end(), candidates.begin(), candidates.end());
-        return;
-    }
-    for (int n = 0; n < skill.ActNum && !candidates.empty(); ++n) {
-        const int k = BattleRandom::Cosmetic().Range(0, int(candidates.size()));
-        result.push_back(candidates[std::size_t(k)]);
-        candidates.erase(candidates.begin() + k);
-    }
+    SkillTargetSearch::PickFrom(skill, attacker, candidates, result, BattleRandom::Cosmetic());
 }
 
 } // namespace
@@ -82,18 +57,18 @@ void WarExerciseSystem::SearchTarget(const wh::SkillLevel& skill, WarExerciseUni
         for (std::size_t i = _units.size(); i-- > 0;) {
             WarExerciseUnit* unit = _units[i].Get();
             if (!unit || unit == &attacker || unit->IsDead()) continue;
-            if (ranged && !InRadius(attacker, *unit, skill.UseRadius)) continue;
+            if (ranged && !SkillTargetSearch::InRadius(attacker, *unit, skill.UseRadius)) continue;
             result.push_back(unit);
-            if (ranged && Limited(skill, result.size())) return;
+            if (ranged && SkillTargetSearch::Limited(skill, result.size())) return;
         }
         break;
     }
     case wh::ESkillTargetEnum::EnemyRange:
         SideCandidates(other, nullptr, candidates);
         for (WarExerciseUnit* unit : candidates) {
-            if (!InRadius(attacker, *unit, skill.UseRadius)) continue;
+            if (!SkillTargetSearch::InRadius(attacker, *unit, skill.UseRadius)) continue;
             result.push_back(unit);
-            if (Limited(skill, result.size())) return;
+            if (SkillTargetSearch::Limited(skill, result.size())) return;
         }
         break;
     case wh::ESkillTargetEnum::Enemy:
@@ -147,56 +122,21 @@ bool WarExerciseSystem::PlayHit(const HitData& hit, Unit* attacker, const wh::Sk
 
 bool WarExerciseSystem::PlayHit(const HitData& hit, Unit* attacker, const wh::SkillLevel* skill, Unit* target) {
     if (!attacker || !target || target->IsDead()) return false;
-    const glm::vec3 centre = UnitManager::HitCentre(hit, *attacker);
-    if (!MathUtility::RectangleHitDefineCollision(centre, attacker->Orientation(), hit.Size,
-                                                  target->GetTransform().Position(), target->Orientation(),
-                                                  target->Size()))
-        return false;
-    target->Hurt(hit, attacker, skill);
+    if (!UnitManager::HurtIfTouched(hit, *attacker, skill, *target)) return false;
     PlayEffect(hit.HitEffectID, target, nullptr);
     return true;
 }
 
 void WarExerciseSystem::PlayEffect(const EffectData& effect, Unit* user) {
     if (effect.EffectID == 0 || !user || user->IsDead()) return;
-    wh::Transform& self = user->GetTransform();
-    wh::Transform* parent = nullptr;
-    glm::vec3 position = self.Position();
-    glm::quat rotation = self.Rotation();
-    bool attach = false;
-    switch (effect.Type) {
-    case EEffectFollowType::Local:
-        parent = &self;
-        attach = true;
-        break;
-    case EEffectFollowType::World:
-        break;
-    case EEffectFollowType::Part:
-        parent = &self;
-        if (auto* unit = dynamic_cast<WarExerciseUnit*>(user)) {
-            attach = true;
-            if (unit->Character)
-                if (wh::Transform* part = unit->Character->FindPart(effect.Part)) {
-                    parent = part;
-                    position = part->Position();
-                    rotation = part->Rotation();
-                }
-        }
-        break;
-    }
-    position += self.Rotation() * effect.Offset;
-    rotation = wh::Transform::FromEuler(wh::Transform::ToEuler(rotation) + effect.Angle);
-    wh::SceneObject* fx = CommonFunction::GetEffect(effect.EffectID, parent, position, rotation);
-    if (fx && attach) user->AddEffectObj(*fx);
+    auto* unit = dynamic_cast<WarExerciseUnit*>(user);
+    UnitManager::PlaceEffect(effect, *user, unit != nullptr, unit ? unit->Character : nullptr);
 }
 
 void WarExerciseSystem::PlayEffect(int effectId, Unit* target, wh::Transform* parent) {
     if (effectId == 0 || !target) return;
-    const wh::Transform& t = target->GetTransform();
-    glm::vec3 at = t.Position();
-    if (auto* unit = dynamic_cast<WarExerciseUnit*>(target); unit && unit->Character)
-        if (const wh::Transform* hint = unit->Character->mHintEffectPart()) at = hint->Position();
-    CommonFunction::GetEffect(effectId, parent, at, t.Rotation());
+    auto* unit = dynamic_cast<WarExerciseUnit*>(target);
+    UnitManager::PlaceHitEffect(effectId, *target, unit ? unit->Character : nullptr, parent);
 }
 
 void WarExerciseSystem::PlaySummon(const SummonData& summon, Unit* summoner, const wh::SkillLevel* skill) {
@@ -237,19 +177,10 @@ void WarExerciseSystem::CreateSkillUnit(WarExerciseUnit& summoner, const SummonD
 SkillUnit* WarExerciseSystem::AddSkill(WarExerciseUnit& summoner, const SummonData& summon,
                                        const wh::SkillLevel& skill, const glm::vec3& position,
                                        const glm::quat& rotation, Unit* target) {
-    if (summon.ID == 0) return nullptr;
-    const glm::vec3 at = position + rotation * summon.Offset;
-    const glm::quat turn = wh::Transform::FromEuler(wh::Transform::ToEuler(rotation) + summon.Angle);
-    wh::SceneObject* model = CommonFunction::GetEffect(summon.ID, nullptr, at, turn);
-    if (!model) return nullptr;
-    SkillUnit* unit = model->GetOrAddComponent<SkillUnit>();
-    SkillUnitAIControler* ai = model->GetOrAddComponent<SkillUnitAIControler>();
-    unit->NewLife();
-    unit->UnitCamp = EUnitCamp::Neutral;
+    SkillUnit* unit = UnitManager::MakeSkillObject(summon, position, rotation);
+    if (!unit) return nullptr;
     unit->menuSide = summoner.warExerciseGroup;
-    unit->Init(skill, &summoner, summon);
-    if (target) unit->mTarget = UnitHandle(target);
-    unit->SetAIControler(ai);
+    UnitManager::ArmSkillObject(*unit, summoner, summon, skill, target);
     unit->Begin();
     return unit;
 }

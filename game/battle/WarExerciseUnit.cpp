@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/BattleEventData.h"
+#include "game/battle/BuffList.h"
 #include "game/battle/EffectTint.h"
 #include "game/battle/UnitCharacter.h"
 #include "game/battle/WarExerciseGroup.h"
@@ -162,10 +163,7 @@ void WarExerciseUnit::Action(int skillId) {
 }
 
 bool WarExerciseUnit::CheckAddBuff(Unit* attacker, int buffId) const {
-    for (const auto& buff : Buffs)
-        if (buff && buff->mAttacker.Get() == attacker && buff->mBuffData && int(buff->mBuffData->ID) == buffId)
-            return false;
-    return true;
+    return BuffList::CanAdd(Buffs, attacker, buffId);
 }
 
 void WarExerciseUnit::AddBuff(Unit* attacker, int buffId) {
@@ -184,10 +182,7 @@ void WarExerciseUnit::RemoveBuff(BuffBase* buff) {
 }
 
 void WarExerciseUnit::ExitAllBuff() {
-    const std::vector<std::shared_ptr<BuffBase>> buffs = Buffs;
-    for (auto it = buffs.rbegin(); it != buffs.rend(); ++it)
-        if (*it) (*it)->ExitBuff();
-    Buffs.clear();
+    BuffList::ExitAll(Buffs);
 }
 
 void WarExerciseUnit::DistroyUnit() {
@@ -202,18 +197,12 @@ void WarExerciseUnit::DistroyUnit() {
 
 void WarExerciseUnit::Update() {
     if (IsDead() || IsFreeze() || Buffs.empty()) return;
-    BuffPass_.assign(Buffs.begin(), Buffs.end());
-    for (const std::shared_ptr<BuffBase>& buff : BuffPass_)
-        if (buff && !buff->HasExited() && !IsDead()) buff->OnUpdate();
-    BuffPass_.clear();
+    BuffList::Tick(Buffs, BuffPass_, *this, false);
 }
 
 void WarExerciseUnit::FixedUpdate() {
     if (IsDead() || IsFreeze() || Buffs.empty()) return;
-    BuffPass_.assign(Buffs.begin(), Buffs.end());
-    for (const std::shared_ptr<BuffBase>& buff : BuffPass_)
-        if (buff && !buff->HasExited() && !IsDead()) buff->FixedUpdate();
-    BuffPass_.clear();
+    BuffList::Tick(Buffs, BuffPass_, *this, true);
 }
 
 } // namespace game

@@ -54,11 +54,6 @@ struct ServiceHooks {
 
     // Screens' fields for their next show.
 
-    // The dialogue viewport of the hero preview (HeroShowManager, viewport Dialogue); unset: no model, logged.
-    std::function<void()> OpenDialogueView;
-    /// Shows unit `npcId` tinted `color` (RGBA 0..1) with no actions.
-    std::function<void(std::uint32_t npcId, const glm::vec4& color)> ShowDialogueHero;
-    std::function<void()> CloseDialogueView; ///< destroys the viewport's models
 
     static ServiceHooks& Get();
     /// Clears every entry (a new session in the same process).

@@ -27,6 +27,9 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 bool StartsWith(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
 
+constexpr int HeroNPCType = 100; ///< NPCData.NPCType of a hero
+constexpr const char* HeroKindPrefix = "UI_Hero_Type";
+
 bool IsPictureColumn(const std::string& column) { return column == "Icon" || StartsWith(column, "Icon_"); }
 
 std::vector<std::filesystem::path> FilesUnder(const std::filesystem::path& folder, const char* ext, bool recursive) {
@@ -66,11 +69,16 @@ bool AddTableNames(const std::filesystem::path& folder, std::set<std::string>& n
         while (header.empty() && std::getline(in, line))
             if (line.find_first_not_of(" \t\r") != std::string::npos) header = SplitTabs(line);
         std::vector<std::size_t> pictures, colours;
+        std::size_t npcType = header.size(), equipType = header.size();
         for (std::size_t i = 0; i < header.size(); ++i) {
             if (IsPictureColumn(header[i])) pictures.push_back(i);
             if (header[i] == "ColorType") colours.push_back(i);
+            if (header[i] == "NPCType") npcType = i;
+            if (header[i] == "EquipType") equipType = i;
         }
-        if (pictures.empty() && colours.empty()) continue;
+        // The hero screen shows a hero's kind as the badge "UI_Hero_Type<EquipType>".
+        const bool heroKinds = npcType < header.size() && equipType < header.size();
+        if (pictures.empty() && colours.empty() && !heroKinds) continue;
         while (std::getline(in, line)) {
             if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
             const std::vector<std::string> cells = SplitTabs(line);
@@ -79,6 +87,10 @@ bool AddTableNames(const std::filesystem::path& folder, std::set<std::string>& n
             for (std::size_t i : colours)
                 if (i < cells.size())
                     if (auto n = ConfigParse::ParseInt(cells[i])) names.insert("color_" + std::to_string(*n));
+            if (heroKinds && npcType < cells.size() && equipType < cells.size())
+                if (ConfigParse::ParseInt(cells[npcType]) == HeroNPCType)
+                    if (auto kind = ConfigParse::ParseInt(cells[equipType]))
+                        names.insert(HeroKindPrefix + std::to_string(*kind));
         }
     }
     return true;
@@ -125,7 +137,8 @@ IconKind KindOf(std::string_view name) {
     };
     // First match wins, so the specific wordings come before the general ones.
     static constexpr Rule rules[] = {
-        {"color_", IconKind::Frame, true},  {"gold", IconKind::Coin, false},
+        {"color_", IconKind::Frame, true},  {"UI_Hero_Type", IconKind::Shield, true},
+        {"gold", IconKind::Coin, false},
         {"gem", IconKind::Gem, false},      {"vit", IconKind::Bolt, false},
         {"head_", IconKind::Portrait, true}, {"hero", IconKind::Portrait, false},
         {"equip", IconKind::Sword, false},  {"skill", IconKind::Scroll, false},

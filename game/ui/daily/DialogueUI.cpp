@@ -9,6 +9,7 @@
 #include "game/framework/ServiceHooks.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/ui/daily/DailyWidgets.h"
+#include "game/ui/progression/HeroShowManager.h"
 
 namespace game {
 
@@ -28,10 +29,10 @@ std::vector<glm::vec4> Palette() {
 }
 
 void ShowModel(std::uint32_t npcId, const glm::vec4& color) {
-    if (const auto& show = ServiceHooks::Get().ShowDialogueHero)
-        show(npcId, color);
+    if (HeroShowManager* show = HeroShowManager::Instance())
+        show->ShowHero(HeroShowType::Dialogue, npcId, color, {});
     else
-        wh::Log::Info("DialogueUI: no dialogue viewport yet; unit " + std::to_string(npcId) + " is not shown");
+        wh::Log::Info("DialogueUI: no dialogue viewport; unit " + std::to_string(npcId) + " is not shown");
 }
 
 } // namespace
@@ -57,10 +58,14 @@ void DialogueUI::OnInitialize(wh::Transform& uiRoot) {
     DialogueUIBase::OnInitialize(uiRoot);
     CanOpenRepeat = true;
     BindingBtnEvent(Btn_BtnNext, wh::Delegate(this, &DialogueUI::BtnEvnt_BtnNext));
+    if (HeroShowManager* show = HeroShowManager::Instance())
+        for (const auto* picture : {&RImg_HeroBL, &RImg_HeroBR})
+            if (wh::RawImage* image = picture->Get())
+                image->SetRenderTexture(show->Texture(HeroShowType::Dialogue));
 }
 
 void DialogueUI::OnShow(const wh::Args& paras) {
-    if (const auto& open = ServiceHooks::Get().OpenDialogueView) open();
+    if (HeroShowManager* show = HeroShowManager::Instance()) show->Open(HeroShowType::Dialogue);
     curIdx = 0;
     if (auto shared = paras.TryGet<std::shared_ptr<std::vector<DialogueInfo>>>(0); shared && *shared) {
         Lines_ = *shared;
@@ -77,7 +82,8 @@ void DialogueUI::OnShow(const wh::Args& paras) {
 }
 
 void DialogueUI::OnClose() {
-    if (const auto& close = ServiceHooks::Get().CloseDialogueView) close();
+    // Closing the viewport destroys its models: the next dialogue makes them anew.
+    if (HeroShowManager* show = HeroShowManager::Instance()) show->Close(HeroShowType::Dialogue);
 }
 
 void DialogueUI::BtnEvnt_BtnNext() {
@@ -106,7 +112,7 @@ void DialogueUI::UpdateDialogue() {
         ShowModel(speaker, colors ? colors->GroupColor_Self() : glm::vec4(1.0f));
     }
     // The model pictures show the viewport's render; without a viewport they stay clear.
-    const float alpha = ServiceHooks::Get().ShowDialogueHero ? 1.0f : 0.0f;
+    const float alpha = HeroShowManager::Instance() ? 1.0f : 0.0f;
     for (const auto* picture : {&RImg_HeroBL, &RImg_HeroBR})
         if (wh::RawImage* image = picture->Get()) image->SetAlpha(alpha);
     UpdatePos(info, speaker);

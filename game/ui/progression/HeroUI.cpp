@@ -23,6 +23,7 @@
 #include "game/services/GameADManager.h"
 #include "game/ui/progression/HeroShowManager.h"
 #include "game/ui/progression/ProgressionCommon.h"
+#include "game/ui/store/HeroHelpItem.h"
 
 namespace game {
 
@@ -73,11 +74,14 @@ SlotItem* HeroUI::Slot(int slot) const {
 }
 
 std::optional<std::vector<std::uint32_t>> HeroUI::NotificationRegister() {
-    return std::vector<std::uint32_t>{MessageID::REDPOINT_HERO};
+    return std::vector<std::uint32_t>{MessageID::REDPOINT_HERO, MessageID::UI_HEROHELP_UPDATE};
 }
 
 void HeroUI::NotificationHandle(std::uint32_t msgID, const wh::Args& /*content*/) {
-    if (msgID == MessageID::REDPOINT_HERO) UpdateRedPoint();
+    if (msgID == MessageID::REDPOINT_HERO)
+        UpdateRedPoint();
+    else if (msgID == MessageID::UI_HEROHELP_UPDATE)
+        UpdateHelpData();
 }
 
 void HeroUI::OnInitialize(wh::Transform& uiRoot) {
@@ -104,6 +108,15 @@ void HeroUI::OnInitialize(wh::Transform& uiRoot) {
             if (SlotItem* item = child ? child->GetObject().GetComponent<SlotItem>() : nullptr) {
                 item->SlotIdx = ++slot;
                 AllSlot.emplace_back(item);
+            }
+    }
+    if (wh::SceneObject* help = Gobj_HelpParent.Get()) {
+        std::uint32_t slot = 0;
+        for (wh::Transform* child : help->GetTransform().Children())
+            if (HeroHelpItem* item = child ? child->GetObject().GetComponent<HeroHelpItem>() : nullptr) {
+                item->HelpIdx = ++slot;
+                item->HeroHelpLevelUpFunc = [this](std::uint32_t s) { OnHeroHelpLevelUp(s); };
+                HelpItem.emplace_back(item);
             }
     }
     if (ResourceManager* r = ResourceManager::Instance()) EffLevelUP = r->LoadEffectObj("P_levelup");
@@ -175,9 +188,10 @@ void HeroUI::TogEvent_Help(bool on) {
 }
 
 void HeroUI::UpdateHelpData() {
-    // The assist totals; the slot cells and their chooser come with the assist slots.
     PlayerData* player = Player();
     if (!player) return;
+    for (const auto& cell : HelpItem)
+        if (HeroHelpItem* item = cell.Get()) item->UpdateData();
     const wh::AttributeData a = player->GetHeroHelpData();
     SetText(Txt_TextHelpCombat, Short(CommonFunction::CombatHeroHelp(a.Attack, a.Defense, a.HP)));
     SetText(Txt_TextHelpAttack, ConstText(132, Short(a.Attack)));
@@ -185,8 +199,8 @@ void HeroUI::UpdateHelpData() {
     SetText(Txt_TextHelpHP, ConstText(132, Short(a.HP)));
 }
 
-void HeroUI::OnHeroHelpLevelUp(std::uint32_t /*slot*/) {
-    wh::Log::Warning("HeroUI: an assist slot's level-up arrived; the assist slots are not built yet");
+void HeroUI::OnHeroHelpLevelUp(std::uint32_t slot) {
+    if (HeroHelpItem::LevelUpSlot(slot)) UpdateHelpData();
 }
 
 // ---------------------------------------------------------------- list
@@ -390,28 +404,12 @@ bool HeroUI::CanAddShownHero() const {
 
 void HeroUI::BtnEvnt_BtnBuyGold() {
     if (!CheckSoldierUnlock() || !CanAddShownHero()) return;
-    PlayerData& player = *Player();
-    if (player.GoldNum() >= baseData->UnlockPlay) {
-        SaveStep step; // the price and the hero reach the disk together
-        player.UpdateGold(-std::int64_t(int(baseData->UnlockPlay)), false);
-        HeroBuy();
-    } else {
-        CommonFunction::TipNoEnough(wh::SpendTypeEnum::Gold);
-        CommonFunction::ShowReplenishUI(wh::PropType::Gold);
-    }
+    PayThen(wh::SpendTypeEnum::Gold, true, baseData->UnlockPlay, [this] { HeroBuy(); });
 }
 
 void HeroUI::BtnEvnt_BtnBuyGem() {
     if (!CheckSoldierUnlock() || !CanAddShownHero()) return;
-    PlayerData& player = *Player();
-    if (player.GemNum() >= baseData->UnlockPlay) {
-        SaveStep step;
-        player.UpdateGemNum(-std::int64_t(int(baseData->UnlockPlay)), false);
-        HeroBuy();
-    } else {
-        CommonFunction::TipNoEnough(wh::SpendTypeEnum::Gem);
-        CommonFunction::ShowReplenishUI(wh::PropType::Gem);
-    }
+    PayThen(wh::SpendTypeEnum::Gem, true, baseData->UnlockPlay, [this] { HeroBuy(); });
 }
 
 void HeroUI::BtnEvnt_BtnBuyClip() {
@@ -436,26 +434,14 @@ void HeroUI::HeroBuy() {
 
 void HeroUI::BtnEvnt_BtnUpLevelGold() {
     if (!isHad || !HasNextLevel()) return;
-    PlayerData& player = *Player();
-    if (LevelUpSpendType == wh::SpendTypeEnum::Gold && player.GoldNum() >= curHeroLevelData->SpendNum) {
-        player.UpdateGold(-std::int64_t(int(curHeroLevelData->SpendNum)), false);
-        LevelUp();
-    } else {
-        CommonFunction::TipNoEnough(wh::SpendTypeEnum::Gold);
-        CommonFunction::ShowReplenishUI(wh::PropType::Gold);
-    }
+    PayThen(wh::SpendTypeEnum::Gold, LevelUpSpendType == wh::SpendTypeEnum::Gold, curHeroLevelData->SpendNum,
+            [this] { LevelUp(); });
 }
 
 void HeroUI::BtnEvnt_BtnUpLevelGem() {
     if (!isHad || !HasNextLevel()) return;
-    PlayerData& player = *Player();
-    if (LevelUpSpendType == wh::SpendTypeEnum::Gem && player.GemNum() >= curHeroLevelData->SpendNum) {
-        player.UpdateGemNum(-std::int64_t(int(curHeroLevelData->SpendNum)), false);
-        LevelUp();
-    } else {
-        CommonFunction::TipNoEnough(wh::SpendTypeEnum::Gem);
-        CommonFunction::ShowReplenishUI(wh::PropType::Gem);
-    }
+    PayThen(wh::SpendTypeEnum::Gem, LevelUpSpendType == wh::SpendTypeEnum::Gem, curHeroLevelData->SpendNum,
+            [this] { LevelUp(); });
 }
 
 void HeroUI::BtnEvnt_BtnUpLevelAD() {
@@ -495,7 +481,7 @@ void HeroUI::OnAwardVideo(std::string placement) {
     } else if (placement == PlacementUnlock) {
         HeroBuy();
     } else if (placement == PlacementHelpSlot) {
-        OnHeroHelpLevelUp(ADLevelUpSlot);
+        OnHeroHelpLevelUp(HeroHelpItem::ADLevelUpSlot);
     }
 }
 

@@ -4,7 +4,9 @@
 // allows), put it in use, level it up, dress its six slots (one at a time or
 // all at once), read its stats, combat value and skills. The model of the
 // hero shown stands in the hero preview. A second tab holds the assist
-// slots.
+// slots (the slot cells under the help parent, numbered from 1 in child
+// order); a slot priced with a video is levelled when the video's reward
+// arrives (HeroHelpItem::ADLevelUpSlot names it).
 //
 // The list: the owned heroes in the order they were won, then the next hero
 // of the unlock chain (unless it is sold in the store only), then every
@@ -31,6 +33,7 @@ class NPCLevelData;
 namespace game {
 
 class FHeroData;
+class HeroHelpItem;
 
 class HeroUI : public HeroUIBase {
 public:
@@ -48,9 +51,6 @@ public:
     /// id (hero id * 1000 + level) which selects its hero.
     static void SetNeedShowHeroID(std::uint32_t heroid);
     static std::uint32_t NeedShowHeroID() { return needShowHeroID; }
-    /// The assist slot whose level-up waits for its video.
-    static inline std::uint32_t ADLevelUpSlot = 0;
-
     ~HeroUI() override;
 
     // What the screen shows, for tests and the assist tab.
@@ -65,6 +65,8 @@ public:
     SlotItem* Slot(int slot) const;
     const std::vector<wh::Ref<HeroSkillItem>>& Skills() const { return SkillItems; }
     wh::SceneObject* ShownModel() const { return ObjCurShow.Get(); }
+    /// The assist slot cells, slot 1 first.
+    const std::vector<wh::Ref<HeroHelpItem>>& HelpItems() const { return HelpItem; }
 
     std::optional<std::vector<std::uint32_t>> NotificationRegister() override;
     void NotificationHandle(std::uint32_t msgID, const wh::Args& content) override;
@@ -142,6 +144,7 @@ private:
     wh::Ref<wh::SceneObject> ObjCurShow;
     std::vector<wh::Ref<HeroSkillItem>> SkillItems;
     std::vector<wh::Ref<SlotItem>> AllSlot;
+    std::vector<wh::Ref<HeroHelpItem>> HelpItem;
     bool BtnStateUnlock = false, BtnStateLevelUp = false;
     bool Subscribed_ = false;
 };

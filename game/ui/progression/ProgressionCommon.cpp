@@ -1,6 +1,7 @@
 #include "game/ui/progression/ProgressionCommon.h"
 
 #include "game/data/PlayerData.h"
+#include "game/data/SaveStep.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/SoundManager.h"
@@ -60,6 +61,23 @@ void NextGuideIdx(int idx) {
 
 void CloseGuide(int idx) {
     GuideManager::Instance().CloseGuide(idx);
+}
+
+void PayThen(wh::SpendTypeEnum kind, bool priced, float price, const std::function<void()>& bought) {
+    PlayerData* player = PlayerData::Existing();
+    const bool gem = kind == wh::SpendTypeEnum::Gem;
+    if (player && priced && (gem ? player->GemNum() : player->GoldNum()) >= price) {
+        SaveStep step;
+        const std::int64_t cost = -std::int64_t(int(price));
+        if (gem)
+            player->UpdateGemNum(cost, false);
+        else
+            player->UpdateGold(cost, false);
+        bought();
+        return;
+    }
+    CommonFunction::TipNoEnough(kind);
+    CommonFunction::ShowReplenishUI(gem ? wh::PropType::Gem : wh::PropType::Gold);
 }
 
 } // namespace game::progression

@@ -5,6 +5,7 @@
 // the ad-button reports and the level-up feedback (one vibration pulse and
 // the sound "levelup").
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,11 @@ wh::SpendTypeEnum SpendKindInEffect(int rowKind);
 /// White when the player holds `price` of Gold or Gem (other kinds: white), else ColorNoEnough.
 glm::vec4 PriceColor(wh::SpendTypeEnum kind, float price, bool enoughIsWhite = true);
 bool HasEnough(wh::SpendTypeEnum kind, float price);
+/// Pays `price` (its whole part) in `kind`, gold or gems, and runs `bought`, the
+/// price and what it buys reaching the disk together, when `priced` (the row asks
+/// for this kind) and the player has enough; otherwise the kind's "not enough" tip
+/// and its refill screen.
+void PayThen(wh::SpendTypeEnum kind, bool priced, float price, const std::function<void()>& bought);
 
 void ReportAd(EADBtnState state, AwardAdType placement);
 /// Reports Show or Close when `visible` differs from `flag`, and keeps it in `flag`.

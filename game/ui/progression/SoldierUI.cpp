@@ -8,7 +8,6 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/GroupColor.h"
 #include "game/data/PlayerData.h"
-#include "game/data/SaveStep.h"
 #include "game/framework/GamePools.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
@@ -248,28 +247,14 @@ void SoldierUI::UpdateBuyType() {
 
 void SoldierUI::BtnEvnt_BtnLevelUpGold() {
     if (!IsUnlocked() || !HasNextLevel()) return;
-    PlayerData& player = *Player();
-    if (SpendType == wh::SpendTypeEnum::Gold && player.GoldNum() >= curNpcLevelData->SpendNum) {
-        SaveStep step; // the price and the new level reach the disk together
-        player.UpdateGold(-std::int64_t(int(curNpcLevelData->SpendNum)), false);
-        LevelUp();
-    } else {
-        CommonFunction::TipNoEnough(wh::SpendTypeEnum::Gold);
-        CommonFunction::ShowReplenishUI(wh::PropType::Gold);
-    }
+    PayThen(wh::SpendTypeEnum::Gold, SpendType == wh::SpendTypeEnum::Gold, curNpcLevelData->SpendNum,
+            [this] { LevelUp(); });
 }
 
 void SoldierUI::BtnEvnt_BtnLevelUpGem() {
     if (!IsUnlocked() || !HasNextLevel()) return;
-    PlayerData& player = *Player();
-    if (SpendType == wh::SpendTypeEnum::Gem && player.GemNum() >= curNpcLevelData->SpendNum) {
-        SaveStep step;
-        player.UpdateGemNum(-std::int64_t(int(curNpcLevelData->SpendNum)), false);
-        LevelUp();
-    } else {
-        CommonFunction::TipNoEnough(wh::SpendTypeEnum::Gem);
-        CommonFunction::ShowReplenishUI(wh::PropType::Gem);
-    }
+    PayThen(wh::SpendTypeEnum::Gem, SpendType == wh::SpendTypeEnum::Gem, curNpcLevelData->SpendNum,
+            [this] { LevelUp(); });
 }
 
 void SoldierUI::BtnEvnt_BtnLevelUpAD() {

@@ -43,7 +43,8 @@ public:
                                    InUseText = 130, GradeLowText = 131, TotalText = 132;
     static constexpr std::uint32_t MaxText = 2200; ///< the next share of a slot at its last level
 
-    /// The slot whose level-up waits for its rewarded video (HeroUI.ADLevelUpSlot).
+    /// The slot whose level-up waits for its rewarded video; the hero screen
+    /// levels it when the reward arrives.
     static inline std::uint32_t ADLevelUpSlot = 0;
 
     std::uint32_t HelpIdx = 0;

@@ -21,6 +21,7 @@
 #include "game/ConfigScripts/ConfigParse.h"
 #include "game/framework/ColorType.h"
 #include "game/framework/GlobalConst.h"
+#include "game/ui/progression/HeroUI.h"
 
 namespace wh {
 namespace {
@@ -100,6 +101,11 @@ protected:
         for (ColorType c : {ColorType::None, ColorType::Green, ColorType::Blue, ColorType::Purple, ColorType::Yellow,
                             ColorType::Orange, ColorType::Hero})
             Named(Format(GlobalConst::ICON_COLOR, static_cast<int>(c)), "ColorType");
+        // The hero screen's badge of each hero's kind.
+        for (const NPCData* npc : ConfigManager::Instance().NPCData->GetDataList())
+            if (npc && npc->NPCType == 100)
+                Named(Format(game::HeroUI::HeroTypeSprite, npc->EquipType),
+                      "HeroUI::HeroTypeSprite, NPCData " + std::to_string(npc->ID));
     }
 
     /// Every "sprite" field of every layout in the tree that names an "Image/" picture.

@@ -7,13 +7,16 @@
 #include "HomeScreenSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/GroupColor.h"
 #include "game/battle/PVELevel.h"
+#include "game/battle/UnitCharacter.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/ServiceHooks.h"
 #include "game/ui/daily/DialogueUI.h"
 #include "game/ui/daily/ScenarioUI.h"
+#include "game/ui/progression/HeroShowManager.h"
 #include "support/GameHarness.h"
 
 using game::DialogueInfo;
@@ -39,14 +42,13 @@ DialogueInfo Line(DialoguePos pos, std::uint32_t npc, const char* text, int colo
     return d;
 }
 
-/// Records the models the dialogue asks the viewport for.
-struct Viewport {
-    std::vector<std::pair<std::uint32_t, glm::vec4>> shown;
-    Viewport() {
-        ServiceHooks::Get().ShowDialogueHero = [this](std::uint32_t id, const glm::vec4& c) { shown.emplace_back(id, c); };
-    }
-    ~Viewport() { ServiceHooks::Get().ShowDialogueHero = nullptr; }
-};
+/// The model the dialogue viewport shows: its unit id and tint (0 and clear without one).
+std::pair<std::uint32_t, glm::vec4> ShownModel() {
+    game::HeroShowBase* view = game::HeroShowManager::Instance()->Viewport(game::HeroShowType::Dialogue);
+    const game::ShowUnit* unit = view ? view->CurShow() : nullptr;
+    if (!unit || !unit->Character) return {0u, glm::vec4(0.0f)};
+    return {unit->NPCID, unit->Character->Tint()};
+}
 
 glm::vec4 ImageColor(const std::string& path) {
     return game::test::ViewComponent<wh::Image>(DialogueUI::NAME, path)->Color;
@@ -100,7 +102,6 @@ TEST(DialogueUI, NextAfterAShowWithoutLinesCloses) {
 TEST(DialogueUI, ColourClashMovesTheSpeaker) {
     GameHarness game;
     game.StepFrames(2);
-    Viewport view;
     const std::vector<glm::vec4>& palette = game::GroupColor::Instance()->GroupColor_Other;
     const int last = int(palette.size()) - 1;
     const struct {
@@ -110,12 +111,10 @@ TEST(DialogueUI, ColourClashMovesTheSpeaker) {
         Player().SetGroupColorIdx(c.player);
         Lines lines = std::make_shared<std::vector<DialogueInfo>>(
             std::vector<DialogueInfo>{Line(DialoguePos::Bottom_Left, 12, "hi", c.line)});
-        view.shown.clear();
         game.Show(DialogueUI::NAME, wh::Args::Of(lines));
         EXPECT_EQ((*lines)[0].ColorIdx, c.expected) << c.player << "/" << c.line;
-        ASSERT_EQ(view.shown.size(), 1u);
-        EXPECT_EQ(view.shown[0].first, 12u);
-        EXPECT_EQ(view.shown[0].second, palette[std::size_t(c.expected)]);
+        EXPECT_EQ(ShownModel().first, 12u);
+        EXPECT_EQ(ShownModel().second, palette[std::size_t(c.expected)]);
     }
 }
 
@@ -124,7 +123,6 @@ TEST(DialogueUI, ColourClashMovesTheSpeaker) {
 TEST(DialogueUI, DirectionFourFollowsTheLineAndSpeakerZeroIsThePlayer) {
     GameHarness game;
     game.StepFrames(2);
-    Viewport view;
     auto lines = std::make_shared<std::vector<DialogueInfo>>(std::vector<DialogueInfo>{
         Line(DialoguePos::Bottom_Right, 12, "right", 6), Line(DialoguePos::Top_Left, 12, "left", 6),
         Line(DialoguePos::Bottom_Left, 0, "me", 6, false)});
@@ -141,12 +139,39 @@ TEST(DialogueUI, DirectionFourFollowsTheLineAndSpeakerZeroIsThePlayer) {
 
     ASSERT_TRUE(game.Tap(Dlg + "BtnNext"));
     EXPECT_EQ(game.Text(Dlg + "Content/BottomLeft/ItemBGBL/TextBL"), "me");
-    ASSERT_FALSE(view.shown.empty());
-    EXPECT_EQ(view.shown.back().first, Player().CurUseHeroID());
-    EXPECT_EQ(view.shown.back().second, game::GroupColor::Instance()->GroupColor_Self());
+    EXPECT_EQ(ShownModel().first, Player().CurUseHeroID());
+    EXPECT_EQ(ShownModel().second, game::GroupColor::Instance()->GroupColor_Self());
     EXPECT_EQ(ImageColor("Content/BottomLeft/ItemBGBL"), ImageColor("Templates/BG_Self"));
     EXPECT_EQ(ImageColor("Content/BottomLeft/ItemBGBL/LineBL"), ImageColor("Templates/Line_Self"));
     EXPECT_EQ((*lines)[2].ColorIdx, 6) << "the player's line keeps its record";
+}
+
+// The dialogue opens its viewport and its model pictures show the viewport's
+// render; the close shuts the viewport and drops its models, so the next
+// dialogue makes them anew.
+TEST(DialogueUI, ViewportOpensWithTheDialogueAndDropsItsModelsOnClose) {
+    GameHarness game;
+    game.StepFrames(2);
+    game::HeroShowBase& view = *game::HeroShowManager::Instance()->Viewport(game::HeroShowType::Dialogue);
+    EXPECT_FALSE(view.IsOpen());
+    auto lines = std::make_shared<std::vector<DialogueInfo>>(
+        std::vector<DialogueInfo>{Line(DialoguePos::Bottom_Left, 12, "hi")});
+    game.Show(DialogueUI::NAME, wh::Args::Of(lines));
+    EXPECT_TRUE(view.IsOpen());
+    EXPECT_EQ(view.CachedCount(), 1u);
+    const auto* picture =
+        game::test::ViewComponent<wh::RawImage>(DialogueUI::NAME, "Content/BottomLeft/HeroBL");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetRenderTexture(), view.Texture());
+
+    ASSERT_TRUE(game.Tap(Dlg + "BtnNext"));
+    game.StepFrames(2);
+    EXPECT_FALSE(game.IsShowing(DialogueUI::NAME));
+    EXPECT_FALSE(view.IsOpen());
+    EXPECT_EQ(view.CachedCount(), 0u);
+    const int made = view.CreatedCount();
+    game.Show(DialogueUI::NAME, wh::Args::Of(lines));
+    EXPECT_EQ(view.CreatedCount(), made + 1);
 }
 
 // The story ignores taps until its animation has ended; closing it in
