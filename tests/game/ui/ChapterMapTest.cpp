@@ -268,6 +268,7 @@ TEST(ChapterAwardUI, TheRewardIsClaimedOnce) {
 // 0 become 1.
 TEST(ChapterRules, RewardRollByRate) {
     GameHarness game{game::test::PastTheTutorial()};
+    game.StepFrames(2); // the tables load at start-up
     auto& drops = *wh::ConfigManager::Instance().DropData;
     auto table = std::make_shared<wh::DropData>();
     table->ID = 987654;

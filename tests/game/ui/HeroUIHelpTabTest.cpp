@@ -69,10 +69,10 @@ TEST(HeroUIHelpTab, UnlockOnTheTabSurvivesARestart) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "warhost_help_tab_unlock";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    const wh::HeroHelpData locked = HelpRow(1, 0);
     {
         GameHarness game{OnFolder(dir)};
         Started(game);
+        const wh::HeroHelpData locked = HelpRow(1, 0); // the tables load with the game
         Player().SetGoldNum(locked.SpendNum + 100.0);
         Player().baseData->RankLV = std::uint32_t(locked.UnlockGrade);
         ShowHelpTab(game);
