@@ -19,6 +19,7 @@
 #include "game/data/PlayerData.h"
 #include "game/battle/BattleRegistration.h"
 #include "game/services/ServiceEntryPoints.h"
+#include "game/ui/battle/BattleScreens.h"
 #include "game/ui/daily/DailyScreens.h"
 #include "game/ui/economy/EconomyScreens.h"
 #include "game/ui/store/StoreScreens.h"
@@ -71,6 +72,7 @@ void RegisterGameComponents() {
     DailyScreens::Register();
     ProgressionScreens::Register();
     StoreScreens::Register();
+    BattleScreens::Register();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {
