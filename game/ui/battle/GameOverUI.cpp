@@ -169,6 +169,7 @@ void GameOverUI::ShowDrop(const wh::DropData* dropdata, float droprate) {
     const wh::ConfigManager& tables = wh::ConfigManager::Instance();
     if (dropdata)
         for (const wh::DropPropData& source : dropdata->DropProp) {
+            if (source.PropType == wh::PropType::None) continue;
             if (wh::Random::Global().Range(0, 10000) >= source.PropRate) continue;
             const int n = int(std::floor(float(source.PropNum) * droprate));
             if (n < 1) continue;
