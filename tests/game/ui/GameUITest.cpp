@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GroupControl.h"
+#include "game/battle/InputControl.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
 #include "game/ui/battle/GameSkillItems.h"
@@ -54,6 +55,9 @@ TEST(GameUI, TheArenaClockCountsDownAndEndsTheMatchByTime) {
     ASSERT_TRUE(arena.Play());
     EXPECT_EQ(arena.Game.Text(Clock), "02:30");
     EXPECT_EQ(&arena.Level.Clock(), static_cast<MatchClock*>(Hud())) << "the screen counts the match";
+    ASSERT_TRUE(InputControl::Instance());
+    EXPECT_EQ(&InputControl::Instance()->GetObject(), test::ViewObject(GameUI::NAME, "InputArea"))
+        << "the joystick is the screen's full-screen area";
     arena.Game.StepSeconds(1.0);
     EXPECT_EQ(arena.Game.Text(Clock), "02:29");
     EXPECT_FALSE(arena.Level.Clock().isTimeOut());
