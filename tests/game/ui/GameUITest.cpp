@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/GroupControl.h"
 #include "game/battle/InputControl.h"
+#include "game/framework/GameState.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
 #include "game/ui/battle/GameSkillItems.h"
@@ -188,4 +189,30 @@ TEST(GameUI, RestartCostsTheMatchStamina) {
                         arena.Game.IsShowing("HintUI"));
         }
     }
+}
+
+// Pause stops the match and its clock; Continue resumes both; Quit leaves
+// the battle for the home without a result.
+TEST(GameUI, PauseContinueAndQuit) {
+    ArenaMatch arena;
+    ASSERT_TRUE(arena.Play());
+    ASSERT_TRUE(arena.Game.Tap("BottomCanvas/GameUI/Top/BtnPause"));
+    const std::string frozen = arena.Game.Text(Clock);
+    arena.Game.StepFrames(120);
+    EXPECT_EQ(arena.Game.Text(Clock), frozen) << "no tick while time stands still";
+    EXPECT_TRUE(arena.Level.mIsPause());
+    ASSERT_TRUE(arena.Game.Tap("BottomCanvas/GameUI/Pause/Panel/BtnContinue"));
+    EXPECT_EQ(wh::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(arena.Level.mIsPause());
+    EXPECT_FALSE(Shown(GameUI::NAME, "Pause"));
+    arena.Game.StepSeconds(1.05);
+    EXPECT_NE(arena.Game.Text(Clock), frozen) << "counting again";
+
+    ASSERT_TRUE(arena.Game.Tap("BottomCanvas/GameUI/Top/BtnPause"));
+    ASSERT_TRUE(arena.Game.Tap("BottomCanvas/GameUI/Pause/Panel/BtnQuit"));
+    EXPECT_EQ(wh::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(arena.Game.IsShowing(GameUI::NAME));
+    EXPECT_EQ(GameState::RunningController(), nullptr) << "out of the battle";
+    arena.Game.StepSeconds(2);
+    EXPECT_FALSE(arena.Game.IsShowing("GameOverUI")) << "a match given up has no result";
 }
