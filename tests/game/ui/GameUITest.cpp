@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GroupControl.h"
+#include "game/ConfigScripts/SkillTables.h"
 #include "game/battle/InputControl.h"
 #include "game/framework/GameState.h"
 #include "game/framework/MessageCenter.h"
@@ -215,4 +216,23 @@ TEST(GameUI, PauseContinueAndQuit) {
     EXPECT_EQ(GameState::RunningController(), nullptr) << "out of the battle";
     arena.Game.StepSeconds(2);
     EXPECT_FALSE(arena.Game.IsShowing("GameOverUI")) << "a match given up has no result";
+}
+
+// The hero button shows the chief's first active skill; once the chief has
+// fallen it says so and stays covered.
+TEST(GameUI, TheHeroButtonShowsTheChiefsSkillUntilTheChiefFalls) {
+    ArenaMatch arena;
+    ASSERT_TRUE(arena.Play());
+    GameHeroSkillItem* hero = Hud()->HeroSkill();
+    ASSERT_TRUE(hero);
+    ASSERT_TRUE(hero->GetObject().ActiveSelf());
+    ASSERT_TRUE(hero->mSkillData);
+    EXPECT_EQ(hero->mSkillData->SkillType, wh::ESkillType::Active);
+    EXPECT_TRUE(hero->mSkillLevelData) << "the skill at the hero's level";
+    EXPECT_EQ(hero->TextSkillName.Get()->GetText(), hero->mSkillData->SkillName());
+    hero->SetHeroDie();
+    EXPECT_EQ(hero->TextCD.Get()->GetText(), "Fallen");
+    EXPECT_TRUE(hero->CD.Get()->GetObject().ActiveSelf());
+    arena.Game.StepSeconds(1);
+    EXPECT_EQ(hero->TextCD.Get()->GetText(), "Fallen") << "no countdown writes over it";
 }
