@@ -1,7 +1,8 @@
 // The battle screen drawn by the OpenGL renderer over a running arena match
 // on a virtual display: the pause button in its colour, the clock's digits
 // lit, and the arena itself drawn behind the screen. Without DISPLAY the test
-// starts its own Xvfb; without Xvfb it is skipped with a message.
+// starts its own Xvfb; without Xvfb it is skipped with a message. (One such
+// test per executable: the video system keeps its first display.)
 #ifdef WARHOST_WINDOWED
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "BattleScreenSupport.h"
+#include "game/ui/BattleScreenSupport.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/windowed/GlRenderBackend.h"
 #include "engine/render/windowed/GlWindow.h"
