@@ -19,6 +19,7 @@
 #include "game/data/PlayerData.h"
 #include "game/battle/BattleRegistration.h"
 #include "game/services/ServiceEntryPoints.h"
+#include "game/ui/battle/BattleScreens.h"
 #include "game/ui/daily/DailyScreens.h"
 #include "game/ui/economy/EconomyScreens.h"
 #include "game/ui/chapter/ChapterScreens.h"
@@ -77,6 +78,7 @@ void RegisterGameComponents() {
     PVPScreens::Register();
     ChapterScreens::Register();
     HudScreens::Register();
+    BattleScreens::Register();
 }
 
 Main& LaunchGame(wh::World& world, const StartOptions& options) {

@@ -17,6 +17,7 @@
 #include "game/framework/Main.h"
 #include "game/framework/Singletons.h"
 #include "game/framework/StartupSequence.h"
+#include "game/ui/home/GuideManager.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/ui/home/BottomBarUI.h"
 #include "engine/ui/Text.h"
@@ -86,6 +87,7 @@ void GameHarness::Boot() {
 
     game::RegisterGameComponents();
     if (!Options_.homeOffersSignIn) game::BottomBarUI::CanOpenSign = false;
+    game::GuideManager::FirstBattleAtStart = Options_.firstBattle;
     if (Options_.setup) Options_.setup();
     game::LaunchGame(*World_, {.LogFilter = Options_.logLevel});
 }

@@ -42,6 +42,11 @@ struct GameHarnessOptions {
     /// default, so a test that opens screens over the home starts from its
     /// own state; the home shell's tests turn it on.
     bool homeOffersSignIn = false;
+    /// Whether a fresh save starts the tutorial's first battle by itself.
+    /// Off by default, so a test starts at the home with the first battle
+    /// still ahead (guide id 0), as before the battle screen existed; the
+    /// first-run flow's tests turn it on.
+    bool firstBattle = false;
     /// Runs after the game registered its entry points and before the first
     /// scene is built: bind fakes for managers here.
     std::function<void()> setup;

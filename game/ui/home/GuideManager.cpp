@@ -32,7 +32,8 @@ bool GuideManager::InFirstGuide() {
 bool GuideManager::CanPlayFirstBattle() {
     // The first battle is an arena match played on the battle screen, which
     // its guide steps point at: both must be there.
-    return GameState::ControllerFor(int(EGameType::PVP)) != nullptr && UIManager_GetUIClass::IsRegistered("GameUI");
+    return FirstBattleAtStart && GameState::ControllerFor(int(EGameType::PVP)) != nullptr &&
+           UIManager_GetUIClass::IsRegistered("GameUI");
 }
 
 bool GuideManager::Acts(int idx) const {

@@ -30,6 +30,10 @@ public:
     /// controller exists). Without one a first run opens the home and keeps
     /// the first battle for later.
     static bool CanPlayFirstBattle();
+    /// Whether a first run starts the first battle by itself; off, the home
+    /// opens with the first battle still ahead (a harness that starts its
+    /// tests at the home).
+    static inline bool FirstBattleAtStart = true;
 
     bool InGuide = false; ///< a guide is running; false at every start
     /// Raised after every finished guide.

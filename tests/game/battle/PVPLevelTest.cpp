@@ -102,7 +102,8 @@ TEST(PVPLevel, AMatchGoesFromLoadingThroughPlayToItsResultAndExit) {
     arena.Enter();
     EXPECT_EQ(level.PlayState(), EGamePlayState::OnLoad);
     EXPECT_EQ(GameState::RunningController(), &level);
-    ASSERT_TRUE(arena.StepUntil([&] { return level.PlayState() != EGamePlayState::OnLoad; }, 2));
+    // The matching screen lets the scene in once its count reaches 12/12.
+    ASSERT_TRUE(arena.StepUntil([&] { return level.PlayState() != EGamePlayState::OnLoad; }, 10));
     EXPECT_EQ(level.PlayState(), EGamePlayState::Enter) << "the scene entered; the matching hand-over waits";
     EXPECT_TRUE(arena.StepUntil([&] { return level.PlayState() == EGamePlayState::OnPlay; }, 1.1));
     EXPECT_EQ(level.GameTime, GlobalConst::PVPTIME);
@@ -166,7 +167,7 @@ TEST(PVPLevel, AReplayDrawsNewOpponentsAndLoadsTheArenaAgain) {
     ArenaGame arena;
     PVPLevel& level = arena.Level;
     arena.Enter();
-    ASSERT_TRUE(arena.StepUntil([&] { return level.PlayState() == EGamePlayState::OnPlay; }, 3));
+    ASSERT_TRUE(arena.StepUntil([&] { return level.PlayState() == EGamePlayState::OnPlay; }, 10));
     std::vector<std::string> before;
     for (const auto& army : level.OtherGroupData) before.push_back(army->GroupName);
     level.OnReplay();
@@ -174,6 +175,6 @@ TEST(PVPLevel, AReplayDrawsNewOpponentsAndLoadsTheArenaAgain) {
     std::vector<std::string> after;
     for (const auto& army : level.OtherGroupData) after.push_back(army->GroupName);
     EXPECT_NE(before, after) << "new names";
-    EXPECT_TRUE(arena.StepUntil([&] { return level.PlayState() == EGamePlayState::OnPlay; }, 3));
+    EXPECT_TRUE(arena.StepUntil([&] { return level.PlayState() == EGamePlayState::OnPlay; }, 10));
     EXPECT_EQ(GroupControl::Instance()->GetAllGroup().size(), 12u) << "one match's armies, not two";
 }

@@ -232,13 +232,25 @@ TEST(GuideManager, GuardsOnCallsNamingAnotherGuide) {
 // and the battle screen its steps point at. Until the battle screen exists
 // the home opens and the first battle stays ahead.
 TEST(GuideManager, FirstRunStartsTheFirstBattleOnceTheBattleScreenExists) {
-    GameHarness home;
-    home.StepFrames(2);
+    GameHarnessOptions o;
+    o.firstBattle = true;
+    GameHarness game{o};
+    game.StepFrames(2);
     ASSERT_TRUE(game::GameState::ControllerFor(int(game::EGameType::PVP))) << "the arena is there";
-    EXPECT_STREQ(home.Main()->GetStateMachine().CurrentState()->Name(), "MenuState");
-    EXPECT_TRUE(home.IsShowing("BottomBarUI"));
     EXPECT_EQ(GuideManager::curGuideID(), 0);
-    EXPECT_TRUE(home.LogContains("the first battle cannot be played yet", wh::LogLevel::Warning));
+    EXPECT_TRUE(GuideManager::Instance().InGuide);
+    EXPECT_STREQ(game.Main()->GetStateMachine().CurrentState()->Name(), "GameState");
+    EXPECT_FALSE(game.IsShowing("BottomBarUI")) << "no home before the first battle";
+    EXPECT_TRUE(game.IsShowing("LoadingUI")) << "the plain loading screen, not the matching one";
+    EXPECT_FALSE(game.IsShowing("LoadingPVPUI"));
+    for (int i = 0; i < 600 && !game.IsShowing("GameUI"); ++i) game.StepFrames(1);
+    ASSERT_TRUE(game.IsShowing("GameUI"));
+    EXPECT_EQ(game.Text("BottomCanvas/GameUI/Top/TextTime"), "") << "the first battle has no clock";
+    EXPECT_FALSE(game::test::Shown("GameUI", "Top/BtnPause")) << "nor a pause";
+    wh::SceneObject* speed = game::test::ViewObject("GameUI", "SkillBar/Guide0_7");
+    ASSERT_TRUE(speed);
+    EXPECT_EQ(speed->GetTransform().LocalScale().x, 0.0f) << "the speed button waits for its step";
+    EXPECT_TRUE(game.IsShowing(GuideUI::NAME));
 }
 
 // Guide 0 at its kill step: a drag hides the step and keeps it; the next
