@@ -31,7 +31,7 @@ LEVELS = {
                props=["magic", "switch_mushroom"]),
     1006: dict(self=[(101, 10, 1), (104, 3, 1)], armies=[("Riders", 12, 2, True, (0, 3), [(104, 4, 1)])],
                props=["tree", "door"]),
-    1007: dict(self=[(101, 16, 1), (103, 5, 1)], armies=[("Pikemen", 21, 1, True, (-3, 3), [(102, 4, 1)]),
+    1007: dict(self=[(101, 20, 1), (103, 6, 1)], armies=[("Pikemen", 21, 1, True, (-3, 3), [(102, 4, 1)]),
                                                          ("Bowmen", 13, 1, False, (5, 2), [(103, 2, 1)])],
                props=["fire", "switch_thorn"]),
     1008: dict(self=[(101, 18, 1), (105, 8, 1), (103, 4, 1)],
