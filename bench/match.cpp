@@ -36,6 +36,8 @@ void Match(benchmark::State& state) {
     host.ClockStart = "2026-01-01T10:00:00";
     std::uint64_t seed = 1;
     double gameSeconds = 0, wallSeconds = 0;
+    double crowd = 0, logic = 0, rest = 0; ///< seconds, every match
+    std::int64_t frames = 0;
     Split split;
     for (auto _ : state) {
         split = {};
@@ -65,16 +67,21 @@ void Match(benchmark::State& state) {
         if (!report.Finished) state.SkipWithError(("no result: " + report.Line()).c_str());
         gameSeconds += report.GameSeconds;
         wallSeconds += std::chrono::duration<double>(t1 - t0).count();
+        crowd += split.Crowd;
+        logic += split.Logic;
+        rest += split.Rest;
+        frames += split.Frames;
         std::fprintf(stderr, "%s frames=%lld match_frames=%.0f wall=%.3f frame_ms=%.3f\n", report.Line().c_str(),
                      static_cast<long long>(split.Frames), report.GameSeconds * 60.0,
                      std::chrono::duration<double>(t1 - t0).count(),
                      (split.Crowd + split.Logic + split.Rest) * 1000.0 / double(split.Frames > 0 ? split.Frames : 1));
     }
     state.counters["match_over_wall"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
-    const double frames = double(split.Frames > 0 ? split.Frames : 1);
-    state.counters["crowd_ms_per_frame"] = split.Crowd * 1000 / frames;
-    state.counters["logic_ms_per_frame"] = split.Logic * 1000 / frames;
-    state.counters["rest_ms_per_frame"] = split.Rest * 1000 / frames;
+    // The split over every match played, not only the last.
+    const double perFrame = 1000.0 / double(frames > 0 ? frames : 1);
+    state.counters["crowd_ms_per_frame"] = crowd * perFrame;
+    state.counters["logic_ms_per_frame"] = logic * perFrame;
+    state.counters["rest_ms_per_frame"] = rest * perFrame;
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
 }

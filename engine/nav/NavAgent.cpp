@@ -41,7 +41,7 @@ void NavAgent::SetAvoidanceQuality(int level) {
 
 void NavAgent::PushParams() {
     if (!Crowd_) return;
-    const auto p = NavCrowd::AgentParams(Radius_, Height_, Speed_, Acceleration_, EffectiveQuality());
+    const auto p = NavCrowd::AgentParams(Radius_, Height_, Speed_, Acceleration_, EffectiveQuality(), IdleParams_);
     Crowd_->Detour().updateAgentParameters(Slot_, &p);
 }
 

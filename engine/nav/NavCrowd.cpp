@@ -86,7 +86,8 @@ void NavCrowd::Update(float dt) {
     if (Crowd_ && Count_ > 0 && dt > 0.0f) Crowd_->update(dt, nullptr);
 }
 
-dtCrowdAgentParams NavCrowd::AgentParams(float radius, float height, float speed, float acceleration, int quality) {
+dtCrowdAgentParams NavCrowd::AgentParams(float radius, float height, float speed, float acceleration, int quality,
+                                         bool standing) {
     dtCrowdAgentParams p;
     std::memset(&p, 0, sizeof p);
     p.radius = std::clamp(radius, 0.01f, MaxAgentRadius);
@@ -104,6 +105,12 @@ dtCrowdAgentParams NavCrowd::AgentParams(float radius, float height, float speed
         p.separationWeight = 2.0f;
     }
     p.queryFilterType = 0;
+    if (standing) {
+        // Overlap is all a standing agent reacts to: no agent reaches farther
+        // than MaxAgentRadius, so its neighbour and wall queries stay small.
+        p.collisionQueryRange = p.radius + MaxAgentRadius;
+        p.updateFlags &= static_cast<unsigned char>(~(DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO));
+    }
     return p;
 }
 

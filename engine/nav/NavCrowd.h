@@ -44,8 +44,11 @@ public:
     dtCrowdAgent* Agent(int slot) const;
     void Update(float dt);
 
-    /// Parameters for a moving agent.
-    static dtCrowdAgentParams AgentParams(float radius, float height, float speed, float acceleration, int quality);
+    /// Parameters for an agent. A `standing` one (no destination, stopped or
+    /// arrived) plans no avoidance and follows no path; it only looks for the
+    /// agents close enough to push it aside.
+    static dtCrowdAgentParams AgentParams(float radius, float height, float speed, float acceleration, int quality,
+                                          bool standing = false);
     /// Parameters for a stand-in that only others steer around.
     static dtCrowdAgentParams StaticParams(float radius, float height);
 

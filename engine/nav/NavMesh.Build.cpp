@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <mutex>
 
 #include <DetourCommon.h>
 #include <DetourNavMesh.h>
@@ -147,6 +149,40 @@ struct TileScratch {
     }
 };
 
+/// The stored tile layers of the last few inputs built. Voxelising the
+/// ground is most of a build, and every match in the arena builds the same
+/// scene again; its layers are kept and handed to a fresh tile cache, so the
+/// mesh comes out byte for byte as built from scratch.
+class LayerCache {
+public:
+    static constexpr std::size_t Kept = 4; ///< inputs remembered; the oldest goes first
+
+    using Layers = std::vector<std::vector<unsigned char>>;
+
+    std::shared_ptr<const Layers> Find(const std::string& key) {
+        std::lock_guard lock(Mutex_);
+        for (const auto& [k, layers] : Entries_)
+            if (k == key) return layers;
+        return nullptr;
+    }
+    void Store(std::string key, std::shared_ptr<const Layers> layers) {
+        std::lock_guard lock(Mutex_);
+        for (const auto& e : Entries_)
+            if (e.first == key) return;
+        if (Entries_.size() >= Kept) Entries_.pop_front();
+        Entries_.emplace_back(std::move(key), std::move(layers));
+    }
+
+private:
+    std::mutex Mutex_;
+    std::deque<std::pair<std::string, std::shared_ptr<const Layers>>> Entries_;
+};
+
+LayerCache& StoredLayers() {
+    static LayerCache cache;
+    return cache;
+}
+
 } // namespace
 
 struct NavMesh::TileCacheParts {
@@ -261,85 +297,103 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, std::string&
         return nullptr;
     }
 
-    rcContext ctx(false);
-    std::vector<unsigned char> areas(std::size_t(nt), 0);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, soup.Verts.data(), nv, soup.Tris.data(), nt,
-                            areas.data());
-    for (int tz = 0; tz < tilesZ; ++tz) {
-        for (int tx = 0; tx < tilesX; ++tx) {
-            rcConfig t = cfg;
-            t.bmin[0] = bmin[0] + float(tx) * tileWorld - float(cfg.borderSize) * cfg.cs;
-            t.bmin[1] = bmin[1];
-            t.bmin[2] = bmin[2] + float(tz) * tileWorld - float(cfg.borderSize) * cfg.cs;
-            t.bmax[0] = bmin[0] + float(tx + 1) * tileWorld + float(cfg.borderSize) * cfg.cs;
-            t.bmax[1] = bmax[1];
-            t.bmax[2] = bmin[2] + float(tz + 1) * tileWorld + float(cfg.borderSize) * cfg.cs;
-            TileScratch s;
-            s.Solid = rcAllocHeightfield();
-            if (!s.Solid ||
-                !rcCreateHeightfield(&ctx, *s.Solid, t.width, t.height, t.bmin, t.bmax, t.cs, t.ch)) {
-                error = "could not allocate a tile's heightfield";
-                return nullptr;
-            }
-            if (!rcRasterizeTriangles(&ctx, soup.Verts.data(), nv, soup.Tris.data(), areas.data(), nt,
-                                      *s.Solid, t.walkableClimb)) {
-                error = "could not rasterize the ground";
-                return nullptr;
-            }
-            rcFilterLowHangingWalkableObstacles(&ctx, t.walkableClimb, *s.Solid);
-            rcFilterLedgeSpans(&ctx, t.walkableHeight, t.walkableClimb, *s.Solid);
-            rcFilterWalkableLowHeightSpans(&ctx, t.walkableHeight, *s.Solid);
-            s.Compact = rcAllocCompactHeightfield();
-            if (!s.Compact ||
-                !rcBuildCompactHeightfield(&ctx, t.walkableHeight, t.walkableClimb, *s.Solid, *s.Compact)) {
-                error = "could not build a tile's compact heightfield";
-                return nullptr;
-            }
-            // Obstacles are cut before erosion, so agents keep their radius from them too.
-            for (const NavShape& o : input.Obstacles)
-                CarveObstacle(ctx, o, st.AgentClimb, *s.Compact);
-            if (!rcErodeWalkableArea(&ctx, t.walkableRadius, *s.Compact)) {
-                error = "could not erode the walkable area";
-                return nullptr;
-            }
-            s.Layers = rcAllocHeightfieldLayerSet();
-            if (!s.Layers ||
-                !rcBuildHeightfieldLayers(&ctx, *s.Compact, t.borderSize, t.walkableHeight, *s.Layers)) {
-                error = "could not split a tile into layers";
-                return nullptr;
-            }
-            for (int i = 0; i < std::min(s.Layers->nlayers, std::min(LayersPerTile, MaxLayersPerTile)); ++i) {
-                const rcHeightfieldLayer& layer = s.Layers->layers[i];
-                dtTileCacheLayerHeader header;
-                std::memset(&header, 0, sizeof header);
-                header.magic = DT_TILECACHE_MAGIC;
-                header.version = DT_TILECACHE_VERSION;
-                header.tx = tx;
-                header.ty = tz;
-                header.tlayer = i;
-                dtVcopy(header.bmin, layer.bmin);
-                dtVcopy(header.bmax, layer.bmax);
-                header.width = static_cast<unsigned char>(layer.width);
-                header.height = static_cast<unsigned char>(layer.height);
-                header.minx = static_cast<unsigned char>(layer.minx);
-                header.maxx = static_cast<unsigned char>(layer.maxx);
-                header.miny = static_cast<unsigned char>(layer.miny);
-                header.maxy = static_cast<unsigned char>(layer.maxy);
-                header.hmin = static_cast<unsigned short>(layer.hmin);
-                header.hmax = static_cast<unsigned short>(layer.hmax);
-                unsigned char* data = nullptr;
-                int size = 0;
-                if (dtStatusFailed(dtBuildTileCacheLayer(&mesh->Parts_->Compressor, &header, layer.heights,
-                                                         layer.areas, layer.cons, &data, &size))) {
-                    error = "could not store a tile layer";
+    const std::string key = input.Key();
+    std::shared_ptr<const LayerCache::Layers> layers = StoredLayers().Find(key);
+    if (!layers) {
+        auto built = std::make_shared<LayerCache::Layers>();
+        rcContext ctx(false);
+        std::vector<unsigned char> areas(std::size_t(nt), 0);
+        rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, soup.Verts.data(), nv, soup.Tris.data(), nt,
+                                areas.data());
+        for (int tz = 0; tz < tilesZ; ++tz) {
+            for (int tx = 0; tx < tilesX; ++tx) {
+                rcConfig t = cfg;
+                t.bmin[0] = bmin[0] + float(tx) * tileWorld - float(cfg.borderSize) * cfg.cs;
+                t.bmin[1] = bmin[1];
+                t.bmin[2] = bmin[2] + float(tz) * tileWorld - float(cfg.borderSize) * cfg.cs;
+                t.bmax[0] = bmin[0] + float(tx + 1) * tileWorld + float(cfg.borderSize) * cfg.cs;
+                t.bmax[1] = bmax[1];
+                t.bmax[2] = bmin[2] + float(tz + 1) * tileWorld + float(cfg.borderSize) * cfg.cs;
+                TileScratch s;
+                s.Solid = rcAllocHeightfield();
+                if (!s.Solid ||
+                    !rcCreateHeightfield(&ctx, *s.Solid, t.width, t.height, t.bmin, t.bmax, t.cs, t.ch)) {
+                    error = "could not allocate a tile's heightfield";
                     return nullptr;
                 }
-                if (dtStatusFailed(mesh->Cache_->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+                if (!rcRasterizeTriangles(&ctx, soup.Verts.data(), nv, soup.Tris.data(), areas.data(), nt,
+                                          *s.Solid, t.walkableClimb)) {
+                    error = "could not rasterize the ground";
+                    return nullptr;
+                }
+                rcFilterLowHangingWalkableObstacles(&ctx, t.walkableClimb, *s.Solid);
+                rcFilterLedgeSpans(&ctx, t.walkableHeight, t.walkableClimb, *s.Solid);
+                rcFilterWalkableLowHeightSpans(&ctx, t.walkableHeight, *s.Solid);
+                s.Compact = rcAllocCompactHeightfield();
+                if (!s.Compact ||
+                    !rcBuildCompactHeightfield(&ctx, t.walkableHeight, t.walkableClimb, *s.Solid, *s.Compact)) {
+                    error = "could not build a tile's compact heightfield";
+                    return nullptr;
+                }
+                // Obstacles are cut before erosion, so agents keep their radius from them too.
+                for (const NavShape& o : input.Obstacles)
+                    CarveObstacle(ctx, o, st.AgentClimb, *s.Compact);
+                if (!rcErodeWalkableArea(&ctx, t.walkableRadius, *s.Compact)) {
+                    error = "could not erode the walkable area";
+                    return nullptr;
+                }
+                s.Layers = rcAllocHeightfieldLayerSet();
+                if (!s.Layers ||
+                    !rcBuildHeightfieldLayers(&ctx, *s.Compact, t.borderSize, t.walkableHeight, *s.Layers)) {
+                    error = "could not split a tile into layers";
+                    return nullptr;
+                }
+                for (int i = 0; i < std::min(s.Layers->nlayers, std::min(LayersPerTile, MaxLayersPerTile)); ++i) {
+                    const rcHeightfieldLayer& layer = s.Layers->layers[i];
+                    dtTileCacheLayerHeader header;
+                    std::memset(&header, 0, sizeof header);
+                    header.magic = DT_TILECACHE_MAGIC;
+                    header.version = DT_TILECACHE_VERSION;
+                    header.tx = tx;
+                    header.ty = tz;
+                    header.tlayer = i;
+                    dtVcopy(header.bmin, layer.bmin);
+                    dtVcopy(header.bmax, layer.bmax);
+                    header.width = static_cast<unsigned char>(layer.width);
+                    header.height = static_cast<unsigned char>(layer.height);
+                    header.minx = static_cast<unsigned char>(layer.minx);
+                    header.maxx = static_cast<unsigned char>(layer.maxx);
+                    header.miny = static_cast<unsigned char>(layer.miny);
+                    header.maxy = static_cast<unsigned char>(layer.maxy);
+                    header.hmin = static_cast<unsigned short>(layer.hmin);
+                    header.hmax = static_cast<unsigned short>(layer.hmax);
+                    unsigned char* data = nullptr;
+                    int size = 0;
+                    if (dtStatusFailed(dtBuildTileCacheLayer(&mesh->Parts_->Compressor, &header, layer.heights,
+                                                             layer.areas, layer.cons, &data, &size))) {
+                        error = "could not store a tile layer";
+                        return nullptr;
+                    }
+                    built->emplace_back(data, data + size);
                     dtFree(data);
-                    error = "could not add a tile layer to the tile cache";
-                    return nullptr;
                 }
             }
+        }
+        layers = built;
+        StoredLayers().Store(key, layers);
+    }
+    for (const auto& stored : *layers) {
+        // The tile cache owns what it is given; each mesh gets its own copy.
+        auto* data = static_cast<unsigned char*>(dtAlloc(int(stored.size()), DT_ALLOC_PERM));
+        if (!data) {
+            error = "could not add a tile layer to the tile cache";
+            return nullptr;
+        }
+        std::memcpy(data, stored.data(), stored.size());
+        if (dtStatusFailed(mesh->Cache_->addTile(data, int(stored.size()), DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+            dtFree(data);
+            error = "could not add a tile layer to the tile cache";
+            return nullptr;
         }
     }
     for (int tz = 0; tz < tilesZ; ++tz)

@@ -253,7 +253,7 @@ bool NavSystem::Place(NavAgent& agent, float range) {
     agent.Arrived_ = false;
     agent.IdleParams_ = agent.Idle();
     const auto params = NavCrowd::AgentParams(agent.Radius_, agent.Height_, agent.Speed_, agent.Acceleration_,
-                                              agent.EffectiveQuality());
+                                              agent.EffectiveQuality(), agent.IdleParams_);
     const int slot = nav->Crowd->Add(hit.Position, params);
     if (slot < 0) return false;
     agent.Crowd_ = nav->Crowd.get();

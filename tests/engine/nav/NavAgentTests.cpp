@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/nav/NavSystem.h"
 
@@ -192,6 +193,32 @@ TEST_F(NavAgents, TwoAgentsCrossingAvoidEachOther) {
     EXPECT_GT(closest, 0.9f); // two radii of 0.5, with a little give
     EXPECT_LT(Flat(a.GetTransform().Position(), glm::vec3(8, 0, 0)), 0.2f);
     EXPECT_LT(Flat(b.GetTransform().Position(), glm::vec3(-8, 0, 0)), 0.2f);
+}
+
+TEST_F(NavAgents, StandingAgentsAreStillPushedAsideAndWalkAgain) {
+    // A standing agent plans nothing and only looks for agents touching it;
+    // one walking straight through must still shove it out of the way, a
+    // big one as well as a small one, and it heads off again when sent.
+    for (const float walkerRadius : {0.5f, NavCrowd::MaxAgentRadius}) {
+        SCOPED_TRACE(walkerRadius);
+        NavAgent& stand = Agent("Stand", glm::vec3(0, 0, 0), 0.5f);
+        NavAgent& walk = Agent("Walk", glm::vec3(-8, 0, 0), walkerRadius);
+        walk.SetAvoidanceQuality(0); // goes straight at it
+        ASSERT_TRUE(walk.SetDestination(glm::vec3(8, 0, 0)));
+        float closest = 100.0f;
+        for (int i = 0; i < 60 * 6; ++i) {
+            world.Step(1.0 / 60);
+            closest = std::min(closest, Flat(stand.GetTransform().Position(), walk.GetTransform().Position()));
+        }
+        EXPECT_GT(Flat(stand.GetTransform().Position(), glm::vec3(0)), 0.2f) << "never pushed";
+        EXPECT_GT(closest, 0.5f * (0.5f + walkerRadius)) << "walked through it";
+        ASSERT_TRUE(stand.SetDestination(glm::vec3(0, 0, 10)));
+        Run(5.0f);
+        EXPECT_LT(Flat(stand.GetTransform().Position(), glm::vec3(0, 0, 10)), 0.2f);
+        world.Destroy(stand.GetObject());
+        world.Destroy(walk.GetObject());
+        world.Step(1.0 / 60);
+    }
 }
 
 TEST_F(NavAgents, CarvingObstacleCutsTheMeshAndPathsGoRound) {

@@ -276,5 +276,34 @@ TEST(NavMeshCarving, ObstaclesCutTheirShapeAndGiveItBack) {
     }
 }
 
+TEST(NavMeshCarving, MeshesOfTheSameGroundAreEqualAndApart) {
+    // The second build of an input reuses the first's voxelised layers; it
+    // must come out the same and share nothing the carving touches.
+    auto first = BuildOrFail(Arena(25.0f));
+    auto second = BuildOrFail(Arena(25.0f));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->PolyCount(), second->PolyCount());
+    EXPECT_EQ(first->TileCount(), second->TileCount());
+    NavPath a, b;
+    ASSERT_TRUE(first->CalculatePath({-20, 0, -20}, {20, 0, 20}, a));
+    ASSERT_TRUE(second->CalculatePath({-20, 0, -20}, {20, 0, 20}, b));
+    ASSERT_EQ(a.Corners.size(), b.Corners.size());
+    for (std::size_t i = 0; i < a.Corners.size(); ++i) EXPECT_EQ(a.Corners[i], b.Corners[i]) << i;
+
+    ASSERT_NE(first->AddObstacle(NavShape::Box({0, 0, 0}, {4, 2, 4})), 0u);
+    EXPECT_TRUE(first->UpdateObstacles());
+    NavMeshHit hit;
+    EXPECT_FALSE(first->SamplePosition({0, 0, 0}, 0.3f, hit));
+    EXPECT_TRUE(second->SamplePosition({0, 0, 0}, 0.3f, hit)) << "carving one mesh cut the other";
+
+    // A scene obstacle is part of the input: the same ground with it is another mesh.
+    auto walled = BuildOrFail(Arena(25.0f, {NavShape::Box({0, 0, 0}, {4, 2, 4})}));
+    ASSERT_TRUE(walled);
+    EXPECT_FALSE(walled->SamplePosition({0, 0, 0}, 0.3f, hit));
+    auto again = BuildOrFail(Arena(25.0f));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->SamplePosition({0, 0, 0}, 0.3f, hit));
+}
+
 } // namespace
 } // namespace wh
