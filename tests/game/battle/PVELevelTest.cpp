@@ -25,6 +25,9 @@
 #include "game/framework/GameState.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/Main.h"
+#include "game/framework/ui/UIManager.h"
+#include "game/ui/home/GuideManager.h"
+#include "game/ui/home/GuideUI.h"
 
 using namespace game;
 
@@ -166,6 +169,46 @@ TEST(PVELevel, AFirstWinPaysTheFirstAwardOnceAndALossNothing) {
     EXPECT_EQ(g.Level.Result().DropId, level.AwardID);
     EXPECT_EQ(g.Player->GetCurLevelID(1), 1002u);
     g.Leave();
+}
+
+// A chapter level lost during the home-battle guide (guide 2) sends that
+// guide back to its first step; a loss with another guide current, or past
+// the tutorial, leaves the guide overlay where it was.
+TEST(PVELevel, ALossDuringTheHomeBattleGuideRestartsThatGuide) {
+    const struct {
+        const char* name;
+        int guide;
+        bool running;
+        bool restarts;
+    } cases[] = {
+        {"guide 2 running", 2, true, true},
+        {"past the tutorial", GuideManager::LastGuide + 1, false, false},
+        {"another guide running", 3, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelGame g;
+        g.Player->SetCurGuideID(c.guide);
+        GuideManager& guides = GuideManager::Instance();
+        guides.InGuide = true;
+        guides.OpenGuide(c.guide);
+        g.Game.StepFrames(1);
+        auto* overlay = UIManager::Instance().GetGameUIBase<GuideUI>(GuideUI::NAME);
+        ASSERT_TRUE(overlay);
+        overlay->GuideID = c.guide;
+        GuideUI::curidx = 2; // some steps into the guide
+        guides.InGuide = c.running;
+
+        g.Enter(1001);
+        ASSERT_TRUE(g.StepUntil([&] { return g.Level.PlayStarted(); }, 10));
+        GroupControl::Instance()->TimeOutCheckGameOver();
+        ASSERT_EQ(g.Level.PlayState(), EGamePlayState::OnLose);
+        EXPECT_EQ(GuideUI::curidx, c.restarts ? 0 : 2);
+        EXPECT_EQ(overlay->GuideID, c.restarts ? -1 : c.guide);
+        g.Leave();
+        guides.InGuide = false;
+        GuideUI::curidx = 0;
+    }
 }
 
 TEST(PVELevel, EveryShippedLevelIsWonByTheSimulationWithinItsClock) {
