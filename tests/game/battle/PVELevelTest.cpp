@@ -26,6 +26,10 @@
 #include "game/framework/GlobalConst.h"
 #include "game/framework/Main.h"
 #include "game/framework/ui/UIManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "game/ui/battle/GameSkillItems.h"
+#include "game/ui/battle/GameUI.h"
 #include "game/ui/home/GuideManager.h"
 #include "game/ui/home/GuideUI.h"
 
@@ -209,6 +213,31 @@ TEST(PVELevel, ALossDuringTheHomeBattleGuideRestartsThatGuide) {
         guides.InGuide = false;
         GuideUI::curidx = 0;
     }
+}
+
+// A long level's door: the battle screen's scene-change overlay shows at
+// once and stays while the next part loads; the door's move runs once the
+// part is in, and the overlay goes with it.
+TEST(PVELevel, ALongLevelsSceneChangeShowsTheOverlayUntilTheMoveRuns) {
+    LevelGame g;
+    g.Enter(1001);
+    ASSERT_TRUE(g.StepUntil([&] { return g.Level.PlayStarted(); }, 10));
+    wh::Animator* door = GameUI::Anim_Door.Get();
+    ASSERT_TRUE(door) << "the battle screen publishes its overlay";
+    EXPECT_FALSE(door->GetObject().ActiveSelf());
+
+    g.Level.LongLevel = {LongLevelEnemy{"Level1002", g.Level.curLevelGroupData->CameraData, "", "", ""}};
+    g.Level.LongLevelIdx = 0;
+    int moves = 0;
+    g.Level.ToNextLongLevel([&] { ++moves; });
+    EXPECT_TRUE(door->GetObject().ActiveSelf()) << "the overlay covers the change";
+    EXPECT_EQ(moves, 0) << "the move waits for the next part";
+    ASSERT_TRUE(g.StepUntil([&] { return moves > 0; }, 10)) << "the next part comes in";
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(g.Level.CurSceneName, "Level1002");
+    EXPECT_EQ(g.Level.LongLevelIdx, 1);
+    EXPECT_FALSE(door->GetObject().ActiveSelf()) << "the overlay goes once the groups are across";
+    g.Leave();
 }
 
 TEST(PVELevel, EveryShippedLevelIsWonByTheSimulationWithinItsClock) {
