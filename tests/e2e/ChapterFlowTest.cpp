@@ -18,6 +18,7 @@
 #include "game/framework/GameState.h"
 #include "game/framework/StartupSequence.h"
 #include "game/framework/ui/UIManager.h"
+#include "game/ui/battle/ChapterLevelLink.h"
 #include "game/ui/battle/GameOverUI.h"
 #include "game/ui/chapter/LevelMsgUI.h"
 #include "support/GameHarness.h"
@@ -139,6 +140,18 @@ TEST(ChapterFlow, HomeToLevelToResultAndHomeWithTheWinPaidOnceAndSaved) {
         EXPECT_EQ(level.LevelID(), FirstLevel);
         EXPECT_EQ(game.Text("BottomCanvas/GameUI/Top/LevelTitle/TextTitle"), row->LevelNameText())
             << "the HUD shows the level's name";
+        // The screens see the level through their link: its targets, in the HUD's terms, and its price.
+        ChapterLevelLink* link = ChapterLevelLink::Current();
+        ASSERT_TRUE(link) << "the game installs its chapter level link";
+        const std::vector<ChapterTarget> targets = link->LevelTarget();
+        ASSERT_EQ(targets.size(), level.LevelTarget().size());
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            EXPECT_EQ(targets[i].TargetType, std::int32_t(level.LevelTarget()[i].TargetType));
+            EXPECT_EQ(targets[i].GroupName, level.LevelTarget()[i].GroupName);
+        }
+        EXPECT_EQ(link->UseVit(), row->UseVit);
+        EXPECT_EQ(link->LevelID(), FirstLevel);
+        EXPECT_FALSE(link->IsFirst()) << "nothing decided yet";
         const wh::DropData* table = wh::ConfigManager::Instance().DropData->GetData(row->FirstAwardID);
         ASSERT_TRUE(table);
         const std::vector<wh::DropPropData> possible(table->DropProp.begin(), table->DropProp.end()); // every kind the first clear may pay
@@ -153,6 +166,8 @@ TEST(ChapterFlow, HomeToLevelToResultAndHomeWithTheWinPaidOnceAndSaved) {
         const Holdings paid = Holdings::Of(player, possible);
         ExpectHolds(paid, before.Plus(drops, 1), "paid once when decided");
         EXPECT_GT(player.GetCurLevelID(FirstLevel / 1000), FirstLevel) << "the level counts as finished";
+        EXPECT_TRUE(link->IsFirst());
+        EXPECT_EQ(link->GrantedDrops().size(), drops.size());
 
         ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing(GameOverUI::NAME); }, 5)) << "the result";
         auto* result = UIManager::Instance().GetGameUIBase<GameOverUI>(GameOverUI::NAME);
