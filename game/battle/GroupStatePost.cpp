@@ -5,7 +5,9 @@
 #include "engine/assets/Instantiator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSpace.h"
 #include "game/ConfigScripts/UnitTables.h"
 #include "game/battle/GroupControl.h"
 #include "game/battle/PlayerGroup.h"
@@ -39,6 +41,9 @@ glm::vec2 GroupStatePost::LabelPosition(glm::vec3 screen, float minX, float minY
 void GroupStatePost::Init(wh::Camera* uiCamera, wh::Camera* roleCamera) {
     _uiCamera = wh::Ref<wh::Camera>(uiCamera);
     _roleCamera = wh::Ref<wh::Camera>(roleCamera);
+    // The screen bounds come from the label's size, whether or not the
+    // player has an army of their own to label.
+    if (wh::SceneObject* tpl = Template.Get()) Measure(*tpl);
     if (PlayerGroup* local = LocalGroup()) AddLabel(*local, true);
     CreateAddGroupState();
     _init = true;
@@ -75,9 +80,10 @@ void GroupStatePost::Measure(wh::SceneObject& label) {
     wh::Camera* ui = _uiCamera.Get();
     const wh::Transform* tr = label.GetTransform().Find("TopRight");
     const wh::Transform* bl = label.GetTransform().Find("BottomLeft");
-    if (ui && tr && bl)
-        _halfItemSize =
-            glm::vec2(ui->WorldToScreenPoint(tr->Position()) - ui->WorldToScreenPoint(bl->Position())) / 2.0f;
+    // A null screen camera is the canvas's own pixel space.
+    if (tr && bl)
+        _halfItemSize = (wh::UiSpace::WorldToScreenPoint(ui, tr->Position()) -
+                         wh::UiSpace::WorldToScreenPoint(ui, bl->Position())) / 2.0f;
     wh::Camera* role = _roleCamera.Get() ? _roleCamera.Get() : wh::Camera::Main();
     if (!role) return;
     const glm::vec4 rect = role->PixelRect();
@@ -111,11 +117,14 @@ void GroupStatePost::FixedUpdate() {
         label->SetActive(true);
         _screenPos = role->WorldToScreenPoint(anchor->GetTransform().Position());
         const glm::vec2 at = LabelPosition(_screenPos, minX, minY, maxX, maxY);
-        wh::Transform& t = label->GetTransform();
-        if (ui) t.SetPosition(ui->ScreenToWorldPoint({at.x, at.y, 0.0f}));
-        glm::vec3 local = t.LocalPosition();
-        local.z = 0;
-        t.SetLocalPosition(local);
+        // The label's canvas is in pixels: the clamped screen point is read
+        // back on the labels' parent rect, as the bubbles are placed.
+        auto* rect = label->GetComponent<wh::RectTransform>();
+        wh::Transform* parent = label->GetTransform().Parent();
+        auto* parentRect = parent ? parent->GetObject().GetComponent<wh::RectTransform>() : nullptr;
+        glm::vec2 local;
+        if (rect && parentRect && wh::UiSpace::ScreenPointToLocalPointInRectangle(*parentRect, at, ui, local))
+            rect->SetAnchoredPosition(local);
     }
 }
 

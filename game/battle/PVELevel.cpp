@@ -6,6 +6,7 @@
 #include "engine/assets/Instantiator.h"
 #include "engine/assets/SceneOperation.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -33,6 +34,8 @@
 #include "game/framework/ui/UIManager.h"
 #include "game/framework/ui/UIManager_GetUIClass.h"
 #include "game/services/GameAnalyticManager.h"
+#include "game/ui/battle/GameSkillItems.h"
+#include "game/ui/battle/GameUI.h"
 #include "game/ui/daily/DialogueUI.h"
 #include "game/ui/home/GuideManager.h"
 
@@ -374,6 +377,16 @@ void PVELevel::OnExitLevel() {
 
 void PVELevel::ToNextLongLevel(std::function<void()> callback) {
     doorcallback = std::move(callback);
+    // The battle screen's scene-change overlay covers the move, whether a new scene comes or not.
+    if (wh::Animator* door = GameUI::Anim_Door.Get()) {
+        door->GetObject().SetActive(true);
+        door->Play(DoorAnimState);
+    }
+    doorcallback = [move = std::move(doorcallback)] {
+        if (move) move();
+        // The groups are on the far side: the overlay goes.
+        if (wh::Animator* door = GameUI::Anim_Door.Get()) door->GetObject().SetActive(false);
+    };
     const bool swap = LongLevelIdx >= 0 && std::size_t(LongLevelIdx) < LongLevel.size() &&
                       LongLevel[std::size_t(LongLevelIdx)].TargetScene != CurSceneName;
     if (swap) {

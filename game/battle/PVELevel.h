@@ -49,6 +49,7 @@ public:
     static constexpr float SwapDelay = 0.5f;     ///< seconds from a long-level door to the scene swap
     static constexpr float DefaultGameTime = 120;
     static constexpr const char* LevelGroupName = "LevelGroup";
+    static constexpr const char* DoorAnimState = "Play"; ///< the battle screen's scene-change overlay
 
     EGamePlayState mPlayState = EGamePlayState::None;
     float GameTime = DefaultGameTime;

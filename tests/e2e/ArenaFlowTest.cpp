@@ -24,11 +24,10 @@ namespace {
 
 /// The PVP page's Play: the match's stamina, the arena game type, the battle.
 void PressPlayOnThePVPPage(GameHarness& game) {
-    PlayerData* player = PlayerData::Existing();
-    ASSERT_TRUE(player);
-    player->UpdateVitNum(-wh::GlobalConst::MATCH_VIT, false);
-    player->GameType = EGameType::PVP;
-    ASSERT_TRUE(game.Main()->ChangeState("GameState"));
+    ASSERT_TRUE(game.IsShowing("PVPUI")) << "the arena page is the home's first tab";
+    const wh::TapResult tap = game.Tap("BottomCanvas/PVPUI/center/BtnPlayPVP");
+    ASSERT_TRUE(tap) << tap.Reason;
+    game.StepFrames(1);
 }
 
 template <class F> bool StepUntil(GameHarness& game, F done, double seconds) {

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/framework/ui/UIManager_GetUIClass.h"
 #include "game/ui/battle/CardSelectUI.h"
+#include "game/ui/battle/ChapterLevelLinkPVE.h"
 #include "game/ui/battle/GameOverUI.h"
 #include "game/ui/battle/GameSkillItems.h"
 #include "game/ui/battle/GameUI.h"
@@ -36,6 +37,9 @@ void BattleScreens::Register() {
 
     Component<Cardtem>("Cardtem");
     UIManager_GetUIClass::Register<CardSelectUI>();
+
+    // Chapter levels played from the chapter map reach the screens through the game's level controller.
+    ChapterLevelLink::Install(&ChapterLevelLinkPVE::Shared());
 }
 
 } // namespace game

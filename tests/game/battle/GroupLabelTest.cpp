@@ -4,6 +4,9 @@
 
 #include "BattleTestWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/battle/GroupColor.h"
 #include "game/battle/GroupStatePost.h"
 #include "game/framework/GlobalConst.h"
@@ -105,4 +108,47 @@ TEST(GroupStatePost, EveryArmyGetsOneLabelThatHidesWhenItsUnitsAreGone) {
     post->Destroy();
     EXPECT_EQ(post->LabelCount(), 0u);
     EXPECT_FALSE(post->Tracking());
+}
+
+TEST(GroupStatePost, ALabelSitsOverItsArmyOnAPixelCanvas) {
+    BattleTestWorld w;
+    wh::SceneObject& cameraObject = w.World.CreateObject("RoleCamera");
+    auto* camera = cameraObject.AddComponent<wh::Camera>();
+    cameraObject.GetTransform().SetPosition({0, 30, -30});
+    cameraObject.GetTransform().LookAt({0, 0, 0});
+    wh::SceneObject& canvas = w.World.CreateObject("BottomCanvas");
+    canvas.AddComponent<wh::Canvas>();
+    wh::SceneObject& labels = w.World.CreateObject("GroupState", &canvas.GetTransform());
+    auto* area = labels.AddComponent<wh::RectTransform>();
+    area->SetAnchors({0, 0}, {1, 1});
+    area->SetSizeDelta({0, 0});
+    wh::SceneObject& tpl = w.World.CreateObject("GroupStateItem", &labels.GetTransform());
+    auto* tplRect = tpl.AddComponent<wh::RectTransform>();
+    tplRect->SetSizeDelta({200, 70});
+    tpl.SetActive(false);
+    wh::UiSystem::Of(w.World).Refresh();
+
+    PlayerGroup& theirs = w.RegisteredGroup(1);
+    wh::SceneObject& anchor = w.World.CreateObject("Combat", &theirs.GetTransform());
+    theirs.CombatPos = wh::Ref<wh::SceneObject>(&anchor);
+    w.Spawn(101, &theirs, {0, 0, 0});
+    GroupStatePost* post = GroupStatePost::Instance();
+    ASSERT_TRUE(post);
+    post->Template = wh::Ref<wh::SceneObject>(&tpl);
+    post->Init(nullptr, camera); // no screen camera: the canvas is in pixels
+
+    // Two places on the screen, one off to the side: the label follows.
+    for (glm::vec3 at : {glm::vec3(0, 0, 0), glm::vec3(6, 0, 4)}) {
+        theirs.GetTransform().SetPosition(at);
+        w.Step(2);
+        wh::SceneObject* label = post->Label(theirs);
+        ASSERT_TRUE(label);
+        const glm::vec3 screen = camera->WorldToScreenPoint(anchor.GetTransform().Position());
+        const glm::vec4 pixels = camera->PixelRect();
+        const glm::vec2 expected = glm::vec2(screen) - glm::vec2(pixels.z, pixels.w) / 2.0f;
+        const glm::vec2 placed = label->GetComponent<wh::RectTransform>()->AnchoredPosition();
+        EXPECT_NEAR(placed.x, expected.x, 1.0f) << "army at x " << at.x;
+        EXPECT_NEAR(placed.y, expected.y, 1.0f) << "army at x " << at.x;
+    }
+    post->Destroy();
 }

@@ -25,6 +25,13 @@
 #include "game/framework/GameState.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/Main.h"
+#include "game/framework/ui/UIManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "game/ui/battle/GameSkillItems.h"
+#include "game/ui/battle/GameUI.h"
+#include "game/ui/home/GuideManager.h"
+#include "game/ui/home/GuideUI.h"
 
 using namespace game;
 
@@ -165,6 +172,71 @@ TEST(PVELevel, AFirstWinPaysTheFirstAwardOnceAndALossNothing) {
     EXPECT_FALSE(g.Level.Result().FirstClear);
     EXPECT_EQ(g.Level.Result().DropId, level.AwardID);
     EXPECT_EQ(g.Player->GetCurLevelID(1), 1002u);
+    g.Leave();
+}
+
+// A chapter level lost during the home-battle guide (guide 2) sends that
+// guide back to its first step; a loss with another guide current, or past
+// the tutorial, leaves the guide overlay where it was.
+TEST(PVELevel, ALossDuringTheHomeBattleGuideRestartsThatGuide) {
+    const struct {
+        const char* name;
+        int guide;
+        bool running;
+        bool restarts;
+    } cases[] = {
+        {"guide 2 running", 2, true, true},
+        {"past the tutorial", GuideManager::LastGuide + 1, false, false},
+        {"another guide running", 3, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelGame g;
+        g.Player->SetCurGuideID(c.guide);
+        GuideManager& guides = GuideManager::Instance();
+        guides.InGuide = true;
+        guides.OpenGuide(c.guide);
+        g.Game.StepFrames(1);
+        auto* overlay = UIManager::Instance().GetGameUIBase<GuideUI>(GuideUI::NAME);
+        ASSERT_TRUE(overlay);
+        overlay->GuideID = c.guide;
+        GuideUI::curidx = 2; // some steps into the guide
+        guides.InGuide = c.running;
+
+        g.Enter(1001);
+        ASSERT_TRUE(g.StepUntil([&] { return g.Level.PlayStarted(); }, 10));
+        GroupControl::Instance()->TimeOutCheckGameOver();
+        ASSERT_EQ(g.Level.PlayState(), EGamePlayState::OnLose);
+        EXPECT_EQ(GuideUI::curidx, c.restarts ? 0 : 2);
+        EXPECT_EQ(overlay->GuideID, c.restarts ? -1 : c.guide);
+        g.Leave();
+        guides.InGuide = false;
+        GuideUI::curidx = 0;
+    }
+}
+
+// A long level's door: the battle screen's scene-change overlay shows at
+// once and stays while the next part loads; the door's move runs once the
+// part is in, and the overlay goes with it.
+TEST(PVELevel, ALongLevelsSceneChangeShowsTheOverlayUntilTheMoveRuns) {
+    LevelGame g;
+    g.Enter(1001);
+    ASSERT_TRUE(g.StepUntil([&] { return g.Level.PlayStarted(); }, 10));
+    wh::Animator* door = GameUI::Anim_Door.Get();
+    ASSERT_TRUE(door) << "the battle screen publishes its overlay";
+    EXPECT_FALSE(door->GetObject().ActiveSelf());
+
+    g.Level.LongLevel = {LongLevelEnemy{"Level1002", g.Level.curLevelGroupData->CameraData, "", "", ""}};
+    g.Level.LongLevelIdx = 0;
+    int moves = 0;
+    g.Level.ToNextLongLevel([&] { ++moves; });
+    EXPECT_TRUE(door->GetObject().ActiveSelf()) << "the overlay covers the change";
+    EXPECT_EQ(moves, 0) << "the move waits for the next part";
+    ASSERT_TRUE(g.StepUntil([&] { return moves > 0; }, 10)) << "the next part comes in";
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(g.Level.CurSceneName, "Level1002");
+    EXPECT_EQ(g.Level.LongLevelIdx, 1);
+    EXPECT_FALSE(door->GetObject().ActiveSelf()) << "the overlay goes once the groups are across";
     g.Leave();
 }
 

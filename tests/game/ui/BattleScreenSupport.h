@@ -54,8 +54,8 @@ struct ArenaMatch {
 
 /// A chapter level as the screens see it.
 struct FakeChapterLevel : ChapterLevelLink {
-    FakeChapterLevel() { Install(this); }
-    ~FakeChapterLevel() override { Install(nullptr); }
+    FakeChapterLevel() : Previous(Current()) { Install(this); }
+    ~FakeChapterLevel() override { Install(Previous); }
 
     std::string LevelName() const override { return Name; }
     std::vector<ChapterTarget> LevelTarget() const override { return Targets; }
@@ -76,6 +76,7 @@ struct FakeChapterLevel : ChapterLevelLink {
     std::uint32_t ID = 1001;
     bool First = true;
     std::vector<wh::DropPropData> Drops;
+    ChapterLevelLink* Previous = nullptr; ///< the game's own link, back when the fake goes
 };
 
 } // namespace game::test
