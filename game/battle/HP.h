@@ -29,6 +29,8 @@ class NPCUnit;
 class HP : public MonoSingleton<HP> {
 public:
     static constexpr int PoolSize = 20; ///< numbers visible at once
+    /// Animation states of the numbers made without a template.
+    static constexpr const char* NumberAnimations = "Animator/UI_HPItem";
 
     std::string Gobj_HPProItem;      ///< template path of a bar; empty: built in code
     std::string Gobj_HPItem;         ///< template path of a number; empty: built in code
