@@ -99,6 +99,7 @@ wh::Camera* HP::Camera3D() {
 
 void HP::ShowHP(const glm::vec3& position, float change, bool isSelf, bool isGroup) {
     if (HP* hp = Instance()) hp->Show(position, change, isSelf, isGroup);
+    HPChanged.Invoke(position, change, isSelf, isGroup);
 }
 
 void HP::Show(const glm::vec3& position, float change, bool isSelf, bool isGroup) {

@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "game/framework/MonoSingleton.h"
@@ -37,7 +38,12 @@ public:
     wh::Ref<wh::Transform> uiRoot;   ///< parent of the numbers (this object when unset)
     wh::Ref<wh::Transform> HPParent; ///< parent of the bars (this object when unset)
 
-    /// Shows `change` at `position` when a number is free (no instance: nothing).
+    /// Raised by every HP change of a unit (position, change, isSelf, isGroup),
+    /// with or without a manager: the HUD's screen numbers listen to it.
+    static inline wh::Event<const glm::vec3&, float, bool, bool> HPChanged;
+
+    /// Shows `change` at `position` when a number is free (no instance: nothing),
+    /// and raises HPChanged.
     static void ShowHP(const glm::vec3& position, float change, bool isSelf, bool isGroup);
     /// Removes a bar (no instance or no bar: nothing).
     static void DesHPPro(HPProItem* bar);
