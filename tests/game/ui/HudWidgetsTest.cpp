@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenProjection.h"
 #include "game/ConfigScripts/ConfigManager.h"
+#include "game/framework/ResourceManager.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/skills/BuffBase.h"
 #include "game/ui/hud/ArrowItem.h"
@@ -217,4 +218,20 @@ TEST(HPUI, AHitOnThePlayersArmyShowsANumberOverTheUnit) {
     EXPECT_FALSE(match.Game.IsShowing(HPUI::NAME));
     game::HP::ShowHP(at, -3, true, false);
     EXPECT_EQ(game::HP::HPChanged.Count(), 0u) << "the layer stops listening when the HUD closes it";
+}
+
+// The speed button has no row of its own among the group skills: its icon
+// comes with the layout and is one of the shipped pictures.
+TEST(GameUI, TheSpeedButtonShowsItsIcon) {
+    game::test::ArenaMatch match;
+    ASSERT_TRUE(match.Play());
+    wh::SceneObject* view = game::UIManager::Instance().GetView("GameUI");
+    ASSERT_TRUE(view);
+    wh::Transform* icon = view->GetTransform().Find("SkillBar/Guide0_7/Icon");
+    ASSERT_TRUE(icon);
+    auto* image = icon->GetObject().GetComponent<wh::Image>();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Sprite(), "Image/groupskill_1");
+    ASSERT_TRUE(game::ResourceManager::Instance());
+    EXPECT_TRUE(game::ResourceManager::Instance()->LoadSprite("groupskill_1")) << "the picture ships with the game";
 }
