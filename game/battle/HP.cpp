@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimatorResolver.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/fx/MeshRenderer.h"
@@ -45,11 +47,25 @@ void HP::Init() {
 wh::SceneObject* HP::MakeNumber() {
     wh::Transform* parent = uiRoot.Get() ? uiRoot.Get() : &GetTransform();
     if (wh::SceneObject* o = SpawnFrom(Gobj_HPItem, parent)) return o;
-    wh::SceneObject& o = GetObject().GetWorld().CreateObject("HPItem", parent);
-    auto* text = o.AddComponent<wh::TextMesh>();
-    text->SetFontSize(48);
-    text->SetCharacterSize(0.5f);
-    text->SetAnchor(wh::TextAnchor::MiddleCenter);
+    // Without a template: the six looks as world text, brighter for the
+    // player's side, larger for an army's loss.
+    static constexpr glm::vec4 Colors[HPItem::MeshCount] = {
+        {0.3f, 1.0f, 0.3f, 1.0f}, {1.0f, 0.25f, 0.25f, 1.0f}, {0.6f, 0.9f, 0.6f, 1.0f},
+        {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 0.45f, 0.1f, 1.0f},  {1.0f, 0.75f, 0.2f, 1.0f}};
+    wh::World& world = GetObject().GetWorld();
+    wh::SceneObject& o = world.CreateObject("HPItem", parent);
+    for (int i = 0; i < HPItem::MeshCount; ++i) {
+        wh::SceneObject& mesh = world.CreateObject(HPItem::MeshNames[i], &o.GetTransform());
+        auto* text = mesh.AddComponent<wh::TextMesh>();
+        const bool group = i == HPItem::GroupPlayer || i == HPItem::GroupEnemy;
+        text->SetFontSize(48);
+        text->SetCharacterSize(group ? 0.7f : 0.5f);
+        text->SetAnchor(wh::TextAnchor::MiddleCenter);
+        text->SetColor(Colors[i]);
+        mesh.SetActive(false);
+    }
+    if (auto controller = wh::ResolveAnimatorController(NumberAnimations))
+        o.AddComponent<wh::Animator>()->SetController(std::move(controller));
     o.AddComponent<HPItem>();
     return &o;
 }
@@ -64,6 +80,14 @@ wh::SceneObject* HP::MakeBar() {
     auto* mesh = fill.AddComponent<wh::MeshRenderer>();
     mesh->SetShape(wh::MeshShape::Quad);
     mesh->SetSize({1.0f, 0.12f, 1.0f});
+    // The buff icons: a hidden icon template under "BuffParent", and the
+    // HUD's icon list when the HUD is part of the game.
+    wh::SceneObject& icons = world.CreateObject("BuffParent", &o.GetTransform());
+    icons.GetTransform().SetLocalPosition({-0.5f, 0.15f, 0.0f});
+    wh::SceneObject& icon = world.CreateObject("BuffItem", &icons.GetTransform());
+    icon.SetActive(false);
+    if (wh::ComponentRegistry::Contains("BuffItem")) icon.AddComponentByName("BuffItem");
+    if (wh::ComponentRegistry::Contains(BuffIcons::ComponentName)) o.AddComponentByName(BuffIcons::ComponentName);
     o.AddComponent<HPProItem>();
     return &o;
 }
@@ -75,6 +99,7 @@ wh::Camera* HP::Camera3D() {
 
 void HP::ShowHP(const glm::vec3& position, float change, bool isSelf, bool isGroup) {
     if (HP* hp = Instance()) hp->Show(position, change, isSelf, isGroup);
+    HPChanged.Invoke(position, change, isSelf, isGroup);
 }
 
 void HP::Show(const glm::vec3& position, float change, bool isSelf, bool isGroup) {

@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "game/framework/MonoSingleton.h"
@@ -29,13 +30,20 @@ class NPCUnit;
 class HP : public MonoSingleton<HP> {
 public:
     static constexpr int PoolSize = 20; ///< numbers visible at once
+    /// Animation states of the numbers made without a template.
+    static constexpr const char* NumberAnimations = "Animator/UI_HPItem";
 
     std::string Gobj_HPProItem;      ///< template path of a bar; empty: built in code
     std::string Gobj_HPItem;         ///< template path of a number; empty: built in code
     wh::Ref<wh::Transform> uiRoot;   ///< parent of the numbers (this object when unset)
     wh::Ref<wh::Transform> HPParent; ///< parent of the bars (this object when unset)
 
-    /// Shows `change` at `position` when a number is free (no instance: nothing).
+    /// Raised by every HP change of a unit (position, change, isSelf, isGroup),
+    /// with or without a manager: the HUD's screen numbers listen to it.
+    static inline wh::Event<const glm::vec3&, float, bool, bool> HPChanged;
+
+    /// Shows `change` at `position` when a number is free (no instance: nothing),
+    /// and raises HPChanged.
     static void ShowHP(const glm::vec3& position, float change, bool isSelf, bool isGroup);
     /// Removes a bar (no instance or no bar: nothing).
     static void DesHPPro(HPProItem* bar);

@@ -19,12 +19,26 @@ void HPProItem::SetHP(int nowHP, float fraction) {
     Apply();
 }
 
+BuffIcons* HPProItem::Icons() const {
+    return GetObject().GetComponent<BuffIcons>();
+}
+
 void HPProItem::AddBuff(BuffBase& buff) {
-    if (std::find(Buffs_.begin(), Buffs_.end(), &buff) == Buffs_.end()) Buffs_.push_back(&buff);
+    if (BuffIcons* icons = Icons()) icons->AddBuff(buff);
 }
 
 void HPProItem::RemoveBuff(BuffBase& buff) {
-    std::erase(Buffs_, &buff);
+    if (BuffIcons* icons = Icons()) icons->RemoveBuff(buff);
+}
+
+void HPProItem::ClearBuff() {
+    if (BuffIcons* icons = Icons()) icons->ClearBuff();
+}
+
+const std::vector<const BuffBase*>& HPProItem::ShownBuffs() const {
+    static const std::vector<const BuffBase*> none;
+    const BuffIcons* icons = Icons();
+    return icons ? icons->Shown() : none;
 }
 
 void HPProItem::Apply() {

@@ -17,6 +17,7 @@
 #include "game/battle/RoleSpawner.h"
 #include "game/data/FHeroData.h"
 #include "game/data/PlayerData.h"
+#include "game/framework/GamePools.h"
 #include "game/framework/GameState.h"
 #include "game/framework/Main.h"
 #include "game/framework/MessageCenter.h"
@@ -24,9 +25,11 @@
 #include "game/framework/Scheduler.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/ui/home/CircleShaderController.h"
+#include "game/ui/home/GuideData.h"
 #include "game/ui/home/GuideItem.h"
 #include "game/ui/home/GuideManager.h"
 #include "game/ui/home/GuideUI.h"
+#include "game/ui/hud/ArrowItem.h"
 #include "game/ui/progression/GroupSkillUI.h"
 
 namespace game::GuideScripts {
@@ -205,6 +208,39 @@ void BattleCamera() {
     camera->SkipAnimation();
 }
 
+/// An arrow from the overlay's template under the step's object, first
+/// among its siblings; null (logged) without template, step or pools.
+ArrowItem* SpawnArrow(GuideUI& ui, int step) {
+    wh::SceneObject* tpl = ui.ArrowTemplate();
+    GuideItem* item = ui.Item(ui.GuideID);
+    GuideData* stepObject = item ? item->Step(step) : nullptr;
+    GamePools* pools = GamePools::Instance();
+    wh::SceneObject* arrow = tpl && stepObject && pools ? pools->Spawn(*tpl, &stepObject->GetTransform()) : nullptr;
+    if (!arrow) {
+        wh::Log::Error("GuideScripts: no arrow for step " + std::to_string(step) + " of the first battle");
+        return nullptr;
+    }
+    arrow->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    arrow->SetActive(true);
+    arrow->GetTransform().SetAsFirstSibling();
+    return arrow->GetOrAddComponent<ArrowItem>();
+}
+
+void ArrowsOverSoldiers(GuideUI& ui, int step) {
+    RoleSpawner* spawner = RoleSpawner::Instance();
+    if (!spawner) return;
+    for (NPCUnit* soldier : spawner->FreedomRoles())
+        if (ArrowItem* arrow = SpawnArrow(ui, step)) arrow->SetValue(*arrow->GetTransform().Parent(), *soldier);
+}
+
+void ArrowsOverArmies(GuideUI& ui, int step) {
+    GroupControl* registry = GroupControl::Instance();
+    if (!registry) return;
+    for (PlayerGroup* group : registry->GetAllGroup())
+        if (group && !group->IsLocalPlayer())
+            if (ArrowItem* arrow = SpawnArrow(ui, step)) arrow->SetValue(*arrow->GetTransform().Parent(), *group);
+}
+
 void Guide0(GuideUI& ui, int step) {
     ShowObjects(ui, step);
     ui.SetBtnBGState(false);
@@ -212,13 +248,18 @@ void Guide0(GuideUI& ui, int step) {
     switch (step) {
     case 1:
         SpawnSoldiers(FirstSoldiers);
+        ArrowsOverSoldiers(ui, step);
         break;
     case MoveStep:
-        if (ui.StepCount(ui.GuideID) > MoveStep) SpawnOpponents(0, {Behind});
+        if (ui.StepCount(ui.GuideID) > MoveStep) {
+            SpawnOpponents(0, {Behind});
+            ArrowsOverArmies(ui, step);
+        }
         StartOnMain(CheckMoveToGroup());
         break;
     case 5:
         SpawnSoldiers(SecondSoldiers);
+        ArrowsOverSoldiers(ui, step);
         break;
     case OverviewStep:
         OverviewCamera();
@@ -229,7 +270,10 @@ void Guide0(GuideUI& ui, int step) {
         ui.SetBtnBGState(true);
         break;
     case LastBattleStep:
-        if (ui.StepCount(ui.GuideID) > LastBattleStep) SpawnOpponents(1, {Behind, Left});
+        if (ui.StepCount(ui.GuideID) > LastBattleStep) {
+            SpawnOpponents(1, {Behind, Left});
+            ArrowsOverArmies(ui, step);
+        }
         break;
     default:
         break;

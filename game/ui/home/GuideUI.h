@@ -80,6 +80,8 @@ public:
     void OnDownInput();
 
     CircleShaderController* circleShader() const;
+    /// The template of the arrows over soldiers and armies (inactive).
+    wh::SceneObject* ArrowTemplate() const { return Gobj_arrows.Get(); }
     GuideItem* Item(int guideId) const;
     /// Steps of guide `guideId` in the layout.
     int StepCount(int guideId) const;

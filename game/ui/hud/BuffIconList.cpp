@@ -11,7 +11,7 @@
 namespace game {
 
 void BuffIconList::Register() {
-    daily::RegisterComponent<BuffIconList>("BuffIconList");
+    daily::RegisterComponent<BuffIconList>(BuffIcons::ComponentName);
 }
 
 void BuffIconList::Bind() {

@@ -11,24 +11,23 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "game/battle/HPProItem.h"
 
 namespace game {
 
-class BuffBase;
 class BuffItem;
 
-class BuffIconList : public wh::Behaviour {
+class BuffIconList : public wh::Behaviour, public BuffIcons {
 public:
     static constexpr std::size_t MaxIcons = 4;
     static void Register();
 
     void Awake() override { Bind(); }
-    void AddBuff(const BuffBase& buff);
-    void RemoveBuff(const BuffBase& buff);
-    void ClearBuff();
+    void AddBuff(const BuffBase& buff) override;
+    void RemoveBuff(const BuffBase& buff) override;
+    void ClearBuff() override;
 
-    /// The buffs shown, oldest first (identity only).
-    const std::vector<const BuffBase*>& Shown() const { return bufflist; }
+    const std::vector<const BuffBase*>& Shown() const override { return bufflist; }
     BuffItem* IconOf(const BuffBase& buff) const;
 
 protected:

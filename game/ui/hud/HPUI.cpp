@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "game/battle/HP.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/ui/hud/PlayerHPItem.h"
@@ -26,6 +27,18 @@ void HPUI::OnInitialize(wh::Transform& uiRoot) {
         item->GetObject().SetActive(false);
         allHpItem.emplace_back(item);
     }
+}
+
+void HPUI::OnShow(const wh::Args& /*paras*/) {
+    if (!HP::HPChanged.Contains(&HPUI::OnUnitHP)) HP::HPChanged += &HPUI::OnUnitHP;
+}
+
+void HPUI::OnClose() {
+    HP::HPChanged -= &HPUI::OnUnitHP;
+}
+
+void HPUI::OnUnitHP(const glm::vec3& worldPos, float change, bool isSelf, bool /*isGroup*/) {
+    if (isSelf) ShowHP(worldPos, change);
 }
 
 HPUI* HPUI::Shown() {

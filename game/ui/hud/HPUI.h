@@ -3,7 +3,9 @@
 // the battle HUD. Its first show makes a fixed pool of 20 numbers from the
 // layout's template; a change takes the next free one and places it over the
 // world point (mirrored when behind the camera). With all 20 in flight a
-// change shows nothing.
+// change shows nothing. While shown it puts up the HP changes of the
+// player's own army, which the battle announces (HP::HPChanged), so the
+// player's losses read on screen above the world's numbers.
 #include <deque>
 #include <vector>
 
@@ -42,9 +44,12 @@ public:
 
 protected:
     void OnInitialize(wh::Transform& uiRoot) override;
+    void OnShow(const wh::Args& paras) override;
+    void OnClose() override;
 
 private:
     static HPUI* Shown();
+    static void OnUnitHP(const glm::vec3& worldPos, float change, bool isSelf, bool isGroup);
     void Show(const glm::vec3& worldPos, float change);
 
     std::deque<wh::Ref<PlayerHPItem>> allHpItem;

@@ -25,9 +25,12 @@
 #include "game/framework/MessageID.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/ui/home/CircleShaderController.h"
+#include "game/ui/home/GuideData.h"
+#include "game/ui/home/GuideItem.h"
 #include "game/ui/home/GuideManager.h"
 #include "game/ui/home/GuideScripts.h"
 #include "game/ui/home/GuideUI.h"
+#include "game/ui/hud/ArrowItem.h"
 #include "support/GameHarness.h"
 
 using game::GuideManager;
@@ -165,4 +168,46 @@ TEST_F(FirstBattle, StepsInOrder) {
     Press();
     EXPECT_EQ(GuideUI::curidx, 8) << "the last step: a press only clears it";
     EXPECT_EQ(GuideManager::curGuideID(), 0) << "guide 0 ends with the battle's result";
+}
+
+// Steps 1 and 2 point at what they ask for: an arrow over every free
+// soldier, which stays until the soldier joins an army, then one over the
+// opponent army, which closes at once.
+TEST_F(FirstBattle, ArrowsOverTheSoldiersAndTheOpponent) {
+    GuideUI* ui = Overlay();
+    game::GuideItem* guide = ui->Item(0);
+    ASSERT_TRUE(guide);
+    const auto arrowsOf = [&](int step) {
+        std::vector<game::ArrowItem*> shown;
+        game::GuideData* object = guide->Step(step);
+        if (!object) return shown;
+        for (game::ArrowItem* a : object->GetObject().GetComponentsInChildren<game::ArrowItem>(true))
+            if (a->GetObject().ActiveSelf()) shown.push_back(a);
+        return shown;
+    };
+    GuideManager::Instance().CloseGuide(0); // step 0 done, as a drag does it
+    ASSERT_EQ(GuideUI::curidx, 1);
+    const auto soldiers = game::RoleSpawner::Instance()->FreedomRoles();
+    Game.StepFrames(2);
+    const auto arrows = arrowsOf(1);
+    ASSERT_EQ(arrows.size(), soldiers.size());
+    for (game::ArrowItem* a : arrows) {
+        EXPECT_FALSE(a->Closing()) << "a free soldier keeps its arrow";
+        ASSERT_TRUE(a->Target());
+    }
+    for (game::NPCUnit* s : soldiers) {
+        int over = 0;
+        for (game::ArrowItem* a : arrows) over += a->Target()->IsChildOf(s->GetTransform());
+        EXPECT_EQ(over, 1) << "one arrow over each soldier";
+    }
+    TakeInTheSoldiers();
+    for (game::ArrowItem* a : arrows) EXPECT_TRUE(a->Closing()) << "its soldier joined the army";
+    ASSERT_TRUE(WaitForStep(2, 1.5));
+    Game.StepFrames(1);
+    const auto overArmy = arrowsOf(2);
+    ASSERT_EQ(overArmy.size(), 1u) << "the one opponent";
+    EXPECT_TRUE(overArmy[0]->Closing());
+    Game.StepSeconds(1.1);
+    EXPECT_TRUE(arrowsOf(1).empty()) << "hidden a second after closing";
+    EXPECT_TRUE(arrowsOf(2).empty());
 }

@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "../battle/PastTheTutorial.h"
+#include "BattleScreenSupport.h"
+#include "game/battle/HP.h"
+#include "game/battle/PlayerGroup.h"
+#include "game/battle/PlayerUnit.h"
+#include "game/battle/UnitManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenProjection.h"
 #include "game/ConfigScripts/ConfigManager.h"
+#include "game/framework/ResourceManager.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/skills/BuffBase.h"
 #include "game/ui/hud/ArrowItem.h"
@@ -174,4 +180,58 @@ TEST(ArrowItem, CloseHidesAfterOneSecond) {
     EXPECT_TRUE(arrow.ActiveSelf());
     game.StepSeconds(0.2);
     EXPECT_FALSE(arrow.ActiveSelf());
+}
+
+// In a running match the HUD's layer puts up the HP changes of the player's
+// own army over the unit hit; another army's hits stay world numbers only.
+TEST(HPUI, AHitOnThePlayersArmyShowsANumberOverTheUnit) {
+    game::test::ArenaMatch match;
+    ASSERT_TRUE(match.Play());
+    ASSERT_TRUE(match.Game.IsShowing(HPUI::NAME));
+    game::PlayerUnit* chief = game::UnitManager::Instance().LocalPlayer();
+    ASSERT_TRUE(chief);
+    game::NPCUnit* other = nullptr;
+    for (const auto& h : game::UnitManager::Instance().mUnits())
+        if (auto* u = dynamic_cast<game::NPCUnit*>(h.Get());
+            u && u != chief && u->selfGroup && !u->selfGroup->IsLocalPlayer() && !u->IsDead())
+            other = u;
+    ASSERT_TRUE(other);
+
+    other->Damage(4, wh::GlobalConst::LAYER_NO, nullptr, nullptr);
+    EXPECT_EQ(Running(), nullptr) << "another army's hit";
+
+    const glm::vec3 at = chief->HPPosition();
+    chief->Damage(5, wh::GlobalConst::LAYER_NO, nullptr, nullptr);
+    PlayerHPItem* number = Running();
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->Shown(), "-5");
+    const wh::Camera* camera = wh::Camera::Main(match.Game.World());
+    ASSERT_TRUE(camera);
+    const wh::Camera* ui = game::UIManager::Instance().UICamera();
+    const glm::vec3 expected =
+        game::ScreenAnchor::UIWorldPoint(game::ScreenAnchor::ToScreen(*camera, at), ui ? ui->NearClipPlane() : 0.0f);
+    EXPECT_NEAR(number->GetTransform().Position().x, expected.x, 1e-3f);
+    EXPECT_NEAR(number->GetTransform().Position().y, expected.y, 1e-3f);
+
+    game::UIManager::Instance().CloseGameUI("GameUI");
+    match.Game.StepFrames(2);
+    EXPECT_FALSE(match.Game.IsShowing(HPUI::NAME));
+    game::HP::ShowHP(at, -3, true, false);
+    EXPECT_EQ(game::HP::HPChanged.Count(), 0u) << "the layer stops listening when the HUD closes it";
+}
+
+// The speed button has no row of its own among the group skills: its icon
+// comes with the layout and is one of the shipped pictures.
+TEST(GameUI, TheSpeedButtonShowsItsIcon) {
+    game::test::ArenaMatch match;
+    ASSERT_TRUE(match.Play());
+    wh::SceneObject* view = game::UIManager::Instance().GetView("GameUI");
+    ASSERT_TRUE(view);
+    wh::Transform* icon = view->GetTransform().Find("SkillBar/Guide0_7/Icon");
+    ASSERT_TRUE(icon);
+    auto* image = icon->GetObject().GetComponent<wh::Image>();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Sprite(), "Image/groupskill_1");
+    ASSERT_TRUE(game::ResourceManager::Instance());
+    EXPECT_TRUE(game::ResourceManager::Instance()->LoadSprite("groupskill_1")) << "the picture ships with the game";
 }
