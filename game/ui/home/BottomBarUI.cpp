@@ -314,9 +314,12 @@ void BottomBarUI::UpdateUnlockFuncGuide() {
             Open("WelfareUI", wh::Args::Of(WelfareSignTab));
         }
     }
-    if (LockItem* soldier = LockSoldier.Get(); soldier && !soldier->IsUnlock()) {
-        soldier->UpdateState();
-        if (soldier->IsUnlock() && guide == 4)
+    if (LockItem* soldier = LockSoldier.Get()) {
+        if (!soldier->IsUnlock()) soldier->UpdateState();
+        // The soldier tab may have opened before guide 4 came (a rank gained
+        // in an earlier guide's battle): the guide opens whenever the bar is
+        // refreshed with the tab open, not only at the moment its lock opens.
+        if (soldier->IsUnlock() && guide == 4 && !GuideManager::Instance().InGuide)
             Scheduler::Instance().AddTimer(GuideDelay, false, OnScheduler(this, &BottomBarUI::OpenSoldierGuideLater));
     }
     if (LockItem* pvp = LockPVP.Get(); pvp && !pvp->IsUnlock()) pvp->UpdateState();
