@@ -141,6 +141,21 @@ void TakeTheRankRewards(GameHarness& game) {
     EXPECT_FALSE(game.IsShowing("RankLevelUPUI"));
 }
 
+/// An arena match from the PVP page to the result's Home, as the player
+/// plays one between the guides.
+void PlayAMatch(GameHarness& game) {
+    if (!game.IsShowing("PVPUI")) {
+        ASSERT_TRUE(game.Tap("BottomCanvas/BottomBarUI/Bar/Pvp"));
+    }
+    game.StepSeconds(0.3);
+    ASSERT_TRUE(game.Tap("BottomCanvas/PVPUI/center/BtnPlayPVP"));
+    ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("GameOverUI"); }, 170)) << "the result";
+    game.StepSeconds(2);
+    ASSERT_TRUE(game.Tap("MiddleCanvas/GameOverUI/BtnHome"));
+    ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("BottomBarUI"); }, 5)) << "back home";
+    TakeTheRankRewards(game);
+}
+
 } // namespace
 
 TEST(TutorialFirstRun, ThroughTheHighlightedControls) {
@@ -226,4 +241,30 @@ TEST(TutorialFirstRun, ThroughTheHighlightedControls) {
     ASSERT_TRUE(game.Tap("MiddleCanvas/GameOverUI/BtnHome"));
     ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("BottomBarUI"); }, 5)) << "back home";
     ASSERT_EQ(GuideManager::curGuideID(), 3);
+    TakeTheRankRewards(game);
+
+    // Guide 3: hero equipment.
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(3, 0); }, 1));
+    TapHighlighted(game); // the hero tab
+    ASSERT_TRUE(game.IsShowing("HeroUI"));
+    TapHighlighted(game); // level up
+    TapHighlighted(game); // one-key dress
+    TapHighlighted(game); // slot 1
+    EXPECT_TRUE(game.IsShowing("EquipTipsUI"));
+    game.StepSeconds(0.5);
+    if (GuideManager::curGuideID() == 3) TapHighlighted(game); // strengthen it
+    ASSERT_EQ(GuideManager::curGuideID(), 4);
+
+    // Guide 4 opens with the bar's next refresh, when the player is home
+    // from the next match.
+    ASSERT_TRUE(game.Tap("MiddleCanvas/EquipTipsUI/Content/BtnClose"));
+    game.StepSeconds(0.3);
+    PlayAMatch(game);
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(4, 0); }, 1));
+    TapHighlighted(game); // the soldier tab
+    ASSERT_TRUE(game.IsShowing("SoldierUI"));
+    ASSERT_EQ(GuideUI::curidx, 1);
+    game.StepSeconds(0.3);
+    TapHighlighted(game); // level up
+    ASSERT_EQ(GuideManager::curGuideID(), 5);
 }
