@@ -267,4 +267,14 @@ TEST(TutorialFirstRun, ThroughTheHighlightedControls) {
     game.StepSeconds(0.3);
     TapHighlighted(game); // level up
     ASSERT_EQ(GuideManager::curGuideID(), 5);
+
+    // Guide 5: the treasure box, once the player has played up to its rank.
+    const std::uint32_t boxRank =
+        wh::ConfigManager::Instance().UnlockData->GetData("UNLOCK_FUNC_TREASUREBOX")->UnlockLevel;
+    for (int i = 0; i < 8 && Player().RankLevel() < boxRank; ++i) PlayAMatch(game);
+    ASSERT_GE(Player().RankLevel(), boxRank);
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(5, 0); }, 1));
+    TapHighlighted(game);
+    EXPECT_TRUE(game.IsShowing("TreasureBoxUI"));
+    ASSERT_EQ(GuideManager::curGuideID(), 6);
 }
