@@ -277,4 +277,43 @@ TEST(TutorialFirstRun, ThroughTheHighlightedControls) {
     TapHighlighted(game);
     EXPECT_TRUE(game.IsShowing("TreasureBoxUI"));
     ASSERT_EQ(GuideManager::curGuideID(), 6);
+    ASSERT_TRUE(game.Tap("MiddleCanvas/TreasureBoxUI/Content/BtnClose"));
+    game.StepSeconds(0.3);
+
+    // Guides 6 to 8 wait for ranks 4 and 5, some twenty matches more of the
+    // same loop as above: the save is moved on to the quick collection's
+    // rank, its rank rewards taken, and the player comes home from one more
+    // match.
+    const std::uint32_t quickRank =
+        wh::ConfigManager::Instance().UnlockData->GetData("UNLOCK_FUNC_QUICK")->UnlockLevel;
+    Player().baseData->RankLV = quickRank;
+    Player().baseData->RankLvUpLast = std::int32_t(quickRank);
+    PlayAMatch(game);
+
+    // Guide 6: the offline income on the PVP page.
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(6, 0); }, 1));
+    TapHighlighted(game);
+    ASSERT_TRUE(game.IsShowing("OnHookAwardUI"));
+    ASSERT_EQ(GuideManager::curGuideID(), 7);
+    ASSERT_TRUE(game.Tap("MiddleCanvas/OnHookAwardUI/Content/BtnClose"));
+    game.StepSeconds(0.3);
+
+    // Guide 7: the quick collection, opened by the income pop-up's close.
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(7, 0); }, 1));
+    TapHighlighted(game);
+    ASSERT_TRUE(game.IsShowing("QuickGetUI"));
+    ASSERT_EQ(GuideManager::curGuideID(), 8);
+    ASSERT_TRUE(game.Tap("MiddleCanvas/QuickGetUI/Content/BtnClose"));
+    game.StepSeconds(0.3);
+
+    // Guide 8: the left group, then the store, when the top buttons refresh.
+    if (!StepUntil(game, [] { return AtStep(8, 0); }, 1)) PlayAMatch(game);
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(8, 0) || AtStep(8, 1); }, 1));
+    if (GuideUI::curidx == 0) TapHighlighted(game); // the left group's opener
+    game.StepSeconds(0.3);
+    ASSERT_TRUE(AtStep(8, 1));
+    TapHighlighted(game); // the store
+    EXPECT_TRUE(game.IsShowing("StoreUI"));
+    EXPECT_EQ(GuideManager::curGuideID(), 9) << "the tutorial is over";
+    EXPECT_FALSE(GuideManager::Instance().InGuide);
 }
