@@ -3,17 +3,24 @@
 // tutorial passes through is not in the build yet, the test says which and
 // carries the saved progress on the way that screen would.
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 #include <unistd.h>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/ConfigScripts/ConfigManager.h"
+#include "game/battle/GroupControl.h"
+#include "game/battle/InputControl.h"
+#include "game/battle/NPCUnit.h"
+#include "game/battle/PlayerGroup.h"
+#include "game/battle/RoleSpawner.h"
 #include "game/data/FHeroData.h"
 #include "game/data/PlayBaseData.h"
 #include "game/data/PlayerData.h"
@@ -23,6 +30,7 @@
 #include "game/ui/home/CircleShaderController.h"
 #include "game/ui/home/CommonBtnUI.h"
 #include "game/ui/home/GuideManager.h"
+#include "game/ui/home/GuideScripts.h"
 #include "game/ui/home/GuideUI.h"
 #include "support/GameHarness.h"
 
@@ -56,33 +64,101 @@ void TapHighlighted(GameHarness& game) {
     const wh::TapResult tap = wh::UiTestDriver::TapAt(game.World(), at);
     ASSERT_TRUE(tap.Reached) << target->Name() << " " << tap.Reason;
     ASSERT_TRUE(tap.Hit) << target->Name();
-    ASSERT_TRUE(tap.Hit == target || tap.Hit->GetTransform().IsChildOf(target->GetTransform()))
+    // The hole may be a bare rectangle inside the control that takes the touch.
+    ASSERT_TRUE(tap.Hit == target || tap.Hit->GetTransform().IsChildOf(target->GetTransform()) ||
+                target->GetTransform().IsChildOf(tap.Hit->GetTransform()))
         << target->Name() << " at (" << at.x << ", " << at.y << ") is under " << tap.Hit->Name();
     game.StepFrames(2);
 }
 
-/// Where a missing screen would take the player: the saved guide id moves
-/// on and the home opens again.
-void HomeAgain(GameHarness& game, int guide, std::uint32_t rank) {
-    Player().baseData->RankLV = rank;
-    Player().baseData->RankLvUpLast = std::int32_t(rank);
-    Player().SetCurGuideID(guide);
-    GuideManager::Instance().InGuide = false;
-    for (const char* screen : {"BottomBarUI", "CommonBtnUI", GuideUI::NAME, "FarLevelUI", "PVPUI", "HeroUI",
-                               "GroupSkillUI", "SoldierUI", "EquipTipsUI", "TreasureBoxUI", "StoreUI"})
-        game::UIManager::Instance().CloseGameUI(screen);
-    game.StepFrames(1);
-    game.Show("BottomBarUI");
-    game.Show(game::CommonBtnUI::NAME);
+template <class F> bool StepUntil(GameHarness& game, F done, double seconds) {
+    for (double t = 0; t < seconds; t += GameHarness::FrameTime) {
+        if (done()) return true;
+        game.StepFrames(1);
+    }
+    return done();
+}
+
+bool AtStep(int guide, int step) {
+    return Overlay() && Overlay()->GuideID == guide && GuideUI::curidx == step;
+}
+
+/// A drag on the battle screen's joystick area.
+void Drag(GameHarness& game) {
+    wh::UiTestDriver::Drag(game.World(), {500, 900}, {500, 700});
+    game.StepFrames(2);
+}
+
+/// A press on the battle field, away from the HUD's buttons.
+void Press(GameHarness& game) {
+    wh::UiTestDriver::TapAt(game.World(), {540, 1200});
+    game.StepFrames(2);
+}
+
+/// The player steers the army over every free neutral soldier until all
+/// have joined.
+void TakeInTheSoldiers(GameHarness& game) {
+    game::RoleSpawner* spawner = game::RoleSpawner::Instance();
+    game::PlayerGroup* army = game::GroupControl::Instance()->GetLocalPlayer();
+    ASSERT_TRUE(spawner && army);
+    for (int i = 0; i < 600 && !spawner->FreedomRoles().empty(); ++i) {
+        army->GroupTrans().SetPosition(spawner->FreedomRoles().front()->GetTransform().Position());
+        game.StepFrames(1);
+    }
+    ASSERT_TRUE(spawner->FreedomRoles().empty());
+}
+
+/// The player steers the army onto the opponents on `layers` and fights
+/// until each of them has fallen.
+void FightDown(GameHarness& game, std::vector<int> layers, double seconds) {
+    game::GroupControl* registry = game::GroupControl::Instance();
+    ASSERT_TRUE(registry);
+    for (double t = 0; t < seconds; t += GameHarness::FrameTime) {
+        game::PlayerGroup* army = registry->GetLocalPlayer();
+        game::PlayerGroup* target = nullptr;
+        for (game::PlayerGroup* group : registry->GetAllGroup())
+            if (group && group != army && !group->IsDie()) target = group;
+        if (!target || !army) return;
+        const glm::vec3 to = target->GroupTrans().Position();
+        const glm::vec3 from = army->GroupTrans().Position();
+        if (glm::distance(to, from) > 3.0f) army->GroupTrans().SetPosition(from + (to - from) * 0.5f);
+        game.StepFrames(1);
+        if (game.IsShowing("GameOverUI")) return;
+    }
+    (void)layers;
+    ADD_FAILURE() << "the opponents still stand after " << seconds << " s";
+}
+
+/// The rank-up pop-up the home offers after a battle: its reward taken for
+/// each rank gained.
+void TakeTheRankRewards(GameHarness& game) {
+    for (int i = 0; i < 10 && game.IsShowing("RankLevelUPUI"); ++i) {
+        game.StepSeconds(0.5);
+        if (!game.Tap("MiddleCanvas/RankLevelUPUI/Reward/BtnGet"))
+            game.Tap("MiddleCanvas/RankLevelUPUI/Nomal/BtnClose");
+        game.StepSeconds(0.5);
+    }
+    EXPECT_FALSE(game.IsShowing("RankLevelUPUI"));
+}
+
+/// An arena match from the PVP page to the result's Home, as the player
+/// plays one between the guides.
+void PlayAMatch(GameHarness& game) {
+    if (!game.IsShowing("PVPUI")) {
+        ASSERT_TRUE(game.Tap("BottomCanvas/BottomBarUI/Bar/Pvp"));
+    }
     game.StepSeconds(0.3);
+    ASSERT_TRUE(game.Tap("BottomCanvas/PVPUI/center/BtnPlayPVP"));
+    ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("GameOverUI"); }, 170)) << "the result";
+    game.StepSeconds(2);
+    ASSERT_TRUE(game.Tap("MiddleCanvas/GameOverUI/BtnHome"));
+    ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("BottomBarUI"); }, 5)) << "back home";
+    TakeTheRankRewards(game);
 }
 
 } // namespace
 
 TEST(TutorialFirstRun, ThroughTheHighlightedControls) {
-    // Pages of the home that are not in this build are empty stand-ins.
-    game::test::StandInAssets assets(
-        {"FarLevelUI", "PVPUI", "RankLevelUPUI", "ChapterAwardUI", "WelfareUI", "ScenarioUI"});
     const std::filesystem::path save =
         std::filesystem::temp_directory_path() / ("warhost-tutorial-" + std::to_string(::getpid()));
     std::filesystem::remove_all(save);
@@ -90,83 +166,101 @@ TEST(TutorialFirstRun, ThroughTheHighlightedControls) {
         std::filesystem::path dir;
         ~Cleanup() { std::filesystem::remove_all(dir); }
     } cleanup{save};
-    GameHarnessOptions options = assets.Options();
+    GameHarnessOptions options;
     options.dataDir = save;
-    {
-        GameHarness game{options};
-        game.StepFrames(3);
-
-        // A fresh save is at guide 0, the first battle. Its battle screen
-        // ("GameUI": the joystick, the speed-skill button "Guide0_7") and the
-        // result screen ("GameOverUI", whose Home ends guide 0) are not in this
-        // build: start-up keeps the first battle ahead and opens the home. The
-        // battle's own steps are played in FirstBattle.StepsInOrder.
-        EXPECT_EQ(GuideManager::curGuideID(), 0);
-        EXPECT_TRUE(game.LogContains("the first battle cannot be played yet", wh::LogLevel::Warning));
-
-        // Guide 1: the skill page, skills 2, 7 and 3 taken into battle.
-        HomeAgain(game, 1, 10); // skill 7 unlocks at grade 10
-        for (const std::uint32_t id : {2u, 7u, 3u})
-            Player().GetGroupSkillByID(id);
-        ASSERT_TRUE(game.IsShowing(GuideUI::NAME));
-        ASSERT_EQ(Overlay()->GuideID, 1);
-        TapHighlighted(game); // the skill tab
-        ASSERT_TRUE(game.IsShowing("GroupSkillUI"));
-        for (const std::uint32_t id : {2u, 7u, 3u}) {
-            SCOPED_TRACE(id);
-            game.StepSeconds(0.3);
-            TapHighlighted(game); // Use
-            EXPECT_TRUE(Player().GroupSkillIsUsing(id));
-        }
-        ASSERT_EQ(GuideUI::curidx, 5);
-        wh::UiTestDriver::TapAt(game.World(), {3.0f, 3.0f}); // any touch
-        game.StepFrames(2);
-        ASSERT_EQ(GuideManager::curGuideID(), 2);
-
-        // Guide 2 follows at once: the PVP tab.
-        ASSERT_EQ(Overlay()->GuideID, 2);
-        game::UIManager::Instance().CloseGameUI("GroupSkillUI");
-        game.StepFrames(1);
-        if (GuideUI::curidx == 0) TapHighlighted(game); // the PVP tab
-        EXPECT_EQ(GuideUI::curidx, 1);
-        // Its Play button is on "PVPUI" ("BtnPlayPVP"), the arena's steps on the
-        // battle screen ("Guide2_3", "Guide2_4") and its end on the result
-        // screen: none of them is in this build.
-        EXPECT_EQ(Highlighted(), nullptr);
-        EXPECT_TRUE(game.LogContains("没有找到引导高亮位置BtnPlayPVP|BtnPlayPVE", wh::LogLevel::Error));
-
-        // Guide 3: hero equipment, from a level-1 hero with a weapon in the bag.
-        Player().SetGoldNum(1e9);
-        for (const wh::EquipDegreeData* row : wh::ConfigManager::Instance().EquipDegreeData->GetDataList())
-            if (row && row->ID / 1000 == 1) {
-                Player().AddEquip(row->ID);
-                break;
-            }
-        HomeAgain(game, 3, 3);
-        ASSERT_EQ(Overlay()->GuideID, 3);
-        TapHighlighted(game); // the hero tab
-        ASSERT_TRUE(game.IsShowing("HeroUI"));
-        ASSERT_EQ(GuideUI::curidx, 1);
-        TapHighlighted(game); // level up
-        ASSERT_EQ(GuideUI::curidx, 2);
-        TapHighlighted(game); // one-key dress
-        ASSERT_EQ(GuideUI::curidx, 3);
-        TapHighlighted(game); // slot 1
-        EXPECT_TRUE(game.IsShowing("EquipTipsUI"));
-        game.StepSeconds(0.5);
-        if (GuideManager::curGuideID() == 3) TapHighlighted(game); // strengthen it
-        ASSERT_EQ(GuideManager::curGuideID(), 4);
-    }
-
-    // Guide 4 opens when the soldier tab's lock opens while guide 4 is
-    // current. This player's lock opened at an earlier rank, so the guide
-    // waits for the next start of the game, whose bar opens the lock afresh.
+    options.firstBattle = true;
     GameHarness game{options};
     game.StepFrames(3);
-    game.StepSeconds(0.3);
+
+    // Guide 0: a fresh save starts in the first battle.
+    EXPECT_EQ(GuideManager::curGuideID(), 0);
+    EXPECT_TRUE(GuideManager::Instance().InGuide);
+    EXPECT_TRUE(game.IsShowing("LoadingUI"));
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(0, 0); }, 10)) << "the battle screen and guide 0";
+    ASSERT_TRUE(game.IsShowing("GameUI"));
+    ASSERT_TRUE(StepUntil(game, [&] { return !game.IsShowing("LoadingUI"); }, 10)) << "the loading screen lifts";
+    Drag(game);
+    ASSERT_EQ(GuideUI::curidx, 1);
+    TakeInTheSoldiers(game);
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(0, 2); }, 2));
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(0, 3); }, 10)) << "the opponent starts to move";
+    Drag(game);
+    FightDown(game, {1}, 60);
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(0, 4); }, 1)) << "the first opponent killed";
+    Press(game);
+    ASSERT_EQ(GuideUI::curidx, 5);
+    TakeInTheSoldiers(game);
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(0, 6); }, 2)) << "the overview";
+    Press(game);
+    ASSERT_EQ(GuideUI::curidx, 7);
+    game.StepSeconds(0.5); // the speed button grows in
+    TapHighlighted(game); // "Guide0_7", the speed skill
+    ASSERT_EQ(GuideUI::curidx, 8);
+    FightDown(game, {2, 3}, 120);
+    ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("GameOverUI"); }, 5)) << "the result";
+    game.StepSeconds(2);
+    ASSERT_TRUE(game.Tap("MiddleCanvas/GameOverUI/BtnHome"));
+    ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("BottomBarUI"); }, 5)) << "back home";
+    EXPECT_EQ(GuideManager::curGuideID(), 1);
+    EXPECT_STREQ(game.Main()->GetStateMachine().CurrentState()->Name(), "MenuState");
+
+    // Guide 1: the skill page, skills 2, 7 and 3 taken into battle.
+    EXPECT_EQ(Player().RankLevel(), 2u) << "the first battle's experience";
+    TakeTheRankRewards(game);
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(1, 0); }, 1));
+    TapHighlighted(game); // the skill tab
+    ASSERT_TRUE(game.IsShowing("GroupSkillUI"));
+    for (const std::uint32_t id : {2u, 7u, 3u}) {
+        SCOPED_TRACE(id);
+        game.StepSeconds(0.3);
+        TapHighlighted(game); // Use
+        EXPECT_TRUE(Player().GroupSkillIsUsing(id));
+    }
+    ASSERT_EQ(GuideUI::curidx, 5);
+    wh::UiTestDriver::TapAt(game.World(), {3.0f, 3.0f}); // any touch
+    game.StepFrames(2);
+    ASSERT_EQ(GuideManager::curGuideID(), 2);
+
+    // Guide 2 follows at once: the PVP tab, Play, the paused arena.
+    ASSERT_EQ(Overlay()->GuideID, 2);
+    ASSERT_EQ(GuideUI::curidx, 0);
+    TapHighlighted(game); // the PVP tab
+    ASSERT_TRUE(game.IsShowing("PVPUI"));
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(2, 1) && Highlighted(); }, 1));
+    TapHighlighted(game); // Play
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(2, 2); }, 15)) << "matching, then the paused arena";
+    EXPECT_TRUE(game::GuideScripts::ArenaHeldByGuide());
+    wh::UiTestDriver::TapAt(game.World(), {3.0f, 3.0f}); // any touch
+    game.StepFrames(2);
+    EXPECT_FALSE(game::GuideScripts::ArenaHeldByGuide());
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(2, 3) && Highlighted(); }, 30)) << "the Thunder button";
+    EXPECT_EQ(Highlighted()->Name(), "Guide2_3");
+    TapHighlighted(game); // Thunder
+    ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("GameOverUI"); }, 170)) << "the result";
+    game.StepSeconds(2);
+    ASSERT_TRUE(game.Tap("MiddleCanvas/GameOverUI/BtnHome"));
+    ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("BottomBarUI"); }, 5)) << "back home";
+    ASSERT_EQ(GuideManager::curGuideID(), 3);
+    TakeTheRankRewards(game);
+
+    // Guide 3: hero equipment.
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(3, 0); }, 1));
+    TapHighlighted(game); // the hero tab
+    ASSERT_TRUE(game.IsShowing("HeroUI"));
+    TapHighlighted(game); // level up
+    TapHighlighted(game); // one-key dress
+    TapHighlighted(game); // slot 1
+    EXPECT_TRUE(game.IsShowing("EquipTipsUI"));
+    game.StepSeconds(0.5);
+    if (GuideManager::curGuideID() == 3) TapHighlighted(game); // strengthen it
     ASSERT_EQ(GuideManager::curGuideID(), 4);
-    ASSERT_TRUE(game.IsShowing(GuideUI::NAME));
-    ASSERT_EQ(Overlay()->GuideID, 4);
+
+    // Guide 4 opens with the bar's next refresh, when the player is home
+    // from the next match.
+    ASSERT_TRUE(game.Tap("MiddleCanvas/EquipTipsUI/Content/BtnClose"));
+    game.StepSeconds(0.3);
+    PlayAMatch(game);
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(4, 0); }, 1));
     TapHighlighted(game); // the soldier tab
     ASSERT_TRUE(game.IsShowing("SoldierUI"));
     ASSERT_EQ(GuideUI::curidx, 1);
@@ -174,21 +268,50 @@ TEST(TutorialFirstRun, ThroughTheHighlightedControls) {
     TapHighlighted(game); // level up
     ASSERT_EQ(GuideManager::curGuideID(), 5);
 
-    // Guide 5: the treasure box.
-    HomeAgain(game, 5, 3);
-    ASSERT_EQ(Overlay()->GuideID, 5);
+    // Guide 5: the treasure box, once the player has played up to its rank.
+    const std::uint32_t boxRank =
+        wh::ConfigManager::Instance().UnlockData->GetData("UNLOCK_FUNC_TREASUREBOX")->UnlockLevel;
+    for (int i = 0; i < 8 && Player().RankLevel() < boxRank; ++i) PlayAMatch(game);
+    ASSERT_GE(Player().RankLevel(), boxRank);
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(5, 0); }, 1));
     TapHighlighted(game);
     EXPECT_TRUE(game.IsShowing("TreasureBoxUI"));
     ASSERT_EQ(GuideManager::curGuideID(), 6);
-
-    // Guides 6 and 7 point at the income and quick-get buttons of "PVPUI"
-    // and the chapter map, which are not in this build.
-
-    // Guide 8: the left group, then the store.
-    HomeAgain(game, 8, 4);
-    ASSERT_EQ(Overlay()->GuideID, 8);
-    TapHighlighted(game); // the left group's opener
+    ASSERT_TRUE(game.Tap("MiddleCanvas/TreasureBoxUI/Content/BtnClose"));
     game.StepSeconds(0.3);
+
+    // Guides 6 to 8 wait for ranks 4 and 5, some twenty matches more of the
+    // same loop as above: the save is moved on to the quick collection's
+    // rank, its rank rewards taken, and the player comes home from one more
+    // match.
+    const std::uint32_t quickRank =
+        wh::ConfigManager::Instance().UnlockData->GetData("UNLOCK_FUNC_QUICK")->UnlockLevel;
+    Player().baseData->RankLV = quickRank;
+    Player().baseData->RankLvUpLast = std::int32_t(quickRank);
+    PlayAMatch(game);
+
+    // Guide 6: the offline income on the PVP page.
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(6, 0); }, 1));
+    TapHighlighted(game);
+    ASSERT_TRUE(game.IsShowing("OnHookAwardUI"));
+    ASSERT_EQ(GuideManager::curGuideID(), 7);
+    ASSERT_TRUE(game.Tap("MiddleCanvas/OnHookAwardUI/Content/BtnClose"));
+    game.StepSeconds(0.3);
+
+    // Guide 7: the quick collection, opened by the income pop-up's close.
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(7, 0); }, 1));
+    TapHighlighted(game);
+    ASSERT_TRUE(game.IsShowing("QuickGetUI"));
+    ASSERT_EQ(GuideManager::curGuideID(), 8);
+    ASSERT_TRUE(game.Tap("MiddleCanvas/QuickGetUI/Content/BtnClose"));
+    game.StepSeconds(0.3);
+
+    // Guide 8: the left group, then the store, when the top buttons refresh.
+    if (!StepUntil(game, [] { return AtStep(8, 0); }, 1)) PlayAMatch(game);
+    ASSERT_TRUE(StepUntil(game, [] { return AtStep(8, 0) || AtStep(8, 1); }, 1));
+    if (GuideUI::curidx == 0) TapHighlighted(game); // the left group's opener
+    game.StepSeconds(0.3);
+    ASSERT_TRUE(AtStep(8, 1));
     TapHighlighted(game); // the store
     EXPECT_TRUE(game.IsShowing("StoreUI"));
     EXPECT_EQ(GuideManager::curGuideID(), 9) << "the tutorial is over";

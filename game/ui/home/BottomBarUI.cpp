@@ -3,6 +3,8 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/formats/TextFormat.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/WarExerciseSystem.h"
@@ -39,6 +41,13 @@ void Open(const std::string& name, const wh::Args& args = {}) {
         return;
     }
     Screens().ShowGameUI(name, args);
+}
+
+/// Shows the page of a tab. The pages are full-screen on the bar's own layer,
+/// so the bar is raised above the page it opened: its tabs stay in reach.
+void OpenPage(const char* name) {
+    Open(name);
+    if (wh::SceneObject* bar = Screens().GetView(BottomBarUI::NAME)) bar->GetTransform().SetAsLastSibling();
 }
 
 /// The function each of guides 4 to 8 teaches; its unlock keeps the sign-in page back.
@@ -230,7 +239,7 @@ void BottomBarUI::TogEvent_Pve(bool on) {
         Screens().CloseGameUI("FarLevelUI");
         return;
     }
-    Open("FarLevelUI");
+    OpenPage("FarLevelUI");
     Open(CommonBtnUIName);
     if (GuideManager::curGuideID() == 2 && GuideUI::curidx == 0) GuideManager::Instance().NextGuideIdx(2);
 }
@@ -241,7 +250,7 @@ void BottomBarUI::TogEvent_Hero(bool on) {
         Screens().CloseGameUI("HeroUI");
         return;
     }
-    Open("HeroUI");
+    OpenPage("HeroUI");
     Screens().CloseGameUI(CommonBtnUIName);
     GuideManager::Instance().NextGuideIdx(3);
 }
@@ -254,7 +263,7 @@ void BottomBarUI::TogEvent_Pvp(bool on) {
         MenuBattleShown_ = false;
         return;
     }
-    Open("PVPUI");
+    OpenPage("PVPUI");
     Open(CommonBtnUIName);
     GuideManager::Instance().NextGuideIdx(2);
     if (!MenuBattleShown_) {
@@ -273,7 +282,7 @@ void BottomBarUI::TogEvent_Skill(bool on) {
         Screens().CloseGameUI("GroupSkillUI");
         return;
     }
-    Open("GroupSkillUI");
+    OpenPage("GroupSkillUI");
     Screens().CloseGameUI(CommonBtnUIName);
 }
 
@@ -283,7 +292,7 @@ void BottomBarUI::TogEvent_Soldier(bool on) {
         Screens().CloseGameUI("SoldierUI");
         return;
     }
-    Open("SoldierUI");
+    OpenPage("SoldierUI");
     Screens().CloseGameUI(CommonBtnUIName);
     GuideManager::Instance().NextGuideIdx(4);
 }
@@ -314,9 +323,12 @@ void BottomBarUI::UpdateUnlockFuncGuide() {
             Open("WelfareUI", wh::Args::Of(WelfareSignTab));
         }
     }
-    if (LockItem* soldier = LockSoldier.Get(); soldier && !soldier->IsUnlock()) {
-        soldier->UpdateState();
-        if (soldier->IsUnlock() && guide == 4)
+    if (LockItem* soldier = LockSoldier.Get()) {
+        if (!soldier->IsUnlock()) soldier->UpdateState();
+        // The soldier tab may have opened before guide 4 came (a rank gained
+        // in an earlier guide's battle): the guide opens whenever the bar is
+        // refreshed with the tab open, not only at the moment its lock opens.
+        if (soldier->IsUnlock() && guide == 4 && !GuideManager::Instance().InGuide)
             Scheduler::Instance().AddTimer(GuideDelay, false, OnScheduler(this, &BottomBarUI::OpenSoldierGuideLater));
     }
     if (LockItem* pvp = LockPVP.Get(); pvp && !pvp->IsUnlock()) pvp->UpdateState();

@@ -22,6 +22,7 @@
 #include "game/skills/GroupSkillEffectConfig.h"
 #include "game/data/TaskState.h"
 #include "game/framework/GlobalConst.h"
+#include "game/ui/home/GuideScripts.h"
 
 namespace wh {
 namespace {
@@ -687,6 +688,23 @@ TEST_F(ShippedDesignData, RankGatesSpeakersAndBossesNameReachableRows) {
                 Fail("WelfareDailyData " + std::to_string(w->ID) + " time \"" + time + "\"");
             }
         }
+    }
+    ExpectNoneMissing();
+}
+
+// Guides 1 to 3 come right after the first battle and wait for no rank: the
+// tabs they point at and the skills guide 1 has the player take (and guide
+// 2's battle fires) are open at the first rank.
+TEST_F(ShippedDesignData, TheFirstGuidesFindTheirTabsAndSkillsOpenAtTheFirstRank) {
+    const ConfigManager& m = Data();
+    for (const char* function : {"UNLOCK_FUNC_GROUPSKILL", "UNLOCK_FUNC_PVP", "UNLOCK_FUNC_HERO"}) {
+        const UnlockData* row = m.UnlockData->GetData(function);
+        if (!row || row->UnlockLevel > 1) Fail(std::string(function) + " is not open at rank 1");
+    }
+    for (const std::uint32_t id : {game::GuideScripts::FirstSkill, game::GuideScripts::SecondSkill,
+                                   game::GuideScripts::ThirdSkill}) {
+        const GroupSkillData* row = m.GroupSkillData->GetData(id);
+        if (!row || row->UnlockGrade > 1) Fail("group skill " + std::to_string(id) + " is not open at rank 1");
     }
     ExpectNoneMissing();
 }

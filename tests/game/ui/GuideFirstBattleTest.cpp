@@ -1,15 +1,13 @@
 // Guide 0 in the arena: the first battle's soldiers, opponents, camera and
 // overlay step, moved on by the battle joystick and the battle's own polls.
-// The battle screen that carries the joystick is not in this build; the test
-// lays a joystick of its own on the middle layer in its place.
+// The joystick is the battle screen's own, reached once the loading screen
+// has lifted.
 #include <glm/geometric.hpp>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/battle/BattleUnitData.h"
 #include "game/battle/CameraControl.h"
@@ -42,26 +40,11 @@ GuideUI* Overlay() {
     return game::UIManager::Instance().GetGameUIBase<GuideUI>(GuideUI::NAME);
 }
 
-/// A full-screen drag area with the battle joystick on it.
-game::InputControl* LayJoystick(GameHarness& game) {
-    wh::SceneObject* layer = game.World().Find("/UIRoot/MiddleCanvas");
-    if (!layer) return nullptr;
-    wh::SceneObject& o = game.World().CreateObject("Joystick", &layer->GetTransform());
-    auto* rect = o.AddComponent<wh::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    o.AddComponent<wh::Image>();
-    return o.AddComponent<game::InputControl>();
-}
-
 class FirstBattle : public ::testing::Test {
 protected:
     void SetUp() override {
         Game.StepFrames(3);
         ASSERT_EQ(GuideManager::curGuideID(), 0) << "a fresh save";
-        Joystick = LayJoystick(Game);
-        ASSERT_NE(Joystick, nullptr);
         GuideManager::Instance().Guide_0(); // what start-up does once the battle screen is there
         game::PVPLevel& arena = game::PVPLevel::Instance();
         for (int i = 0; i < 600 && GuideUI::curidx == 0 && !Overlay(); ++i)
@@ -69,6 +52,9 @@ protected:
         ASSERT_EQ(arena.PlayState(), game::EGamePlayState::OnPlay);
         ASSERT_TRUE(arena.GuidePVP1);
         ASSERT_NE(Overlay(), nullptr);
+        for (int i = 0; i < 600 && Game.IsShowing("LoadingUI"); ++i) Game.StepFrames(1);
+        ASSERT_FALSE(Game.IsShowing("LoadingUI"));
+        ASSERT_NE(game::InputControl::Instance(), nullptr) << "the battle screen's joystick";
     }
 
     void Drag() {
@@ -103,7 +89,6 @@ protected:
     }
 
     GameHarness Game;
-    game::InputControl* Joystick = nullptr;
 };
 
 } // namespace

@@ -143,6 +143,33 @@ TEST(GuideScripts, TargetLookup) {
     EXPECT_EQ(GuideUI::FindTarget(""), nullptr);
 }
 
+// Guide 4 opens on the bar's refresh whenever its tab is open, also when the
+// tab opened before guide 4 came (a rank gained in guide 2's battle): the
+// player would otherwise never meet guides 4 to 8.
+TEST(GuideScripts, SoldierGuideOpensWhenItsTabOpenedInAnEarlierGuide) {
+    game::test::StandInAssets assets(Pages);
+    GameHarness game{assets.Options()};
+    game.StepFrames(2);
+    Home(game, 3); // the soldier tab opens while guide 3 is current
+    game::UIManager::Instance().CloseGameUI(GuideUI::NAME);
+    Player().SetCurGuideID(4);
+    GuideManager::Instance().InGuide = false;
+    game::UIManager::Instance().CloseGameUI("BottomBarUI");
+    game.StepFrames(1);
+    game.Show("BottomBarUI");
+    game.StepSeconds(0.2);
+    ASSERT_TRUE(game.IsShowing(GuideUI::NAME));
+    EXPECT_EQ(Overlay()->GuideID, 4);
+    EXPECT_EQ(GuideUI::curidx, 0);
+    EXPECT_EQ(StepTarget(), "BottomBarUI/Bar/Soldier");
+    EXPECT_TRUE(GuideManager::Instance().InGuide);
+
+    // A later refresh with the step up shows it again, it does not skip it.
+    game.Show("BottomBarUI");
+    game.StepSeconds(0.2);
+    EXPECT_EQ(GuideUI::curidx, 0);
+}
+
 // Guides 4 to 8 one by one on the home: the step shown highlights its
 // control, a tap on it works the control, and the finishing rules: the
 // step before the last only clears, the last raises the guide id.
@@ -393,11 +420,14 @@ TEST(GuideScripts, FirstHomeBattleNeverLeavesTheArenaPaused) {
         for (int i = 0; i < 600 && arena.PlayState() != game::EGamePlayState::OnPlay; ++i)
             game.StepFrames(1);
         ASSERT_EQ(arena.PlayState(), game::EGamePlayState::OnPlay);
+        for (int i = 0; i < 600 && !game.IsShowing("GameUI"); ++i) game.StepFrames(1);
+        ASSERT_TRUE(game.IsShowing("GameUI"));
         GuideManager& guides = GuideManager::Instance();
-        guides.OpenGuide(2); // no home bar in battle: steps 0 and 1 pass
+        // The battle screen's show opened guide 2: no home bar in battle,
+        // steps 0 and 1 pass at once.
         EXPECT_EQ(GuideUI::curidx, 1);
         EXPECT_FALSE(arena.mIsPause());
-        guides.OpenGuide(2); // the battle screen's show
+        guides.OpenGuide(2); // the battle screen's next show
         ASSERT_EQ(GuideUI::curidx, 2);
         EXPECT_TRUE(arena.mIsPause());
         EXPECT_TRUE(game::GuideScripts::ArenaHeldByGuide());
