@@ -67,7 +67,11 @@ void TapHighlighted(GameHarness& game) {
     // The hole may be a bare rectangle inside the control that takes the touch.
     ASSERT_TRUE(tap.Hit == target || tap.Hit->GetTransform().IsChildOf(target->GetTransform()) ||
                 target->GetTransform().IsChildOf(tap.Hit->GetTransform()))
-        << target->Name() << " at (" << at.x << ", " << at.y << ") is under " << tap.Hit->Name();
+        << target->Name() << " at (" << at.x << ", " << at.y << ") is under " << [&] {
+               std::string path;
+               for (wh::Transform* t = &tap.Hit->GetTransform(); t; t = t->Parent()) path = t->GetObject().Name() + "/" + path;
+               return path;
+           }();
     game.StepFrames(2);
 }
 
@@ -153,6 +157,7 @@ void PlayAMatch(GameHarness& game) {
     game.StepSeconds(2);
     ASSERT_TRUE(game.Tap("MiddleCanvas/GameOverUI/BtnHome"));
     ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("BottomBarUI"); }, 5)) << "back home";
+    ASSERT_TRUE(StepUntil(game, [&] { return !game.IsShowing("LoadingUI"); }, 5)) << "the loading screen lifts";
     TakeTheRankRewards(game);
 }
 
@@ -298,12 +303,12 @@ TEST(TutorialFirstRun, ThroughTheHighlightedControls) {
     ASSERT_TRUE(game.Tap("MiddleCanvas/OnHookAwardUI/Content/BtnClose"));
     game.StepSeconds(0.3);
 
-    // Guide 7: the quick collection, opened by the income pop-up's close.
+    // Guide 7: the arena page's quick collection, opened by the income pop-up's close.
     ASSERT_TRUE(StepUntil(game, [] { return AtStep(7, 0); }, 1));
     TapHighlighted(game);
-    ASSERT_TRUE(game.IsShowing("QuickGetUI"));
+    ASSERT_TRUE(game.IsShowing("OnHookQuickUI"));
     ASSERT_EQ(GuideManager::curGuideID(), 8);
-    ASSERT_TRUE(game.Tap("MiddleCanvas/QuickGetUI/Content/BtnClose"));
+    ASSERT_TRUE(game.Tap("MiddleCanvas/OnHookQuickUI/Content/BtnClose"));
     game.StepSeconds(0.3);
 
     // Guide 8: the left group, then the store, when the top buttons refresh.
