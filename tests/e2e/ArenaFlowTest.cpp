@@ -3,7 +3,6 @@
 // screen, the result and back home; the rewards are paid once and are still
 // there after a restart.
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include "game/framework/ui/UIManager.h"
 #include "game/ui/battle/GameOverUI.h"
 #include "support/GameHarness.h"
+#include "support/TempFolder.h"
 
 using namespace game;
 
@@ -30,27 +30,6 @@ void PressPlayOnThePVPPage(GameHarness& game) {
     game.StepFrames(1);
 }
 
-template <class F> bool StepUntil(GameHarness& game, F done, double seconds) {
-    for (double t = 0; t < seconds; t += GameHarness::FrameTime) {
-        if (done()) return true;
-        game.StepFrames(1);
-    }
-    return done();
-}
-
-struct DataFolder {
-    DataFolder() {
-        std::random_device r;
-        Path = std::filesystem::temp_directory_path() / ("warhost-e2e-arena-" + std::to_string(r()));
-        std::filesystem::create_directories(Path);
-    }
-    ~DataFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(Path, ec);
-    }
-    std::filesystem::path Path;
-};
-
 GameHarnessOptions Options(const std::filesystem::path& dir) {
     GameHarnessOptions o = test::PastTheTutorial(11);
     o.dataDir = dir;
@@ -60,11 +39,11 @@ GameHarnessOptions Options(const std::filesystem::path& dir) {
 } // namespace
 
 TEST(ArenaFlow, HomeToMatchToResultAndHomeWithTheRewardsPaidOnceAndSaved) {
-    DataFolder folder;
+    wh::test::TempFolder folder;
     double goldAfter = 0;
     int vitAfter = 0;
     {
-        GameHarness game{Options(folder.Path)};
+        GameHarness game{Options(folder.Path())};
         game.StepFrames(3);
         ASSERT_TRUE(game.IsShowing("BottomBarUI")) << "the home";
         PlayerData& player = *PlayerData::Existing();
@@ -73,13 +52,13 @@ TEST(ArenaFlow, HomeToMatchToResultAndHomeWithTheRewardsPaidOnceAndSaved) {
 
         PressPlayOnThePVPPage(game);
         EXPECT_TRUE(game.IsShowing("LoadingPVPUI"));
-        ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("GameUI"); }, 10)) << "matching, then play";
+        ASSERT_TRUE(game.StepUntil([&] { return game.IsShowing("GameUI"); }, 10)) << "matching, then play";
         EXPECT_FALSE(game.IsShowing("LoadingPVPUI"));
         EXPECT_EQ(game.Text("BottomCanvas/GameUI/Top/TextTime"), "02:30");
 
         // The whole match: it ends by the clock at the latest.
         PVPLevel& level = PVPLevel::Instance();
-        ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing(GameOverUI::NAME); }, 160)) << "the result";
+        ASSERT_TRUE(game.StepUntil([&] { return game.IsShowing(GameOverUI::NAME); }, 160)) << "the result";
         EXPECT_TRUE(level.PlayState() == EGamePlayState::OnWin || level.PlayState() == EGamePlayState::OnLose);
         const int placing = level._rank;
         EXPECT_GE(placing, 1);
@@ -93,7 +72,7 @@ TEST(ArenaFlow, HomeToMatchToResultAndHomeWithTheRewardsPaidOnceAndSaved) {
         EXPECT_EQ(player.GoldNum(), gold) << "nothing paid before the player leaves";
 
         ASSERT_TRUE(game.Tap("MiddleCanvas/GameOverUI/BtnHome"));
-        ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("BottomBarUI"); }, 5)) << "back home";
+        ASSERT_TRUE(game.StepUntil([&] { return game.IsShowing("BottomBarUI"); }, 5)) << "back home";
         EXPECT_EQ(GameState::RunningController(), nullptr);
         EXPECT_FALSE(game.IsShowing("GameUI"));
         EXPECT_EQ(player.GoldNum(), gold + goldShown);
@@ -104,7 +83,7 @@ TEST(ArenaFlow, HomeToMatchToResultAndHomeWithTheRewardsPaidOnceAndSaved) {
         vitAfter = player.VitNum();
         game.Quit();
     }
-    GameHarness again{Options(folder.Path)};
+    GameHarness again{Options(folder.Path())};
     again.StepFrames(3);
     ASSERT_TRUE(PlayerData::Existing());
     EXPECT_EQ(PlayerData::Existing()->GoldNum(), goldAfter) << "the reward was saved";

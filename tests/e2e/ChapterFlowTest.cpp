@@ -4,7 +4,6 @@
 // level's completion are granted once and are still there after a restart.
 #include <filesystem>
 #include <map>
-#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -22,6 +21,7 @@
 #include "game/ui/battle/GameOverUI.h"
 #include "game/ui/chapter/LevelMsgUI.h"
 #include "support/GameHarness.h"
+#include "support/TempFolder.h"
 
 using namespace game;
 
@@ -30,27 +30,6 @@ namespace {
 constexpr std::uint32_t FirstLevel = 1001;
 /// A player some ranks past the tutorial: the chapter tab is open at home.
 constexpr std::uint32_t Rank = 9;
-
-template <class F> bool StepUntil(GameHarness& game, F done, double seconds) {
-    for (double t = 0; t < seconds; t += GameHarness::FrameTime) {
-        if (done()) return true;
-        game.StepFrames(1);
-    }
-    return done();
-}
-
-struct DataFolder {
-    DataFolder() {
-        std::random_device r;
-        Path = std::filesystem::temp_directory_path() / ("warhost-e2e-chapter-" + std::to_string(r()));
-        std::filesystem::create_directories(Path);
-    }
-    ~DataFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(Path, ec);
-    }
-    std::filesystem::path Path;
-};
 
 GameHarnessOptions Options(const std::filesystem::path& dir) {
     GameHarnessOptions o = test::PastTheTutorial(3);
@@ -102,11 +81,11 @@ void ExpectHolds(const Holdings& actual, const Holdings& expected, const char* w
 } // namespace
 
 TEST(ChapterFlow, HomeToLevelToResultAndHomeWithTheWinPaidOnceAndSaved) {
-    DataFolder folder;
+    wh::test::TempFolder folder;
     std::vector<wh::DropPropData> drops, possibleKinds;
     Holdings after;
     {
-        GameHarness game{Options(folder.Path)};
+        GameHarness game{Options(folder.Path())};
         game.StepFrames(3);
         ASSERT_TRUE(game.IsShowing("BottomBarUI")) << "the home";
         PlayerData& player = *PlayerData::Existing();
@@ -134,9 +113,9 @@ TEST(ChapterFlow, HomeToLevelToResultAndHomeWithTheWinPaidOnceAndSaved) {
         EXPECT_EQ(player.GameType, EGameType::Level);
 
         // The loading, then the level with its HUD.
-        ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("GameUI") && level.PlayStarted(); }, 20))
+        ASSERT_TRUE(game.StepUntil([&] { return game.IsShowing("GameUI") && level.PlayStarted(); }, 20))
             << "loading, then play";
-        EXPECT_TRUE(StepUntil(game, [&] { return !game.IsShowing("LoadingUI"); }, 3)) << "the loading goes";
+        EXPECT_TRUE(game.StepUntil([&] { return !game.IsShowing("LoadingUI"); }, 3)) << "the loading goes";
         EXPECT_EQ(level.LevelID(), FirstLevel);
         EXPECT_EQ(game.Text("BottomCanvas/GameUI/Top/LevelTitle/TextTitle"), row->LevelNameText())
             << "the HUD shows the level's name";
@@ -158,7 +137,7 @@ TEST(ChapterFlow, HomeToLevelToResultAndHomeWithTheWinPaidOnceAndSaved) {
         const Holdings before = Holdings::Of(player, possible);
 
         // The level to its end: the win is recorded the moment it is decided.
-        ASSERT_TRUE(StepUntil(game, [&] { return level.Result().Decided; }, level.GameTime + 10)) << "decided";
+        ASSERT_TRUE(game.StepUntil([&] { return level.Result().Decided; }, level.GameTime + 10)) << "decided";
         ASSERT_TRUE(level.Result().Won) << "the first level is won on the armies' own AI";
         EXPECT_TRUE(level.Result().FirstClear);
         drops = level.Result().Drops;
@@ -169,7 +148,7 @@ TEST(ChapterFlow, HomeToLevelToResultAndHomeWithTheWinPaidOnceAndSaved) {
         EXPECT_TRUE(link->IsFirst());
         EXPECT_EQ(link->GrantedDrops().size(), drops.size());
 
-        ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing(GameOverUI::NAME); }, 5)) << "the result";
+        ASSERT_TRUE(game.StepUntil([&] { return game.IsShowing(GameOverUI::NAME); }, 5)) << "the result";
         auto* result = UIManager::Instance().GetGameUIBase<GameOverUI>(GameOverUI::NAME);
         ASSERT_TRUE(result);
         ASSERT_EQ(result->Entries().size(), drops.size()) << "the result lists what the level paid";
@@ -179,7 +158,7 @@ TEST(ChapterFlow, HomeToLevelToResultAndHomeWithTheWinPaidOnceAndSaved) {
         }
 
         ASSERT_TRUE(game.Tap("MiddleCanvas/GameOverUI/BtnHome"));
-        ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("BottomBarUI"); }, 5)) << "back home";
+        ASSERT_TRUE(game.StepUntil([&] { return game.IsShowing("BottomBarUI"); }, 5)) << "back home";
         EXPECT_EQ(GameState::RunningController(), nullptr);
         EXPECT_FALSE(game.IsShowing("GameUI"));
         game.StepSeconds(2);
@@ -188,7 +167,7 @@ TEST(ChapterFlow, HomeToLevelToResultAndHomeWithTheWinPaidOnceAndSaved) {
         possibleKinds = possible;
         game.Quit();
     }
-    GameHarness again{Options(folder.Path)};
+    GameHarness again{Options(folder.Path())};
     again.StepFrames(3);
     PlayerData* player = PlayerData::Existing();
     ASSERT_TRUE(player);

@@ -6,7 +6,6 @@
 #include <iostream>
 #include <string>
 
-#include <unistd.h>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -33,6 +32,7 @@
 #include "game/ui/home/GuideScripts.h"
 #include "game/ui/home/GuideUI.h"
 #include "support/GameHarness.h"
+#include "support/TempFolder.h"
 
 using game::GuideManager;
 using game::GuideUI;
@@ -73,14 +73,6 @@ void TapHighlighted(GameHarness& game) {
                return path;
            }();
     game.StepFrames(2);
-}
-
-template <class F> bool StepUntil(GameHarness& game, F done, double seconds) {
-    for (double t = 0; t < seconds; t += GameHarness::FrameTime) {
-        if (done()) return true;
-        game.StepFrames(1);
-    }
-    return done();
 }
 
 bool AtStep(int guide, int step) {
@@ -153,26 +145,20 @@ void PlayAMatch(GameHarness& game) {
     }
     game.StepSeconds(0.3);
     ASSERT_TRUE(game.Tap("BottomCanvas/PVPUI/center/BtnPlayPVP"));
-    ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("GameOverUI"); }, 170)) << "the result";
+    ASSERT_TRUE(game.StepUntil([&] { return game.IsShowing("GameOverUI"); }, 170)) << "the result";
     game.StepSeconds(2);
     ASSERT_TRUE(game.Tap("MiddleCanvas/GameOverUI/BtnHome"));
-    ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("BottomBarUI"); }, 5)) << "back home";
-    ASSERT_TRUE(StepUntil(game, [&] { return !game.IsShowing("LoadingUI"); }, 5)) << "the loading screen lifts";
+    ASSERT_TRUE(game.StepUntil([&] { return game.IsShowing("BottomBarUI"); }, 5)) << "back home";
+    ASSERT_TRUE(game.StepUntil([&] { return !game.IsShowing("LoadingUI"); }, 5)) << "the loading screen lifts";
     TakeTheRankRewards(game);
 }
 
 } // namespace
 
 TEST(TutorialFirstRun, ThroughTheHighlightedControls) {
-    const std::filesystem::path save =
-        std::filesystem::temp_directory_path() / ("warhost-tutorial-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(save);
-    struct Cleanup {
-        std::filesystem::path dir;
-        ~Cleanup() { std::filesystem::remove_all(dir); }
-    } cleanup{save};
+    const wh::test::TempFolder save;
     GameHarnessOptions options;
-    options.dataDir = save;
+    options.dataDir = save.Path();
     options.firstBattle = true;
     GameHarness game{options};
     game.StepFrames(3);
@@ -181,38 +167,38 @@ TEST(TutorialFirstRun, ThroughTheHighlightedControls) {
     EXPECT_EQ(GuideManager::curGuideID(), 0);
     EXPECT_TRUE(GuideManager::Instance().InGuide);
     EXPECT_TRUE(game.IsShowing("LoadingUI"));
-    ASSERT_TRUE(StepUntil(game, [] { return AtStep(0, 0); }, 10)) << "the battle screen and guide 0";
+    ASSERT_TRUE(game.StepUntil([] { return AtStep(0, 0); }, 10)) << "the battle screen and guide 0";
     ASSERT_TRUE(game.IsShowing("GameUI"));
-    ASSERT_TRUE(StepUntil(game, [&] { return !game.IsShowing("LoadingUI"); }, 10)) << "the loading screen lifts";
+    ASSERT_TRUE(game.StepUntil([&] { return !game.IsShowing("LoadingUI"); }, 10)) << "the loading screen lifts";
     Drag(game);
     ASSERT_EQ(GuideUI::curidx, 1);
     TakeInTheSoldiers(game);
-    ASSERT_TRUE(StepUntil(game, [] { return AtStep(0, 2); }, 2));
-    ASSERT_TRUE(StepUntil(game, [] { return AtStep(0, 3); }, 10)) << "the opponent starts to move";
+    ASSERT_TRUE(game.StepUntil([] { return AtStep(0, 2); }, 2));
+    ASSERT_TRUE(game.StepUntil([] { return AtStep(0, 3); }, 10)) << "the opponent starts to move";
     Drag(game);
     FightDown(game, {1}, 60);
-    ASSERT_TRUE(StepUntil(game, [] { return AtStep(0, 4); }, 1)) << "the first opponent killed";
+    ASSERT_TRUE(game.StepUntil([] { return AtStep(0, 4); }, 1)) << "the first opponent killed";
     Press(game);
     ASSERT_EQ(GuideUI::curidx, 5);
     TakeInTheSoldiers(game);
-    ASSERT_TRUE(StepUntil(game, [] { return AtStep(0, 6); }, 2)) << "the overview";
+    ASSERT_TRUE(game.StepUntil([] { return AtStep(0, 6); }, 2)) << "the overview";
     Press(game);
     ASSERT_EQ(GuideUI::curidx, 7);
     game.StepSeconds(0.5); // the speed button grows in
     TapHighlighted(game); // "Guide0_7", the speed skill
     ASSERT_EQ(GuideUI::curidx, 8);
     FightDown(game, {2, 3}, 120);
-    ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("GameOverUI"); }, 5)) << "the result";
+    ASSERT_TRUE(game.StepUntil([&] { return game.IsShowing("GameOverUI"); }, 5)) << "the result";
     game.StepSeconds(2);
     ASSERT_TRUE(game.Tap("MiddleCanvas/GameOverUI/BtnHome"));
-    ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("BottomBarUI"); }, 5)) << "back home";
+    ASSERT_TRUE(game.StepUntil([&] { return game.IsShowing("BottomBarUI"); }, 5)) << "back home";
     EXPECT_EQ(GuideManager::curGuideID(), 1);
     EXPECT_STREQ(game.Main()->GetStateMachine().CurrentState()->Name(), "MenuState");
 
     // Guide 1: the skill page, skills 2, 7 and 3 taken into battle.
     EXPECT_EQ(Player().RankLevel(), 2u) << "the first battle's experience";
     TakeTheRankRewards(game);
-    ASSERT_TRUE(StepUntil(game, [] { return AtStep(1, 0); }, 1));
+    ASSERT_TRUE(game.StepUntil([] { return AtStep(1, 0); }, 1));
     TapHighlighted(game); // the skill tab
     ASSERT_TRUE(game.IsShowing("GroupSkillUI"));
     for (const std::uint32_t id : {2u, 7u, 3u}) {
@@ -231,25 +217,25 @@ TEST(TutorialFirstRun, ThroughTheHighlightedControls) {
     ASSERT_EQ(GuideUI::curidx, 0);
     TapHighlighted(game); // the PVP tab
     ASSERT_TRUE(game.IsShowing("PVPUI"));
-    ASSERT_TRUE(StepUntil(game, [] { return AtStep(2, 1) && Highlighted(); }, 1));
+    ASSERT_TRUE(game.StepUntil([] { return AtStep(2, 1) && Highlighted(); }, 1));
     TapHighlighted(game); // Play
-    ASSERT_TRUE(StepUntil(game, [] { return AtStep(2, 2); }, 15)) << "matching, then the paused arena";
+    ASSERT_TRUE(game.StepUntil([] { return AtStep(2, 2); }, 15)) << "matching, then the paused arena";
     EXPECT_TRUE(game::GuideScripts::ArenaHeldByGuide());
     wh::UiTestDriver::TapAt(game.World(), {3.0f, 3.0f}); // any touch
     game.StepFrames(2);
     EXPECT_FALSE(game::GuideScripts::ArenaHeldByGuide());
-    ASSERT_TRUE(StepUntil(game, [] { return AtStep(2, 3) && Highlighted(); }, 30)) << "the Thunder button";
+    ASSERT_TRUE(game.StepUntil([] { return AtStep(2, 3) && Highlighted(); }, 30)) << "the Thunder button";
     EXPECT_EQ(Highlighted()->Name(), "Guide2_3");
     TapHighlighted(game); // Thunder
-    ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("GameOverUI"); }, 170)) << "the result";
+    ASSERT_TRUE(game.StepUntil([&] { return game.IsShowing("GameOverUI"); }, 170)) << "the result";
     game.StepSeconds(2);
     ASSERT_TRUE(game.Tap("MiddleCanvas/GameOverUI/BtnHome"));
-    ASSERT_TRUE(StepUntil(game, [&] { return game.IsShowing("BottomBarUI"); }, 5)) << "back home";
+    ASSERT_TRUE(game.StepUntil([&] { return game.IsShowing("BottomBarUI"); }, 5)) << "back home";
     ASSERT_EQ(GuideManager::curGuideID(), 3);
     TakeTheRankRewards(game);
 
     // Guide 3: hero equipment.
-    ASSERT_TRUE(StepUntil(game, [] { return AtStep(3, 0); }, 1));
+    ASSERT_TRUE(game.StepUntil([] { return AtStep(3, 0); }, 1));
     TapHighlighted(game); // the hero tab
     ASSERT_TRUE(game.IsShowing("HeroUI"));
     TapHighlighted(game); // level up
@@ -265,7 +251,7 @@ TEST(TutorialFirstRun, ThroughTheHighlightedControls) {
     ASSERT_TRUE(game.Tap("MiddleCanvas/EquipTipsUI/Content/BtnClose"));
     game.StepSeconds(0.3);
     PlayAMatch(game);
-    ASSERT_TRUE(StepUntil(game, [] { return AtStep(4, 0); }, 1));
+    ASSERT_TRUE(game.StepUntil([] { return AtStep(4, 0); }, 1));
     TapHighlighted(game); // the soldier tab
     ASSERT_TRUE(game.IsShowing("SoldierUI"));
     ASSERT_EQ(GuideUI::curidx, 1);
@@ -278,7 +264,7 @@ TEST(TutorialFirstRun, ThroughTheHighlightedControls) {
         wh::ConfigManager::Instance().UnlockData->GetData("UNLOCK_FUNC_TREASUREBOX")->UnlockLevel;
     for (int i = 0; i < 8 && Player().RankLevel() < boxRank; ++i) PlayAMatch(game);
     ASSERT_GE(Player().RankLevel(), boxRank);
-    ASSERT_TRUE(StepUntil(game, [] { return AtStep(5, 0); }, 1));
+    ASSERT_TRUE(game.StepUntil([] { return AtStep(5, 0); }, 1));
     TapHighlighted(game);
     EXPECT_TRUE(game.IsShowing("TreasureBoxUI"));
     ASSERT_EQ(GuideManager::curGuideID(), 6);
@@ -296,7 +282,7 @@ TEST(TutorialFirstRun, ThroughTheHighlightedControls) {
     PlayAMatch(game);
 
     // Guide 6: the offline income on the PVP page.
-    ASSERT_TRUE(StepUntil(game, [] { return AtStep(6, 0); }, 1));
+    ASSERT_TRUE(game.StepUntil([] { return AtStep(6, 0); }, 1));
     TapHighlighted(game);
     ASSERT_TRUE(game.IsShowing("OnHookAwardUI"));
     ASSERT_EQ(GuideManager::curGuideID(), 7);
@@ -304,7 +290,7 @@ TEST(TutorialFirstRun, ThroughTheHighlightedControls) {
     game.StepSeconds(0.3);
 
     // Guide 7: the arena page's quick collection, opened by the income pop-up's close.
-    ASSERT_TRUE(StepUntil(game, [] { return AtStep(7, 0); }, 1));
+    ASSERT_TRUE(game.StepUntil([] { return AtStep(7, 0); }, 1));
     TapHighlighted(game);
     ASSERT_TRUE(game.IsShowing("OnHookQuickUI"));
     ASSERT_EQ(GuideManager::curGuideID(), 8);
@@ -312,8 +298,8 @@ TEST(TutorialFirstRun, ThroughTheHighlightedControls) {
     game.StepSeconds(0.3);
 
     // Guide 8: the left group, then the store, when the top buttons refresh.
-    if (!StepUntil(game, [] { return AtStep(8, 0); }, 1)) PlayAMatch(game);
-    ASSERT_TRUE(StepUntil(game, [] { return AtStep(8, 0) || AtStep(8, 1); }, 1));
+    if (!game.StepUntil([] { return AtStep(8, 0); }, 1)) PlayAMatch(game);
+    ASSERT_TRUE(game.StepUntil([] { return AtStep(8, 0) || AtStep(8, 1); }, 1));
     if (GuideUI::curidx == 0) TapHighlighted(game); // the left group's opener
     game.StepSeconds(0.3);
     ASSERT_TRUE(AtStep(8, 1));

@@ -73,6 +73,15 @@ public:
     void StepFrames(int frames = 1);
     /// Steps whole frames until at least `seconds` of virtual time have passed.
     void StepSeconds(double seconds);
+    /// Steps frames until `done()` holds or `seconds` of virtual time have
+    /// passed; answers whether it held.
+    template <class F> bool StepUntil(F done, double seconds) {
+        for (double t = 0; t < seconds; t += FrameTime) {
+            if (done()) return true;
+            StepFrames(1);
+        }
+        return done();
+    }
 
     /// A tap of the device's back key, seen by the next stepped frame.
     void PressBack();

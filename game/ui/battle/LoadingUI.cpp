@@ -63,15 +63,11 @@ wh::Routine LoadingUI::Loading() {
         }
     }
     // 2. Following it; a load that stops moving below 0.9 is given up.
-    float lastProgress = -1;
-    float lastMove = wh::Time::GameTime();
+    LoadFollow::StallWatch stall;
     while (true) {
         const float p = op->IsDone() ? 1.0f : op->Progress();
         if (p >= LoadFollow::HeldProgress - 1e-4f || op->Failed()) break;
-        if (p != lastProgress) {
-            lastProgress = p;
-            lastMove = wh::Time::GameTime();
-        } else if (wh::Time::GameTime() - lastMove > LoadFollow::stallTimeout) {
+        if (stall.Stalled(p)) {
             Routine_ = {};
             UIManager::Instance().CloseGameUI(NAME);
             battleui::LeaveStuckLoad(NAME, "the scene load stopped at " + std::to_string(int(p * 100)) + " %");

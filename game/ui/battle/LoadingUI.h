@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/framework/ui/UIBase.h"
@@ -44,6 +45,21 @@ struct LoadFollow {
     static constexpr float timeout = 3;        ///< seconds of game time to wait for a load
     static constexpr float stallTimeout = 10;  ///< seconds a load may stay below 0.9 without moving
     static constexpr float HeldProgress = 0.9f; ///< where a held load stops
+
+    /// True once the progress has stayed where it is for longer than
+    /// stallTimeout seconds of game time; any move starts the wait again.
+    struct StallWatch {
+        float lastProgress = -1;
+        float lastMove = wh::Time::GameTime();
+        bool Stalled(float p) {
+            if (p != lastProgress) {
+                lastProgress = p;
+                lastMove = wh::Time::GameTime();
+                return false;
+            }
+            return wh::Time::GameTime() - lastMove > stallTimeout;
+        }
+    };
 };
 
 class LoadingUI : public LoadingUIBase {

@@ -31,14 +31,6 @@ inline void EnterArenaByPlay(GameHarness& game) {
 }
 
 /// Steps frames until `done` or `seconds` of game time have passed.
-template <class F> bool StepUntil(GameHarness& game, F done, double seconds) {
-    for (double t = 0; t < seconds; t += GameHarness::FrameTime) {
-        if (done()) return true;
-        game.StepFrames(1);
-    }
-    return done();
-}
-
 /// A player past the tutorial at the home, in an arena match when asked.
 struct ArenaMatch {
     explicit ArenaMatch(std::uint64_t seed = 3) : Game(PastTheTutorial(seed)) { Game.StepFrames(3); }
@@ -46,7 +38,7 @@ struct ArenaMatch {
     /// Play, then frames until the battle screen is up.
     bool Play(double seconds = 8) {
         EnterArenaByPlay(Game);
-        return StepUntil(Game, [&] { return Game.IsShowing("GameUI"); }, seconds);
+        return Game.StepUntil([&] { return Game.IsShowing("GameUI"); }, seconds);
     }
     GameHarness Game;
     PVPLevel& Level = PVPLevel::Instance();

@@ -24,7 +24,6 @@ using namespace game;
 using game::test::ArenaMatch;
 using game::test::FakeChapterLevel;
 using game::test::Shown;
-using game::test::StepUntil;
 using game::test::ViewComponent;
 
 namespace {
@@ -72,7 +71,7 @@ TEST(GameUI, TheArenaClockCountsDownAndEndsTheMatchByTime) {
     EXPECT_EQ(arena.Game.Text(Clock), "00:00");
     EXPECT_TRUE(arena.Level.Clock().isTimeOut());
     EXPECT_FALSE(Hud()->ClockRunning()) << "the clock stops at the end";
-    ASSERT_TRUE(StepUntil(arena.Game, [&] { return arena.Game.IsShowing("GameOverUI"); }, 2));
+    ASSERT_TRUE(arena.Game.StepUntil([&] { return arena.Game.IsShowing("GameOverUI"); }, 2));
 }
 
 // An ordinary message waits for the one shown to have its 5 s; a front
@@ -181,7 +180,7 @@ TEST(GameUI, RestartCostsTheMatchStamina) {
             EXPECT_EQ(arena.Player().VitNum(), c.Vit - 5);
             EXPECT_FALSE(arena.Game.IsShowing(GameUI::NAME));
             EXPECT_EQ(arena.Level.PlayState(), EGamePlayState::OnLoad) << "a new match loads";
-            EXPECT_TRUE(StepUntil(arena.Game, [&] { return arena.Game.IsShowing(GameUI::NAME); }, 8));
+            EXPECT_TRUE(arena.Game.StepUntil([&] { return arena.Game.IsShowing(GameUI::NAME); }, 8));
         } else {
             EXPECT_EQ(arena.Player().VitNum(), c.Vit);
             EXPECT_EQ(arena.Level.PlayState(), EGamePlayState::OnPlay);

@@ -18,7 +18,6 @@
 using namespace game;
 using game::test::ArenaMatch;
 using game::test::EnterArenaByPlay;
-using game::test::StepUntil;
 
 namespace {
 
@@ -78,13 +77,13 @@ TEST(LoadingPVPUI, PlayStartsOnlyAfterTheCountIsDone) {
     EnterArenaByPlay(arena.Game);
     LoadingPVPUI* ui = Matching();
     ASSERT_TRUE(ui);
-    ASSERT_TRUE(StepUntil(arena.Game, [&] { return arena.Level.PlayState() != EGamePlayState::OnLoad; }, 10));
+    ASSERT_TRUE(arena.Game.StepUntil([&] { return arena.Level.PlayState() != EGamePlayState::OnLoad; }, 10));
     EXPECT_EQ(ui->displayPro(), 100) << "the scene came in at 100 %";
     EXPECT_EQ(arena.Game.Text(Count), "12/12");
     EXPECT_EQ(arena.Level.PlayState(), EGamePlayState::Enter);
     arena.Game.StepSeconds(0.9);
     EXPECT_EQ(arena.Level.PlayState(), EGamePlayState::Enter) << "a second's wait";
-    ASSERT_TRUE(StepUntil(arena.Game, [&] { return arena.Level.PlayState() == EGamePlayState::OnPlay; }, 0.3));
+    ASSERT_TRUE(arena.Game.StepUntil([&] { return arena.Level.PlayState() == EGamePlayState::OnPlay; }, 0.3));
     arena.Game.StepFrames(1);
     EXPECT_FALSE(arena.Game.IsShowing(LoadingPVPUI::NAME));
     EXPECT_TRUE(arena.Game.IsShowing("GameUI"));

@@ -11,7 +11,7 @@ namespace wh::test {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "warhost-platform-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "warhost-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) Path_ = pattern;
     }
     ~TempFolder() {
