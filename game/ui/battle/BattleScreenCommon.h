@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/data/EGameType.h"
 #include "game/framework/LevelInterface.h"
+#include "game/framework/ui/WidgetRefs.h"
 
 namespace wh {
 class Image;
@@ -27,20 +28,8 @@ std::string Text(std::uint32_t id);
 /// Shows sprite `name` (from "Image/") on `image`.
 void SetSprite(wh::Image* image, const std::string& name);
 
-template <class T> void SetActive(const wh::Ref<T>& ref, bool on) {
-    if (T* o = ref.Get()) o->GetObject().SetActive(on);
-}
-inline void SetActive(const wh::Ref<wh::SceneObject>& ref, bool on) {
-    if (wh::SceneObject* o = ref.Get()) o->SetActive(on);
-}
-template <class T> bool ActiveSelf(const wh::Ref<T>& ref) {
-    T* o = ref.Get();
-    return o && o->GetObject().ActiveSelf();
-}
-inline bool ActiveSelf(const wh::Ref<wh::SceneObject>& ref) {
-    wh::SceneObject* o = ref.Get();
-    return o && o->ActiveSelf();
-}
+using game::ActiveSelf;
+using game::SetActive;
 
 } // namespace game::battleui
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/services/GameADManager.h"
 #include "game/services/GameAnalyticManager.h"
+#include "game/framework/ui/WidgetRefs.h"
 #include "game/services/ServiceEnums.h"
 
 namespace game::daily {
@@ -28,17 +29,10 @@ inline wh::SceneObject* ChildObject(wh::Transform& root, std::string_view path) 
 
 /// Shows or hides the object a widget sits on; nothing for a missing widget.
 template <class T> void Show(const wh::Ref<T>& widget, bool on) {
-    if (T* w = widget.Get()) w->GetObject().SetActive(on);
-}
-inline void Show(const wh::Ref<wh::SceneObject>& object, bool on) {
-    if (wh::SceneObject* o = object.Get()) o->SetActive(on);
+    SetActive(widget, on);
 }
 template <class T> bool Shown(const wh::Ref<T>& widget) {
-    T* w = widget.Get();
-    return w && w->GetObject().ActiveSelf();
-}
-inline bool Shown(const wh::Ref<wh::SceneObject>& object) {
-    return object.Get() && object->ActiveSelf();
+    return ActiveSelf(widget);
 }
 inline void SetText(const wh::Ref<wh::Text>& text, const std::string& value) {
     if (wh::Text* t = text.Get()) t->SetText(value);

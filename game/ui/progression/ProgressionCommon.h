@@ -19,6 +19,7 @@
 #include "game/ConfigScripts/ConfigEnums.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/FloatExtension.h"
+#include "game/framework/ui/WidgetRefs.h"
 #include "game/services/ServiceEnums.h"
 
 namespace game::progression {
@@ -38,18 +39,9 @@ inline std::string Percent(float value, std::string_view pattern) {
     return wh::Format("{0:" + std::string(pattern) + "}", value);
 }
 
-template <class T> void SetActive(const wh::Ref<T>& ref, bool on) {
-    if (T* t = ref.Get()) {
-        if constexpr (std::is_same_v<T, wh::SceneObject>) t->SetActive(on);
-        else t->GetObject().SetActive(on);
-    }
-}
+using game::SetActive;
 template <class T> bool IsActive(const wh::Ref<T>& ref) {
-    if (T* t = ref.Get()) {
-        if constexpr (std::is_same_v<T, wh::SceneObject>) return t->ActiveSelf();
-        else return t->GetObject().ActiveSelf();
-    }
-    return false;
+    return ActiveSelf(ref);
 }
 inline void SetText(const wh::Ref<wh::Text>& ref, const std::string& text) {
     if (wh::Text* t = ref.Get()) t->SetText(text);

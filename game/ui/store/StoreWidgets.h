@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/framework/CommonFunction.h"
+#include "game/framework/ui/WidgetRefs.h"
 
 namespace game::store {
 
@@ -22,20 +23,8 @@ template <class T> wh::Ref<T> ChildComponent(wh::Transform& root, std::string_vi
     return wh::Ref<T>(t ? t->GetObject().GetComponent<T>() : nullptr);
 }
 
-template <class T> void SetActive(const wh::Ref<T>& ref, bool on) {
-    if (T* o = ref.Get()) o->GetObject().SetActive(on);
-}
-inline void SetActive(const wh::Ref<wh::SceneObject>& ref, bool on) {
-    if (wh::SceneObject* o = ref.Get()) o->SetActive(on);
-}
-template <class T> bool ActiveSelf(const wh::Ref<T>& ref) {
-    T* o = ref.Get();
-    return o && o->GetObject().ActiveSelf();
-}
-inline bool ActiveSelf(const wh::Ref<wh::SceneObject>& ref) {
-    wh::SceneObject* o = ref.Get();
-    return o && o->ActiveSelf();
-}
+using game::ActiveSelf;
+using game::SetActive;
 
 /// Row `index` of a pool of component T made from `templ` under the
 /// template's parent (or `parent`): created when missing, shown. Null when
