@@ -18,6 +18,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/fx/FxComponents.h"
 #include "engine/fx/MaterialAsset.h"
+#include "engine/ui/SpriteAssets.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
@@ -85,6 +86,7 @@ void HeadlessHost::Prepare(World& world, const HostConfig& config) {
     if (!config.AssetsDir.empty()) AssetDatabase::Global().SetRoot(config.AssetsDir);
     InstallAudioClipAssets();
     InstallMaterialAssets();
+    InstallSpriteAssets();
     if (!config.DataDir.empty()) DataFolder::Set(config.DataDir);
     DataFolder::Ensure();
     Preferences::Open(DataFolder::Path());

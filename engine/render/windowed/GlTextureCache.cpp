@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/windowed/GlGlyphCache.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/SpriteAssets.h"
 
 namespace wh {
 
@@ -26,12 +27,8 @@ bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
 }
 
 bool DefaultLoader(const std::string& name, std::string& bytes) {
-    std::string reason;
-    if (!AssetDatabase::ValidatePath(name, reason)) return false;
-    const std::filesystem::path root = AssetDatabase::Global().Root();
-    for (const std::string& candidate : {name, name + ".png", "Image/" + name + ".png", "Image/" + name})
-        if (ReadFile(root / candidate, bytes)) return true;
-    return false;
+    const std::filesystem::path file = SpriteFile(AssetDatabase::Global().Root(), name);
+    return !file.empty() && ReadFile(file, bytes);
 }
 
 // A stable colour per name (FNV-1a hash to a hue), so one missing icon looks
