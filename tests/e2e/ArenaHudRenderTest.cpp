@@ -65,15 +65,9 @@ int Bright(const wh::Picture& frame, glm::ivec2 at, int hx, int hy) {
 } // namespace
 
 TEST(GameUIRender, TheHudDrawsOverARunningArenaMatch) {
-    wh::test::VirtualDisplay display;
-    display.Open(W, H);
-    if (!display.Window) GTEST_SKIP() << "GL render test skipped: " << display.Why;
-    std::string why;
-    auto backend = wh::GlRenderBackend::Create({W, H}, why);
-    ASSERT_TRUE(backend) << why;
-    wh::Graphics::SetBackend(std::move(backend));
-    wh::Graphics::SetCanvasSource(&wh::GlRenderBackend::CollectCanvases);
-    wh::Screen::SetSize(W, H);
+    wh::test::GlScreen screen;
+    if (!screen.Open(W, H)) GTEST_SKIP() << screen.Why;
+    ASSERT_TRUE(screen.Ready()) << screen.Why;
     {
         game::test::ArenaMatch arena;
         ASSERT_TRUE(arena.Play());
@@ -131,9 +125,6 @@ TEST(GameUIRender, TheHudDrawsOverARunningArenaMatch) {
         level.Unattended = false;
         ASSERT_TRUE(harness.Main()->ChangeState("MenuState"));
     }
-    wh::Graphics::SetCanvasSource(nullptr);
-    wh::Graphics::SetBackend(nullptr);
-    wh::Screen::Reset();
 }
 
 #endif

@@ -16,7 +16,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/render/Graphics.h"
+#include "engine/render/windowed/GlRenderBackend.h"
 #include "engine/render/windowed/GlWindow.h"
+#include "engine/ui/Screen.h"
 
 namespace wh::test {
 
@@ -84,6 +87,46 @@ private:
         }
         return false;
     }
+};
+
+/// A hidden window made the renderer for the length of a test: the OpenGL
+/// backend, the canvases it draws and the screen size, all reset again when
+/// this goes (also after a failed assertion).
+class GlScreen {
+public:
+    VirtualDisplay Display;
+    std::string Why;
+
+    GlScreen() = default;
+    GlScreen(const GlScreen&) = delete;
+    GlScreen& operator=(const GlScreen&) = delete;
+    ~GlScreen() {
+        if (!Ready_) return;
+        Graphics::SetCanvasSource(nullptr);
+        Graphics::SetBackend(nullptr);
+        Screen::Reset();
+    }
+
+    /// False when there is no window to draw in (the test skips, Why says
+    /// why); otherwise Ready() tells whether the renderer came up.
+    bool Open(int width, int height, bool canvases = true) {
+        Display.Open(width, height);
+        if (!Display.Window) {
+            Why = "GL render test skipped: " + Display.Why;
+            return false;
+        }
+        auto backend = GlRenderBackend::Create({width, height}, Why);
+        if (!backend) return true;
+        Graphics::SetBackend(std::move(backend));
+        if (canvases) Graphics::SetCanvasSource(&GlRenderBackend::CollectCanvases);
+        Screen::SetSize(width, height);
+        Ready_ = true;
+        return true;
+    }
+    bool Ready() const { return Ready_; }
+
+private:
+    bool Ready_ = false;
 };
 
 } // namespace wh::test

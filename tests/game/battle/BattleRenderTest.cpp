@@ -32,8 +32,6 @@ namespace {
 
 constexpr int W = 480, H = 360; ///< screen pixels
 
-/// A virtual display: the one in DISPLAY when a window opens there, else an Xvfb of our own.
-
 // The tint decides which channel dominates, also on dark armour in shade,
 // so the tests compare ratios rather than fixed gaps.
 bool Reddish(glm::u8vec4 p) {
@@ -46,14 +44,9 @@ bool Bluish(glm::u8vec4 p) {
 } // namespace
 
 TEST(BattleRender, EveryUnitKindDrawsInBothArmyTintsOnFlatGround) {
-    wh::test::VirtualDisplay display;
-    display.Open(W, H);
-    if (!display.Window) GTEST_SKIP() << "GL render test skipped: " << display.Why;
-    std::string why;
-    auto backend = wh::GlRenderBackend::Create({W, H}, why);
-    ASSERT_TRUE(backend) << why;
-    wh::Graphics::SetBackend(std::move(backend));
-    wh::Screen::SetSize(W, H);
+    wh::test::GlScreen screen;
+    if (!screen.Open(W, H, false)) GTEST_SKIP() << screen.Why;
+    ASSERT_TRUE(screen.Ready()) << screen.Why;
     {
         BattleTestWorld w;
         wh::SceneObject& ground = w.World.CreateObject("Ground");
@@ -123,8 +116,6 @@ TEST(BattleRender, EveryUnitKindDrawsInBothArmyTintsOnFlatGround) {
         const glm::u8vec4 gp = frame.At(int(g.x), H - 1 - int(g.y));
         EXPECT_GT(int(gp.y), int(gp.x)) << "ground";
     }
-    wh::Graphics::SetBackend(nullptr);
-    wh::Screen::Reset();
 }
 
 #endif

@@ -31,15 +31,9 @@ int Distance(glm::u8vec4 p, int r, int g, int b) {
 } // namespace
 
 TEST(HomeRender, TheShellDrawsItsBarsButtonsAndTabs) {
-    wh::test::VirtualDisplay display;
-    display.Open(W, H);
-    if (!display.Window) GTEST_SKIP() << "GL render test skipped: " << display.Why;
-    std::string why;
-    auto backend = wh::GlRenderBackend::Create({W, H}, why);
-    ASSERT_TRUE(backend) << why;
-    wh::Graphics::SetBackend(std::move(backend));
-    wh::Graphics::SetCanvasSource(&wh::GlRenderBackend::CollectCanvases);
-    wh::Screen::SetSize(W, H);
+    wh::test::GlScreen screen;
+    if (!screen.Open(W, H)) GTEST_SKIP() << screen.Why;
+    ASSERT_TRUE(screen.Ready()) << screen.Why;
     {
         GameHarness game;
         game.StepFrames(30);
@@ -86,9 +80,6 @@ TEST(HomeRender, TheShellDrawsItsBarsButtonsAndTabs) {
         const glm::u8vec4 open = at("/UIRoot/BottomCanvas/BottomBarUI/Bar/Hero/Layout/ObjIcon/Icon", -45);
         EXPECT_LT(int(locked.x) + locked.y + locked.z, int(open.x) + open.y + open.z);
     }
-    wh::Graphics::SetCanvasSource(nullptr);
-    wh::Graphics::SetBackend(nullptr);
-    wh::Screen::Reset();
 }
 
 #endif
