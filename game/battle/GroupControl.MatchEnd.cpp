@@ -6,7 +6,7 @@
 #include "engine/core/Args.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/BattleLog.h"
 #include "game/battle/GroupControl.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/RoleSpawner.h"
@@ -66,7 +66,7 @@ void GroupControl::GroupAKillGroupB(PlayerGroup* killer, PlayerGroup& die) {
         if (const auto& tasks = DataHooks::Get().UpdateTaskType)
             tasks(ETaskType::KillGroup, 1);
         else
-            BattleHooks::ReportOnce("no task counting: the player's army kills are not counted");
+            BattleLog::ReportOnce("no task counting: the player's army kills are not counted");
     }
     if (GameType() == int(EGameType::PVP)) {
         const int reward = KillRewardCount(die.MaxSoldierNum());

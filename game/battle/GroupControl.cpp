@@ -11,7 +11,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/formats/TextFormat.h"
-#include "game/battle/BattleHooks.h"
 #include "game/battle/BattleRandom.h"
 #include "game/battle/EmbattlePoint.h"
 #include "game/battle/GroupColor.h"

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/BattleEventData.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/BattleLog.h"
 #include "game/battle/BubbleManager.h"
 #include "game/battle/RoleSpawner.h"
 #include "game/battle/EffectTint.h"
@@ -108,7 +108,7 @@ void NPCUnit::Dead() {
             if (GroupControl* registry = GroupControl::Instance())
                 registry->GroupAKillGroupB(killer, *group);
             else
-                BattleHooks::ReportOnce("no battle registry: the defeat of a group is not credited");
+                BattleLog::ReportOnce("no battle registry: the defeat of a group is not credited");
             if (BubbleManager* bubbles = BubbleManager::Instance()) bubbles->OnKillGroup(killer, *group);
         }
     }

@@ -16,7 +16,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/ConfigScripts/UnitTables.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/BattleLog.h"
 #include "game/battle/BubbleManager.h"
 #include "game/battle/GroupAIPVE.h"
 #include "game/battle/GroupAIPVP.h"
@@ -252,7 +252,7 @@ void PlayerGroup::Join(NPCUnit& soldier) {
     if (GroupControl* registry = GroupControl::Instance())
         registry->ComputeGroupUnitValue(mGroupLayer, soldier);
     else
-        BattleHooks::ReportOnce("no battle registry: joining units get no side bonus");
+        BattleLog::ReportOnce("no battle registry: joining units get no side bonus");
     soldier.UnitCamp = EUnitCamp::NPC;
     if (Chief_.Get() == &soldier) soldier.UnitCamp = EUnitCamp::Player;
     maxSoldierNum = std::max(maxSoldierNum, int(allsoldier.size()));
@@ -298,7 +298,7 @@ void PlayerGroup::Die() {
     if (GroupControl* registry = GroupControl::Instance())
         registry->CheckGameOver(*this);
     else
-        BattleHooks::ReportOnce("no battle registry: a group's death ends no match");
+        BattleLog::ReportOnce("no battle registry: a group's death ends no match");
     if (PlayerGroup* target = GroupTarget())
         if (target->GroupAI) target->GroupAI->AttackedTheGroup(this, false);
     if (UpdateRunAwayFog) UpdateRunAwayFog();

@@ -6,7 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/BattleEventData.h"
-#include "game/battle/BattleHooks.h"
 #include "game/battle/MathUtility.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/PlayerUnit.h"

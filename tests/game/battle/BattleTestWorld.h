@@ -25,7 +25,6 @@
 #include "engine/nav/NavSystem.h"
 #include "game/ConfigScripts/ConfigLoadTool.h"
 #include "game/ConfigScripts/ConfigManager.h"
-#include "game/battle/BattleHooks.h"
 #include "game/battle/BattleRegistration.h"
 #include "game/battle/GroupControl.h"
 #include "game/battle/HP.h"
@@ -119,7 +118,6 @@ public:
         if (Spawner_) Spawner_->ClearAllFreedom();
         RoleSpawner::ResetStatics();
         UnitManager::Instance().ClearAllUnit();
-        BattleHooks::Reset();
         BuffFactory::Reset();
         GameHooks::Get().GameType = nullptr;
         UnitManager::Instance().SetSoundSink(nullptr);
