@@ -12,20 +12,20 @@
 #include "game/data/PlayerData.h"
 #include "game/data/RedPointManager.h"
 #include "game/data/SaveStep.h"
-#include "game/framework/SoundManager.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/FloatExtension.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
 #include "game/framework/Scheduler.h"
-#include "game/framework/ServiceHooks.h"
-#include "game/ui/home/BottomBarUI.h"
+#include "game/framework/SoundManager.h"
+#include "game/framework/StartupSequence.h"
 #include "game/services/GameAnalyticManager.h"
+#include "game/ui/home/BottomBarUI.h"
+#include "game/ui/home/ResourceUI.h"
 #include "game/ui/progression/GroupSkillUI.h"
 #include "game/ui/progression/HeroUI.h"
 #include "game/ui/progression/SoldierUI.h"
-#include "game/framework/StartupSequence.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ void TaskManager::RegisterEntryPoints() {
     hooks.ShowFlyGold = [](std::int64_t amount) {
         const auto count =
             static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
-        CommonFunction::ShowFlyGold(count, ServiceHooks::AnchorOf(FlyAnchor::Center));
+        CommonFunction::ShowFlyGold(count, ResourceUI::centerTrans());
     };
     hooks.UpdateTaskType = [](ETaskType type, std::int32_t value) {
         if (TaskManager* tasks = TaskManager::Existing())

@@ -12,7 +12,6 @@
 #include "engine/platform/Input.h"
 #include "game/data/DataHooks.h"
 #include "game/framework/GameHooks.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/framework/GameStart.h"
 #include "game/framework/Main.h"
 #include "game/framework/Singletons.h"
@@ -20,6 +19,7 @@
 #include "game/ui/home/GuideManager.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/ui/home/BottomBarUI.h"
+#include "game/ui/home/CoinFlyUI.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -53,7 +53,7 @@ GameHarness::~GameHarness() {
     // A new session starts from fresh managers and an empty entry table.
     game::Singletons::ResetAll();
     game::GameHooks::Reset();
-    game::ServiceHooks::Reset();
+    game::CoinFlyUI::AllFlyData().clear();
     game::DataHooks::Reset();
     game::StartupSequence::Clear();
     wh::Input::Reset();

@@ -21,7 +21,7 @@
 #include "game/framework/GameHooks.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/Scheduler.h"
-#include "game/framework/ServiceHooks.h"
+#include "game/ui/home/CoinFlyUI.h"
 
 /// Counts the messages of the ids it declares.
 class MessageLog : public game::IObserver {
@@ -59,7 +59,7 @@ protected:
         game::Scheduler::Instance().Dispose();
         game::MessageCenter::Instance().Initialize();
         game::GameHooks::Reset();
-        game::ServiceHooks::Reset();
+        game::CoinFlyUI::AllFlyData().clear();
         game::DataHooks::Reset();
         tables.Clear();
         wh::Preferences::DeleteAll();
