@@ -10,8 +10,8 @@
 #include "game/battle/GroupControl.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/RoleSpawner.h"
-#include "game/data/DataHooks.h"
 #include "game/data/EGameType.h"
+#include "game/data/TaskManager.h"
 #include "game/data/TaskState.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/GameHooks.h"
@@ -63,8 +63,8 @@ void GroupControl::GroupAKillGroupB(PlayerGroup* killer, PlayerGroup& die) {
 
     if (killer->IsLocalPlayer()) {
         if (VibratorTool* vibrator = VibratorTool::Instance()) vibrator->StartVibrator(1); // a light pulse
-        if (const auto& tasks = DataHooks::Get().UpdateTaskType)
-            tasks(ETaskType::KillGroup, 1);
+        if (TaskManager* tasks = TaskManager::Existing())
+            tasks->UpdateTaskType(static_cast<int>(ETaskType::KillGroup), 1);
         else
             BattleLog::ReportOnce("no task counting: the player's army kills are not counted");
     }

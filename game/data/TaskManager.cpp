@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/formats/TextFormat.h"
 #include "engine/platform/Clock.h"
-#include "game/data/DataHooks.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RedPointManager.h"
 #include "game/data/SaveStep.h"
@@ -38,16 +37,10 @@ void TaskManager::RegisterEntryPoints() {
         if (data && data->welfareData) data->welfareData->CheckLastPray();
     });
     RedPointManager::RegisterEntryPoints();
-    DataHooks& hooks = DataHooks::Get();
-    hooks.ShowFlyGold = [](std::int64_t amount) {
-        const auto count =
-            static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
-        CommonFunction::ShowFlyGold(count, ResourceUI::centerTrans());
-    };
-    hooks.UpdateTaskType = [](ETaskType type, std::int32_t value) {
-        if (TaskManager* tasks = TaskManager::Existing())
-            tasks->UpdateTaskType(static_cast<int>(type), value);
-    };
+}
+
+void TaskManager::Count(ETaskType type, std::int32_t value) {
+    if (TaskManager* tasks = TaskManager::Existing()) tasks->UpdateTaskType(static_cast<int>(type), value);
 }
 
 PlayerDataTask* TaskManager::Tasks() const {

@@ -10,7 +10,6 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Input.h"
-#include "game/data/DataHooks.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/GameStart.h"
 #include "game/framework/Main.h"
@@ -54,7 +53,6 @@ GameHarness::~GameHarness() {
     game::Singletons::ResetAll();
     game::GameHooks::Reset();
     game::CoinFlyUI::AllFlyData().clear();
-    game::DataHooks::Reset();
     game::StartupSequence::Clear();
     wh::Input::Reset();
     wh::Clock::Reset();

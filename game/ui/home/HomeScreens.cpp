@@ -1,6 +1,5 @@
 #include "game/ui/home/HomeScreens.h"
 
-#include "game/data/DataHooks.h"
 #include "game/framework/ui/UIManager_GetUIClass.h"
 #include "game/ui/home/BGItem.h"
 #include "game/ui/home/BottomBarItem.h"
@@ -57,7 +56,6 @@ void HomeScreens::Register() {
     GuideUI::ResetScripts();
     GuideUI::curidx = 0;
     GuideScripts::Install();
-    DataHooks::Get().ResourceAnimatorDelayTime = [] { return ResourceUI::RollDelayTime(); };
 }
 
 } // namespace game

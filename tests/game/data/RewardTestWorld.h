@@ -17,7 +17,6 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Preferences.h"
 #include "game/ConfigScripts/ConfigManager.h"
-#include "game/data/DataHooks.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/Scheduler.h"
@@ -60,7 +59,6 @@ protected:
         game::MessageCenter::Instance().Initialize();
         game::GameHooks::Reset();
         game::CoinFlyUI::AllFlyData().clear();
-        game::DataHooks::Reset();
         tables.Clear();
         wh::Preferences::DeleteAll();
         PlayerDataFixture::TearDown();
