@@ -11,10 +11,10 @@
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/RoleSpawner.h"
 #include "game/data/EGameType.h"
+#include "game/data/PlayerData.h"
 #include "game/data/TaskManager.h"
 #include "game/data/TaskState.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
@@ -26,8 +26,8 @@ namespace game {
 namespace {
 
 int GameType() {
-    const auto& type = GameHooks::Get().GameType;
-    return type ? type() : 0;
+    const PlayerData* data = PlayerData::Existing();
+    return data ? static_cast<int>(data->GameType) : 0;
 }
 
 bool InFirstGuide() {

@@ -28,9 +28,9 @@
 #include "game/battle/UnitCharacter.h"
 #include "game/battle/UnitManager.h"
 #include "game/data/EGameType.h"
+#include "game/data/PlayerData.h"
 #include "game/framework/AudioListenerControl.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
@@ -40,8 +40,8 @@ namespace game {
 
 namespace {
 bool InPVP() {
-    const auto& type = GameHooks::Get().GameType;
-    return type && type() == int(EGameType::PVP);
+    const PlayerData* data = PlayerData::Existing();
+    return data && data->GameType == EGameType::PVP;
 }
 
 /// The running match is in play (the registry reads the match controller).

@@ -34,8 +34,8 @@
 #include "game/battle/UnitCharacter.h"
 #include "game/battle/UnitManager.h"
 #include "game/data/EGameType.h"
+#include "game/data/PlayerData.h"
 #include "game/framework/DespawnGameObject.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/IObserver.h"
 #include "game/framework/MessageCenter.h"
@@ -119,7 +119,6 @@ public:
         RoleSpawner::ResetStatics();
         UnitManager::Instance().ClearAllUnit();
         BuffFactory::Reset();
-        GameHooks::Get().GameType = nullptr;
         UnitManager::Instance().SetSoundSink(nullptr);
         wh::SetAnimatorControllerResolver(nullptr);
         wh::AssetDatabase::Global().SetRoot(PreviousRoot_);
@@ -132,7 +131,7 @@ public:
         wh::NavSystem::Of(World).Invalidate(World.ActiveScene());
     }
     void SetGameType(EGameType type) {
-        GameHooks::Get().GameType = [type] { return int(type); };
+        PlayerData::Instance()->GameType = type;
     }
 
     PlayerGroup& Group(int layer) {
