@@ -33,8 +33,8 @@
 #include "game/battle/UnitCharacter.h"
 #include "game/battle/UnitManager.h"
 #include "game/data/EGameType.h"
+#include "game/data/PlayerData.h"
 #include "game/framework/DespawnGameObject.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/PoolMember.h"
 
 namespace {
@@ -65,7 +65,6 @@ void PrepareOnce() {
                 cache[path] = controller;
                 return controller;
             });
-        GameHooks::Get().GameType = [] { return int(EGameType::PVP); };
         return true;
     }();
     (void)done;
@@ -79,6 +78,7 @@ struct Field {
         wh::Random::Global().Seed(5);
         wh::SceneObject& main = World.CreateObject("Main");
         World.DontDestroyOnLoad(main);
+        main.AddComponent<PlayerData>()->GameType = EGameType::PVP;
         wh::SceneObject& roles = World.CreateObject("RoleParent");
         for (int side = 0; side < 2; ++side) {
             wh::SceneObject& o = World.CreateObject("Player_" + std::to_string(side + 1));

@@ -3,7 +3,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "game/battle/ArenaZoneQuery.h"
-#include "game/battle/BattleHooks.h"
 #include "game/battle/BubbleManager.h"
 #include "game/battle/GroupMoveBase.h"
 #include "game/battle/NPCUnit.h"

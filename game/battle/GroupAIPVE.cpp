@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/battle/BattleHooks.h"
+#include "game/battle/BattleLog.h"
 #include "game/battle/GroupControl.h"
 #include "game/battle/GroupAISearch.h"
 #include "game/battle/PlayerGroup.h"
@@ -20,7 +20,7 @@ void GroupAIPVE::DoIdle() {
         if (GroupControl* registry = GroupControl::Instance())
             registry->CheckGameOver();
         else
-            BattleHooks::ReportOnce("no battle registry: a level army without a target ends no level");
+            BattleLog::ReportOnce("no battle registry: a level army without a target ends no level");
         return;
     }
     groupTarget = GroupHandle(target);

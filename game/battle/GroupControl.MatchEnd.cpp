@@ -6,15 +6,15 @@
 #include "engine/core/Args.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/BattleLog.h"
 #include "game/battle/GroupControl.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/RoleSpawner.h"
-#include "game/data/DataHooks.h"
 #include "game/data/EGameType.h"
+#include "game/data/PlayerData.h"
+#include "game/data/TaskManager.h"
 #include "game/data/TaskState.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
@@ -26,8 +26,8 @@ namespace game {
 namespace {
 
 int GameType() {
-    const auto& type = GameHooks::Get().GameType;
-    return type ? type() : 0;
+    const PlayerData* data = PlayerData::Existing();
+    return data ? static_cast<int>(data->GameType) : 0;
 }
 
 bool InFirstGuide() {
@@ -63,10 +63,10 @@ void GroupControl::GroupAKillGroupB(PlayerGroup* killer, PlayerGroup& die) {
 
     if (killer->IsLocalPlayer()) {
         if (VibratorTool* vibrator = VibratorTool::Instance()) vibrator->StartVibrator(1); // a light pulse
-        if (const auto& tasks = DataHooks::Get().UpdateTaskType)
-            tasks(ETaskType::KillGroup, 1);
+        if (TaskManager* tasks = TaskManager::Existing())
+            tasks->UpdateTaskType(static_cast<int>(ETaskType::KillGroup), 1);
         else
-            BattleHooks::ReportOnce("no task counting: the player's army kills are not counted");
+            BattleLog::ReportOnce("no task counting: the player's army kills are not counted");
     }
     if (GameType() == int(EGameType::PVP)) {
         const int reward = KillRewardCount(die.MaxSoldierNum());

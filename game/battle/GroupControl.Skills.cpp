@@ -14,8 +14,8 @@
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/PlayerUnit.h"
 #include "game/data/EGameType.h"
+#include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GameState.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/LevelInterface.h"
@@ -28,8 +28,8 @@ namespace game {
 namespace {
 
 int GameType() {
-    const auto& type = GameHooks::Get().GameType;
-    return type ? type() : 0;
+    const PlayerData* data = PlayerData::Existing();
+    return data ? static_cast<int>(data->GameType) : 0;
 }
 
 /// The groups of a layer that still fight.

@@ -11,7 +11,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/formats/TextFormat.h"
-#include "game/battle/BattleHooks.h"
 #include "game/battle/BattleRandom.h"
 #include "game/battle/EmbattlePoint.h"
 #include "game/battle/GroupColor.h"
@@ -20,7 +19,7 @@
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/PlayerUnit.h"
 #include "game/data/EGameType.h"
-#include "game/framework/GameHooks.h"
+#include "game/data/PlayerData.h"
 #include "game/framework/GamePools.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/ResourceManager.h"
@@ -33,8 +32,8 @@ namespace game {
 namespace {
 
 int GameType() {
-    const auto& type = GameHooks::Get().GameType;
-    return type ? type() : 0;
+    const PlayerData* data = PlayerData::Existing();
+    return data ? static_cast<int>(data->GameType) : 0;
 }
 
 bool InFirstGuide() {

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/BattleEventData.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/BattleLog.h"
 #include "game/battle/BubbleManager.h"
 #include "game/battle/RoleSpawner.h"
 #include "game/battle/EffectTint.h"
@@ -19,8 +19,8 @@
 #include "game/battle/UnitCharacter.h"
 #include "game/battle/UnitManager.h"
 #include "game/data/EGameType.h"
+#include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GlobalConst.h"
 #include "game/ui/home/GuideManager.h"
 
@@ -29,8 +29,8 @@ namespace game {
 namespace {
 
 bool InPVP() {
-    const auto& type = GameHooks::Get().GameType;
-    return type && type() == int(EGameType::PVP);
+    const PlayerData* data = PlayerData::Existing();
+    return data && data->GameType == EGameType::PVP;
 }
 
 } // namespace
@@ -108,7 +108,7 @@ void NPCUnit::Dead() {
             if (GroupControl* registry = GroupControl::Instance())
                 registry->GroupAKillGroupB(killer, *group);
             else
-                BattleHooks::ReportOnce("no battle registry: the defeat of a group is not credited");
+                BattleLog::ReportOnce("no battle registry: the defeat of a group is not credited");
             if (BubbleManager* bubbles = BubbleManager::Instance()) bubbles->OnKillGroup(killer, *group);
         }
     }

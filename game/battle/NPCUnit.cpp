@@ -8,9 +8,9 @@
 #include "engine/core/SceneObject.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/BattleEventData.h"
-#include "game/battle/BattleHooks.h"
 #include "game/battle/BuffList.h"
 #include "game/battle/EffectTint.h"
+#include "game/battle/GroupControl.h"
 #include "game/battle/HP.h"
 #include "game/battle/HPProItem.h"
 #include "game/battle/PlayerGroup.h"
@@ -134,7 +134,8 @@ void NPCUnit::UseSkill(int skillId, const std::function<void(bool)>& callback) {
     if (queued) {
         BattleData->SetCD(skillId);
         const wh::SkillData* row = BattleData->GetSkillData(skillId);
-        if (row && BattleHooks::Get().OnUseHeroSkill) BattleHooks::Get().OnUseHeroSkill(*row, *this);
+        GroupControl* control = GroupControl::Existing();
+        if (row && control) control->OnUseHeroSkill(*row, *this);
     }
     if (callback) callback(queued);
 }

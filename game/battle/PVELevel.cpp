@@ -14,7 +14,7 @@
 #include "engine/core/World.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/ConfigScripts/EconomyTables.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/BattleLog.h"
 #include "game/battle/BubbleManager.h"
 #include "game/battle/CameraControl.h"
 #include "game/battle/GroupControl.h"
@@ -51,7 +51,7 @@ constexpr const char* LevelPropParent = "LevelProps";
 
 void ShowScreen(const std::string& name, const wh::Args& args = {}) {
     if (!UIManager_GetUIClass::IsRegistered(name)) {
-        BattleHooks::ReportOnce("the chapter level goes on without its screen \"" + name + "\" (not built yet)");
+        BattleLog::ReportOnce("the chapter level goes on without its screen \"" + name + "\" (not built yet)");
         return;
     }
     UIManager::Instance().ShowGameUI(name, args);

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/ConfigScripts/ConfigManager.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/BattleLog.h"
 #include "game/battle/BubbleManager.h"
 #include "game/battle/FogofwarSystem.h"
 #include "game/battle/GroupControl.h"
@@ -37,7 +37,7 @@ constexpr const char* BattleMusic = "bgm_battle";
 /// Shows a screen when it is built; a screen still missing is said once.
 void ShowScreen(const std::string& name, const wh::Args& args = {}) {
     if (!UIManager_GetUIClass::IsRegistered(name)) {
-        BattleHooks::ReportOnce("the arena match goes on without its screen \"" + name + "\" (not built yet)");
+        BattleLog::ReportOnce("the arena match goes on without its screen \"" + name + "\" (not built yet)");
         return;
     }
     UIManager::Instance().ShowGameUI(name, args);

@@ -16,7 +16,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/ConfigScripts/UnitTables.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/BattleLog.h"
 #include "game/battle/BubbleManager.h"
 #include "game/battle/GroupAIPVE.h"
 #include "game/battle/GroupAIPVP.h"
@@ -28,9 +28,9 @@
 #include "game/battle/UnitCharacter.h"
 #include "game/battle/UnitManager.h"
 #include "game/data/EGameType.h"
+#include "game/data/PlayerData.h"
 #include "game/framework/AudioListenerControl.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
@@ -40,8 +40,8 @@ namespace game {
 
 namespace {
 bool InPVP() {
-    const auto& type = GameHooks::Get().GameType;
-    return type && type() == int(EGameType::PVP);
+    const PlayerData* data = PlayerData::Existing();
+    return data && data->GameType == EGameType::PVP;
 }
 
 /// The running match is in play (the registry reads the match controller).
@@ -252,7 +252,7 @@ void PlayerGroup::Join(NPCUnit& soldier) {
     if (GroupControl* registry = GroupControl::Instance())
         registry->ComputeGroupUnitValue(mGroupLayer, soldier);
     else
-        BattleHooks::ReportOnce("no battle registry: joining units get no side bonus");
+        BattleLog::ReportOnce("no battle registry: joining units get no side bonus");
     soldier.UnitCamp = EUnitCamp::NPC;
     if (Chief_.Get() == &soldier) soldier.UnitCamp = EUnitCamp::Player;
     maxSoldierNum = std::max(maxSoldierNum, int(allsoldier.size()));
@@ -298,7 +298,7 @@ void PlayerGroup::Die() {
     if (GroupControl* registry = GroupControl::Instance())
         registry->CheckGameOver(*this);
     else
-        BattleHooks::ReportOnce("no battle registry: a group's death ends no match");
+        BattleLog::ReportOnce("no battle registry: a group's death ends no match");
     if (PlayerGroup* target = GroupTarget())
         if (target->GroupAI) target->GroupAI->AttackedTheGroup(this, false);
     if (UpdateRunAwayFog) UpdateRunAwayFog();

@@ -11,7 +11,6 @@
 #include "engine/nav/NavSystem.h"
 #include "game/ConfigScripts/UnitTables.h"
 #include "game/battle/ArenaZoneQuery.h"
-#include "game/battle/BattleHooks.h"
 #include "game/battle/BattleRandom.h"
 #include "game/battle/FogofwarSystem.h"
 #include "game/battle/GroupControl.h"

@@ -12,15 +12,15 @@
 #include "game/battle/SkillTargetSearch.h"
 #include "game/battle/UnitCharacter.h"
 #include "game/data/EGameType.h"
-#include "game/framework/GameHooks.h"
+#include "game/data/PlayerData.h"
 #include "game/framework/GlobalConst.h"
 
 namespace game {
 
 namespace {
 bool InPVP() {
-    const auto& type = GameHooks::Get().GameType;
-    return type && type() == int(EGameType::PVP);
+    const PlayerData* data = PlayerData::Existing();
+    return data && data->GameType == EGameType::PVP;
 }
 } // namespace
 

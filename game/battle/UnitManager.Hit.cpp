@@ -6,7 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/battle/BattleEventData.h"
-#include "game/battle/BattleHooks.h"
 #include "game/battle/MathUtility.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/PlayerUnit.h"
@@ -16,8 +15,8 @@
 #include "game/battle/UnitCharacter.h"
 #include "game/battle/UnitManager.h"
 #include "game/data/EGameType.h"
+#include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/ResourceManager.h"
 
@@ -26,8 +25,8 @@ namespace game {
 namespace {
 
 bool InPVP() {
-    const auto& type = GameHooks::Get().GameType;
-    return type && type() == int(EGameType::PVP);
+    const PlayerData* data = PlayerData::Existing();
+    return data && data->GameType == EGameType::PVP;
 }
 
 /// The developer's view of an attack box; off in every build flow.

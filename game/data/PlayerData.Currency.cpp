@@ -9,11 +9,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "game/ConfigScripts/ConfigManager.h"
-#include "game/data/DataHooks.h"
 #include "game/data/PlayerData.h"
+#include "game/data/RedPointManager.h"
+#include "game/data/TaskManager.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/Scheduler.h"
+#include "game/services/GameAnalyticManager.h"
+#include "game/ui/home/ResourceUI.h"
 
 namespace game {
 
@@ -71,10 +74,10 @@ void PlayerData::UpdateGold(std::int64_t num, bool needNumAnim) {
     const double sum = baseData->GoldNum + static_cast<double>(num);
     baseData->GoldNum = sum > 0 ? sum : 0;
     eventUpdateGold.Invoke(static_cast<double>(num), needNumAnim);
-    if (num > 0) DataHooks::TaskCount(ETaskType::AllGold, CountOf(num));
-    DataHooks::RecountSoldierUnlock();
-    DataHooks::RecountGroupSkill();
-    DataHooks::RecountHero();
+    if (num > 0) TaskManager::Count(ETaskType::AllGold, CountOf(num));
+    RedPointManager::RecountSoldierUnlock();
+    RedPointManager::RecountGroupSkill();
+    RedPointManager::RecountHero();
     SaveBaseData();
 }
 
@@ -83,10 +86,10 @@ void PlayerData::UpdateGemNum(std::int64_t num, bool needNumAnim) {
     const double sum = baseData->GemNum + static_cast<double>(num);
     baseData->GemNum = sum > 0 ? sum : 0;
     eventUpdateGem.Invoke(static_cast<double>(num), needNumAnim);
-    if (num > 0) DataHooks::TaskCount(ETaskType::AllGem, CountOf(num));
-    DataHooks::RecountSoldierUnlock();
-    DataHooks::RecountGroupSkill();
-    DataHooks::RecountHero();
+    if (num > 0) TaskManager::Count(ETaskType::AllGem, CountOf(num));
+    RedPointManager::RecountSoldierUnlock();
+    RedPointManager::RecountGroupSkill();
+    RedPointManager::RecountHero();
     SaveBaseData();
 }
 
@@ -155,14 +158,13 @@ void PlayerData::AddRankExp(std::int32_t exp, bool /*needNumAnim*/) {
     SaveBaseData();
     eventUpdateRankLevel.Invoke();
     if (baseData->RankLV != old) {
-        if (const auto& report = DataHooks::Get().AnalyticsRankLevel)
-            report(baseData->RankLV, baseData->RankLV - old);
+        if (GameAnalyticManager* analytics = GameAnalyticManager::Instance())
+            analytics->RankLevel(baseData->RankLV, baseData->RankLV - old);
     }
 }
 
 void PlayerData::AddRankTipTimer() {
-    const auto& delay = DataHooks::Get().ResourceAnimatorDelayTime;
-    Scheduler::Instance().AddTimer(delay ? delay() : 0.0f, false,
+    Scheduler::Instance().AddTimer(ResourceUI::RollDelayTime(), false,
                                    wh::Delegate(this, &PlayerData::UpdateRankLvUpTip));
 }
 
@@ -200,8 +202,8 @@ void PlayerData::AddGradeExp(std::int32_t exp, bool /*needNumAnim*/) {
     if (baseData->GradeLV != old) {
         eventUpdateGradeLevel.Invoke(old, baseData->GradeLV);
         ShowUI("GradeLevelUpUI", wh::Args::Of(old, baseData->GradeLV));
-        if (const auto& report = DataHooks::Get().AnalyticsGradeLevel)
-            report(baseData->GradeLV, static_cast<std::int32_t>(baseData->GradeLV - old));
+        if (GameAnalyticManager* analytics = GameAnalyticManager::Instance())
+            analytics->GradeLevel(baseData->GradeLV, baseData->GradeLV - old);
     }
 }
 
@@ -209,7 +211,9 @@ void PlayerData::AddGradeExp(std::int32_t exp, bool /*needNumAnim*/) {
 
 void PlayerData::AddGold() {
     UpdateGold(goldnum, true);
-    if (const auto& fly = DataHooks::Get().ShowFlyGold) fly(goldnum);
+    CommonFunction::ShowFlyGold(
+        static_cast<int>(std::clamp<std::int64_t>(goldnum, 0, std::numeric_limits<int>::max())),
+        ResourceUI::centerTrans());
 }
 
 void PlayerData::AddVit() {

@@ -14,7 +14,7 @@
 #include "game/data/PlayerData.h"
 #include "game/data/SaveStep.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/ServiceHooks.h"
+#include "game/ui/home/ResourceUI.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ std::int32_t Multiplied(std::int32_t num, std::int32_t multip) {
 }
 
 wh::Transform* FlyStart() {
-    return ServiceHooks::AnchorOf(FlyAnchor::Center);
+    return ResourceUI::centerTrans();
 }
 
 template <class T> bool ParseNumber(std::string_view text, T& out) {

@@ -6,8 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "game/ConfigScripts/ConfigManager.h"
-#include "game/data/DataHooks.h"
 #include "game/data/PlayerData.h"
+#include "game/data/TaskManager.h"
+#include "game/data/RedPointManager.h"
 #include "game/framework/CommonFunction.h"
 
 namespace game {
@@ -91,9 +92,9 @@ std::shared_ptr<FEquipData> PlayerData::EquipDegreeUp(std::uint32_t uid, std::ui
         return nullptr;
     }
     piece->UpdateDegreeID(targetDegreeId);
-    DataHooks::TaskCount(ETaskType::DegreeNum, 1);
+    TaskManager::Count(ETaskType::DegreeNum, 1);
     eventUpdateEquip.Invoke();
-    DataHooks::RecountHero();
+    RedPointManager::RecountHero();
     return piece;
 }
 
@@ -101,11 +102,11 @@ void PlayerData::EquipLevelUp(std::uint32_t heroUid, std::int32_t slot) {
     FHeroData* hero = GetHero(heroUid);
     if (!hero) return;
     hero->SlotLevelUp(slot);
-    DataHooks::TaskCount(ETaskType::StrengthenNum, 1);
-    DataHooks::TaskCount(ETaskType::EquipLv, static_cast<std::int32_t>(hero->GetSlotLevel(slot)));
+    TaskManager::Count(ETaskType::StrengthenNum, 1);
+    TaskManager::Count(ETaskType::EquipLv, static_cast<std::int32_t>(hero->GetSlotLevel(slot)));
     SaveHeroData();
     eventUpdateEquip.Invoke();
-    DataHooks::RecountHero();
+    RedPointManager::RecountHero();
 }
 
 // ---- wearing ----------------------------------------------------------------
@@ -151,7 +152,7 @@ void PlayerData::UnloadEquip(std::uint32_t heroUid, std::int32_t slot) {
     if (!TakeOffEquip(heroUid, slot)) return;
     SaveHeroData();
     SaveEquipData();
-    DataHooks::RecountHero();
+    RedPointManager::RecountHero();
     eventUpdateEquip.Invoke();
 }
 

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "game/battle/GroupColor.h"
 #include "game/ConfigScripts/ConfigManager.h"
-#include "game/data/DataHooks.h"
 #include "game/data/PlayerData.h"
+#include "game/data/RedPointManager.h"
 #include "game/framework/CommonFunction.h"
 #include "game/skills/GroupSkillFactory.h"
 
@@ -56,7 +56,7 @@ void PlayerData::GroupSkillLevelUp(std::uint32_t id) {
     ++*level;
     SaveGroupSkillData();
     FixSkillValue();
-    DataHooks::RecountGroupSkill();
+    RedPointManager::RecountGroupSkill();
 }
 
 bool PlayerData::GroupSkillUse(std::uint32_t id) {

@@ -4,9 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "game/ConfigScripts/ConfigManager.h"
-#include "game/data/DataHooks.h"
 #include "game/data/PlayerData.h"
+#include "game/data/RedPointManager.h"
+#include "game/data/TaskManager.h"
 #include "game/framework/CommonFunction.h"
+#include "game/services/GameAnalyticManager.h"
 
 namespace game {
 
@@ -106,8 +108,8 @@ void PlayerData::LevelUpHero(std::uint32_t uid) {
         return;
     }
     ++hero->Level;
-    DataHooks::TaskCount(ETaskType::HeroLv, hero->Level);
-    DataHooks::TaskCount(ETaskType::HeroLevelUpNum, 1);
+    TaskManager::Count(ETaskType::HeroLv, hero->Level);
+    TaskManager::Count(ETaskType::HeroLevelUpNum, 1);
     SaveHeroData();
 }
 
@@ -123,7 +125,7 @@ void PlayerData::HeroSkillLevelUp(std::uint32_t uid, std::uint32_t skillId) {
     } else {
         wh::Log::Error("错误的角色id" + std::to_string(uid));
     }
-    DataHooks::RecountHero();
+    RedPointManager::RecountHero();
 }
 
 // ---- soldiers ---------------------------------------------------------------
@@ -141,10 +143,11 @@ void PlayerData::LevelUpSoldier(std::uint32_t npcId) {
     FHeroData* soldier = GetSoldierData(npcId);
     if (!soldier) return;
     ++soldier->Level;
-    DataHooks::TaskCount(ETaskType::SoldierLv, soldier->Level);
-    DataHooks::TaskCount(ETaskType::SoldierLevelUpNum, 1);
-    DataHooks::RecountSoldierUnlock();
-    if (const auto& report = DataHooks::Get().AnalyticsSoldierLevelUp) report(npcId, soldier->Level);
+    TaskManager::Count(ETaskType::SoldierLv, soldier->Level);
+    TaskManager::Count(ETaskType::SoldierLevelUpNum, 1);
+    RedPointManager::RecountSoldierUnlock();
+    if (GameAnalyticManager* analytics = GameAnalyticManager::Instance())
+        analytics->SoldierLevelUp(npcId, soldier->Level);
 }
 
 } // namespace game

@@ -9,8 +9,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Preferences.h"
 #include "game/ConfigScripts/ConfigManager.h"
-#include "game/data/DataHooks.h"
 #include "game/data/PlayerData.h"
+#include "game/data/TaskManager.h"
 #include "game/data/SaveStep.h"
 #include "game/framework/CommonFunction.h"
 
@@ -202,14 +202,14 @@ void PlayerData::SetOnHookQuickTimes() {
 void PlayerData::ClaimRevenueQuick(std::int64_t gold, bool needNumAnim) {
     // The gold, the task count and today's count reach the disk together.
     SaveStep step;
-    DataHooks::TaskCount(ETaskType::QuickRevenueNum, 1);
+    TaskManager::Count(ETaskType::QuickRevenueNum, 1);
     UpdateGold(gold, needNumAnim);
     SetRevenueQuickTimes();
 }
 
 void PlayerData::ClaimOnHookQuick(std::int64_t gold, bool needNumAnim) {
     SaveStep step;
-    DataHooks::TaskCount(ETaskType::QuickOnHookNum, 1);
+    TaskManager::Count(ETaskType::QuickOnHookNum, 1);
     UpdateGold(gold, needNumAnim);
     SetOnHookQuickTimes();
 }

@@ -7,7 +7,6 @@
 #include "game/ConfigScripts/ConfigLanguage.h"
 #include "game/ConfigScripts/TextTables.h"
 #include "game/data/TaskManager.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/Scheduler.h"
 #include "game/framework/StartupSequence.h"
 
@@ -21,14 +20,6 @@ void PlayerData::RegisterEntryPoints() {
             wh::Log::Error("PlayerData: no \"Main\" object to hold the player data");
     });
     TaskManager::RegisterEntryPoints();
-    GameHooks& hooks = GameHooks::Get();
-    hooks.ClearData = [] {
-        if (PlayerData* data = PlayerData::Instance()) data->ClearData();
-    };
-    hooks.GameType = [] {
-        PlayerData* data = PlayerData::Existing();
-        return data ? static_cast<int>(data->GameType) : static_cast<int>(EGameType::Level);
-    };
 }
 
 void PlayerData::Init() {

@@ -75,7 +75,7 @@ public:
     wh::Event<> eventUpdateSkillLevel;
     wh::Event<> eventUpdateEquip;
 
-    /// Binds the start-up step and the framework's hooks (ClearData, GameType).
+    /// Binds the start-up step (and those of the task manager).
     static void RegisterEntryPoints();
 
     /// LoadData; Main calls it once, after the design tables and the version check.

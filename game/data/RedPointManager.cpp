@@ -6,14 +6,13 @@
 #include "engine/platform/Clock.h"
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/ConfigScripts/ConfigParse.h"
-#include "game/data/DataHooks.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
 #include "game/framework/Scheduler.h"
-#include "game/services/GameADManager.h"
 #include "game/framework/StartupSequence.h"
+#include "game/services/GameADManager.h"
 
 namespace game {
 
@@ -33,16 +32,18 @@ void RedPointManager::RegisterEntryPoints() {
     StartupSequence::Bind(StartupEntry::RedPointManager, [] {
         if (RedPointManager* hints = RedPointManager::Instance()) hints->Initialize();
     });
-    DataHooks& hooks = DataHooks::Get();
-    hooks.RedPointSoldierUnlock = [] {
-        if (RedPointManager* hints = RedPointManager::Existing()) hints->UpdateSoldierUnlock();
-    };
-    hooks.RedPointGroupSkill = [] {
-        if (RedPointManager* hints = RedPointManager::Existing()) hints->UpdateGroupSkill();
-    };
-    hooks.RedPointHero = [] {
-        if (RedPointManager* hints = RedPointManager::Existing()) hints->UpdateHero();
-    };
+}
+
+void RedPointManager::RecountSoldierUnlock() {
+    if (RedPointManager* hints = RedPointManager::Existing()) hints->UpdateSoldierUnlock();
+}
+
+void RedPointManager::RecountGroupSkill() {
+    if (RedPointManager* hints = RedPointManager::Existing()) hints->UpdateGroupSkill();
+}
+
+void RedPointManager::RecountHero() {
+    if (RedPointManager* hints = RedPointManager::Existing()) hints->UpdateHero();
 }
 
 void RedPointManager::OnDestroy() {

@@ -51,8 +51,13 @@ public:
     bool WelfareSignState = false;
     bool WelfarePrayState = false; ///< no rule sets it
 
-    /// Binds the start-up step and the player data's recount hooks.
+    /// Binds the start-up step.
     static void RegisterEntryPoints();
+    /// The player data's recount requests to the live manager; a process
+    /// without one (the data layer alone) recounts nothing.
+    static void RecountSoldierUnlock();
+    static void RecountGroupSkill();
+    static void RecountHero();
 
     /// Requests the three upgrade recounts and computes the welfare hints at once.
     void Initialize();

@@ -8,24 +8,23 @@
 #include "engine/core/Log.h"
 #include "engine/formats/TextFormat.h"
 #include "engine/platform/Clock.h"
-#include "game/data/DataHooks.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RedPointManager.h"
 #include "game/data/SaveStep.h"
-#include "game/framework/SoundManager.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/FloatExtension.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
 #include "game/framework/Scheduler.h"
-#include "game/framework/ServiceHooks.h"
-#include "game/ui/home/BottomBarUI.h"
+#include "game/framework/SoundManager.h"
+#include "game/framework/StartupSequence.h"
 #include "game/services/GameAnalyticManager.h"
+#include "game/ui/home/BottomBarUI.h"
+#include "game/ui/home/ResourceUI.h"
 #include "game/ui/progression/GroupSkillUI.h"
 #include "game/ui/progression/HeroUI.h"
 #include "game/ui/progression/SoldierUI.h"
-#include "game/framework/StartupSequence.h"
 
 namespace game {
 
@@ -38,16 +37,10 @@ void TaskManager::RegisterEntryPoints() {
         if (data && data->welfareData) data->welfareData->CheckLastPray();
     });
     RedPointManager::RegisterEntryPoints();
-    DataHooks& hooks = DataHooks::Get();
-    hooks.ShowFlyGold = [](std::int64_t amount) {
-        const auto count =
-            static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
-        CommonFunction::ShowFlyGold(count, ServiceHooks::AnchorOf(FlyAnchor::Center));
-    };
-    hooks.UpdateTaskType = [](ETaskType type, std::int32_t value) {
-        if (TaskManager* tasks = TaskManager::Existing())
-            tasks->UpdateTaskType(static_cast<int>(type), value);
-    };
+}
+
+void TaskManager::Count(ETaskType type, std::int32_t value) {
+    if (TaskManager* tasks = TaskManager::Existing()) tasks->UpdateTaskType(static_cast<int>(type), value);
 }
 
 PlayerDataTask* TaskManager::Tasks() const {

@@ -26,8 +26,7 @@ public:
     static constexpr const char* ClaimSound = "get";
     static constexpr std::uint32_t AlreadyOnPvpText = 124; ///< constant text shown when the PVP tab is open
 
-    /// Binds the start-up steps of tasks, red points and the pending prayer,
-    /// and the player data's hooks into tasks, red points and the gold fly-in.
+    /// Binds the start-up steps of tasks, red points and the pending prayer.
     static void RegisterEntryPoints();
 
     /// Start-up: the daily check with its timer, then the main tasks and
@@ -41,6 +40,9 @@ public:
     void UpdateTaskFinish();
     /// The counting entry point (an ETaskType and an amount).
     void UpdateTaskType(int type, int num);
+    /// Counts `value` for every task of `type` on the live manager; a process
+    /// without one (the data layer alone) counts nothing.
+    static void Count(ETaskType type, std::int32_t value);
 
     /// Claims a task in state Unclaimed and grants its reward `multip` times;
     /// the task section is written at once. False, and nothing granted, for a

@@ -16,9 +16,11 @@
 #include "game/battle/PVELevel.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/services/GameADManager.h"
 #include "game/services/GameAnalyticManager.h"
+#include "game/ui/home/CoinFlyUI.h"
+#include "game/ui/home/CommonBtnUI.h"
+#include "game/ui/home/ResourceUI.h"
 
 namespace game {
 
@@ -42,17 +44,17 @@ void Close(const char* name) {
 /// Queues one flight and starts the fly-in screen; without a screen manager
 /// yet the flight waits in the queue for the layer's first show.
 void Fly(FlyData data) {
-    ServiceHooks::AllFlyData().push_back(std::move(data));
+    CoinFlyUI::AllFlyData().push_back(std::move(data));
     CommonFunction::ShowCointFlyUI();
 }
 
-void FlyCurrency(wh::PropType type, int count, wh::Transform* from, FlyAnchor icon, const char* sprite) {
+void FlyCurrency(wh::PropType type, int count, wh::Transform* from, wh::Transform* icon, const char* sprite) {
     if (count <= 0) return;
     FlyData data;
     data.propType = type;
     data.count = count;
     data.fromTrans = from;
-    data.iconPrentTrans = ServiceHooks::AnchorOf(icon);
+    data.iconPrentTrans = icon;
     data.targetTrans = data.iconPrentTrans;
     data.sprIcon = sprite;
     Fly(std::move(data));
@@ -64,8 +66,7 @@ void FlyToBag(int count, wh::Transform* from, const std::string& icon, wh::PropT
     data.propType = wh::PropType::Prop;
     data.count = 1; // one icon, whatever the amount
     data.fromTrans = from;
-    wh::Transform* bag =
-        ServiceHooks::AnchorOf(IsShowing("StoreUI") ? FlyAnchor::StorePackage : FlyAnchor::Package);
+    wh::Transform* bag = IsShowing("StoreUI") ? CoinFlyUI::PackageTrans() : CommonBtnUI::PackageTrans();
     data.iconPrentTrans = bag;
     data.targetTrans = bag;
     data.sprIcon = icon;
@@ -86,15 +87,15 @@ void GameMsg(const std::string& text) {
 } // namespace
 
 void CommonFunction::ShowFlyGold(int count, wh::Transform* fromTrans) {
-    FlyCurrency(wh::PropType::Gold, count, fromTrans, FlyAnchor::GoldIcon, "icon_gold");
+    FlyCurrency(wh::PropType::Gold, count, fromTrans, ResourceUI::GoldIconTrans(), "icon_gold");
 }
 
 void CommonFunction::ShowFlyGem(int count, wh::Transform* fromTrans) {
-    FlyCurrency(wh::PropType::Gem, count, fromTrans, FlyAnchor::GemIcon, "icon_gem");
+    FlyCurrency(wh::PropType::Gem, count, fromTrans, ResourceUI::GemIconTrans(), "icon_gem");
 }
 
 void CommonFunction::ShowFlyVit(int count, wh::Transform* fromTrans) {
-    FlyCurrency(wh::PropType::Vit, count, fromTrans, FlyAnchor::VitIcon, "icon_vit");
+    FlyCurrency(wh::PropType::Vit, count, fromTrans, ResourceUI::VitIconTrans(), "icon_vit");
 }
 
 void CommonFunction::ShowFlyProp(int count, wh::Transform* fromTrans, std::uint32_t propid) {
@@ -115,7 +116,7 @@ void CommonFunction::ShowFlyEquip(int count, wh::Transform* fromTrans, std::uint
 
 void CommonFunction::ShowFly(wh::PropType proptype, int count, wh::Transform* /*fromTrans*/,
                              std::uint32_t propid) {
-    wh::Transform* center = ServiceHooks::AnchorOf(FlyAnchor::Center);
+    wh::Transform* center = ResourceUI::centerTrans();
     switch (proptype) {
     case wh::PropType::Gold:
         ShowFlyGold(count, center);

@@ -256,7 +256,7 @@ public:
     static constexpr std::uint32_t ShutDownText = 58; ///< a group with more than 6 kills fell
 
     /// Reward flights toward the resource bar, queued for the fly-in layer
-    /// (ServiceHooks::AllFlyData); a count of 0 or less does nothing.
+    /// (CoinFlyUI::AllFlyData); a count of 0 or less does nothing.
     static void ShowFlyGold(int count, wh::Transform* fromTrans);
     static void ShowFlyGem(int count, wh::Transform* fromTrans);
     static void ShowFlyVit(int count, wh::Transform* fromTrans);

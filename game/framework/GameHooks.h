@@ -1,9 +1,7 @@
 #pragma once
-// Calls the framework's states and Main make into managers that live in
-// other folders and are not built yet (the battle, the menu battle) or that
-// the framework reaches without including them (screens, player data). Each
-// folder sets its own entries from its registration function. The tutorial
-// and the rate-the-app offer are called directly.
+// Calls the framework's states and Main make into the screen manager, which
+// sets the entries from its registration function. The player data, the
+// tutorial and the rate-the-app offer are called directly.
 //
 // An entry that is not set is skipped (a getter answers its documented
 // default), so the spine runs before every manager exists.
@@ -19,12 +17,6 @@ struct GameHooks {
     std::function<void(const std::string& name, const wh::Args& args)> ShowUI;
     std::function<void(const std::string& name)> CloseUI;
     std::function<bool(const std::string& name)> IsShow; ///< unset: false
-
-    // Player data (PlayerData).
-    std::function<void()> ClearData; ///< wipe every save section (the version check)
-    std::function<int()> GameType;   ///< EGameType of the next battle; unset: 0
-
-
 
     /// The table in use.
     static GameHooks& Get();

@@ -1,3 +1,4 @@
+#include "game/data/PlayerData.h"
 #include "game/framework/GameState.h"
 
 #include <string>
@@ -30,8 +31,8 @@ void GameState::OnLoad() {
 }
 
 void GameState::EnterGamePlay() {
-    GameHooks& hooks = GameHooks::Get();
-    const int type = hooks.GameType ? hooks.GameType() : 0;
+    const PlayerData* data = PlayerData::Existing();
+    const int type = data ? static_cast<int>(data->GameType) : 0;
     if (type < 1 || type > 3) {
         // No controller: the battle state runs empty until it is left.
         wh::Log::Error("GameState: game type " + std::to_string(type) + " has no match controller");

@@ -1,3 +1,4 @@
+#include "game/data/PlayerData.h"
 #include "game/framework/Main.h"
 
 #include <filesystem>
@@ -99,8 +100,7 @@ bool Main::CheckVersion() {
                   GameVersion + ", preferences and player data cleared");
     wh::Preferences::DeleteAll();
     wh::Preferences::SetString(VersionKey, GameVersion);
-    GameHooks& hooks = GameHooks::Get();
-    if (hooks.ClearData) hooks.ClearData();
+    if (PlayerData* data = PlayerData::Instance()) data->ClearData();
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "game/services/ServiceEntryPoints.h"
 
 #include "engine/core/Log.h"
-#include "game/data/DataHooks.h"
 #include "game/framework/StartupSequence.h"
 #include "game/services/GameADManager.h"
 #include "game/services/GameAnalyticManager.h"
@@ -34,20 +33,6 @@ void ServiceEntryPoints::Register() {
         else
             NoMain("GameADManager");
     });
-
-    DataHooks& hooks = DataHooks::Get();
-    hooks.AnalyticsRankLevel = [](std::uint32_t level, std::uint32_t change) {
-        if (GameAnalyticManager* analytics = GameAnalyticManager::Instance())
-            analytics->RankLevel(level, change);
-    };
-    hooks.AnalyticsGradeLevel = [](std::uint32_t level, std::int32_t change) {
-        if (GameAnalyticManager* analytics = GameAnalyticManager::Instance())
-            analytics->GradeLevel(level, static_cast<std::uint32_t>(change));
-    };
-    hooks.AnalyticsSoldierLevelUp = [](std::uint32_t npcId, std::int32_t level) {
-        if (GameAnalyticManager* analytics = GameAnalyticManager::Instance())
-            analytics->SoldierLevelUp(npcId, level);
-    };
 }
 
 } // namespace game

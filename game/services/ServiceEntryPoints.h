@@ -7,7 +7,7 @@ namespace game {
 class ServiceEntryPoints {
 public:
     ServiceEntryPoints() = delete;
-    /// Binds the start-up entries and the data hooks of the services. Safe to call again.
+    /// Binds the start-up entries of the services. Safe to call again.
     static void Register();
 };
 

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/ConfigScripts/SkillTables.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/BattleLog.h"
 #include "game/battle/NPCUnit.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/battle/RoleSpawner.h"
@@ -125,7 +125,7 @@ void GroupSkillHellFire::Execute() {
     if (!_target.Exists()) return;
     RoleSpawner* spawner = RoleSpawner::Instance();
     if (!spawner) {
-        BattleHooks::ReportOnce("no soldier spawner: a Hellfire cast summons nobody");
+        BattleLog::ReportOnce("no soldier spawner: a Hellfire cast summons nobody");
         return;
     }
     NPCUnit* soldier =
@@ -168,7 +168,7 @@ void GroupSkillUnderWorldSoldier::Execute() {
     GroupSkillBase::Execute();
     RoleSpawner* spawner = RoleSpawner::Instance();
     if (!spawner) {
-        BattleHooks::ReportOnce("no soldier spawner: an UnderWorldSoldier cast summons nobody");
+        BattleLog::ReportOnce("no soldier spawner: an UnderWorldSoldier cast summons nobody");
         return;
     }
     spawner->CreateSoldierForGroupIdx(Whole(mSkillLevelData->Value), TargetTransform(_target));

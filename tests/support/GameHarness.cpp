@@ -10,9 +10,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Input.h"
-#include "game/data/DataHooks.h"
 #include "game/framework/GameHooks.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/framework/GameStart.h"
 #include "game/framework/Main.h"
 #include "game/framework/Singletons.h"
@@ -20,6 +18,7 @@
 #include "game/ui/home/GuideManager.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/ui/home/BottomBarUI.h"
+#include "game/ui/home/CoinFlyUI.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -53,8 +52,7 @@ GameHarness::~GameHarness() {
     // A new session starts from fresh managers and an empty entry table.
     game::Singletons::ResetAll();
     game::GameHooks::Reset();
-    game::ServiceHooks::Reset();
-    game::DataHooks::Reset();
+    game::CoinFlyUI::AllFlyData().clear();
     game::StartupSequence::Clear();
     wh::Input::Reset();
     wh::Clock::Reset();

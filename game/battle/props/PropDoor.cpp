@@ -8,7 +8,7 @@
 #include "game/battle/PVELevel.h"
 #include "game/battle/PlayerGroup.h"
 #include "game/data/EGameType.h"
-#include "game/framework/GameHooks.h"
+#include "game/data/PlayerData.h"
 #include "game/framework/ui/UIManager.h"
 
 namespace game {
@@ -21,8 +21,8 @@ bool ScreenShowing(const std::string& name) {
 }
 
 bool InChapterLevel() {
-    const auto& type = GameHooks::Get().GameType;
-    return type && type() == int(EGameType::Level);
+    const PlayerData* data = PlayerData::Existing();
+    return data && data->GameType == EGameType::Level;
 }
 
 } // namespace

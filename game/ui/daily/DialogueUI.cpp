@@ -6,7 +6,6 @@
 #include "game/battle/PVELevel.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/ui/daily/DailyWidgets.h"
 #include "game/ui/progression/HeroShowManager.h"

@@ -8,9 +8,9 @@
 #include "game/framework/CommonFunction.h"
 #include "game/framework/FloatExtension.h"
 #include "game/framework/Scheduler.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/framework/VibratorTool.h"
 #include "game/ui/daily/DailyWidgets.h"
+#include "game/ui/home/ResourceUI.h"
 
 namespace game {
 
@@ -87,7 +87,7 @@ void LigeanceRevenueUI::GetAward(int multip) {
         data->UpdateGold(gold, true);
         data->ResetLastOccupyRevenue();
     }
-    CommonFunction::ShowFlyGold(int(gold), ServiceHooks::AnchorOf(FlyAnchor::Center));
+    CommonFunction::ShowFlyGold(int(gold), ResourceUI::centerTrans());
     revenue.Cur = 0;
     CloseAndResumeGuide();
 }

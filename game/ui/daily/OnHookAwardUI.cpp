@@ -8,9 +8,9 @@
 #include "game/framework/CommonFunction.h"
 #include "game/framework/FloatExtension.h"
 #include "game/framework/Scheduler.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/framework/VibratorTool.h"
 #include "game/ui/daily/DailyWidgets.h"
+#include "game/ui/home/ResourceUI.h"
 
 namespace game {
 
@@ -99,7 +99,7 @@ void OnHookAwardUI::GetAward(int multip) {
         if (expPaid > 0) data->AddRankExp(std::int32_t(expPaid), true);
         data->ResetLastOnHoodRevenue();
     }
-    CommonFunction::ShowFlyGold(int(goldPaid), ServiceHooks::AnchorOf(FlyAnchor::Center));
+    CommonFunction::ShowFlyGold(int(goldPaid), ResourceUI::centerTrans());
     gold.Cur = exp.Cur = 0;
     CloseAndResumeGuide();
 }

@@ -7,8 +7,8 @@
 #include "game/framework/FloatExtension.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/ui/daily/DailyWidgets.h"
+#include "game/ui/home/ResourceUI.h"
 
 namespace game {
 
@@ -62,7 +62,7 @@ void OnHookQuickUI::Collect() {
         data->ClaimOnHookQuick(gold, false);
         if (std::int32_t(curExp) > 0) data->AddRankExp(std::int32_t(curExp), false);
     }
-    CommonFunction::ShowFlyGold(int(gold), ServiceHooks::AnchorOf(FlyAnchor::Center));
+    CommonFunction::ShowFlyGold(int(gold), ResourceUI::centerTrans());
     UpdateButtons();
 }
 

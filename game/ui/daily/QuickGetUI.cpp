@@ -5,8 +5,8 @@
 #include "game/framework/FloatExtension.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/ui/daily/DailyWidgets.h"
+#include "game/ui/home/ResourceUI.h"
 
 namespace game {
 
@@ -60,7 +60,7 @@ void QuickGetUI::Collect() {
         analytics->QuickPVE(PlayerData::MaxQuickTimes - left);
     const std::int64_t gold = std::int64_t(curRevenue);
     data->ClaimRevenueQuick(gold, true);
-    CommonFunction::ShowFlyGold(int(gold), ServiceHooks::AnchorOf(FlyAnchor::Center));
+    CommonFunction::ShowFlyGold(int(gold), ResourceUI::centerTrans());
     UpdateButtons();
 }
 

@@ -43,6 +43,11 @@ bool IsCurrency(wh::PropType type) {
 
 } // namespace
 
+std::vector<FlyData>& CoinFlyUI::AllFlyData() {
+    static std::vector<FlyData> queue;
+    return queue;
+}
+
 void CoinFlyUI::SetFlyData(wh::PropType type, int count, wh::Transform* from, wh::Transform* iconParent,
                            wh::Transform* target, const std::string& sprite, const wh::DropPropData* reward) {
     FlyData data;
@@ -54,7 +59,7 @@ void CoinFlyUI::SetFlyData(wh::PropType type, int count, wh::Transform* from, wh
     data.sprIcon = sprite;
     data.hasPropData = reward != nullptr;
     if (reward) data.propdata = *reward;
-    ServiceHooks::AllFlyData().push_back(std::move(data));
+    AllFlyData().push_back(std::move(data));
 }
 
 int CoinFlyUI::IconCount(int count) {
@@ -134,7 +139,7 @@ void CoinFlyUI::OnDestory() {
 void CoinFlyUI::OnShow(const wh::Args& /*paras*/) {
     const float now = wh::Time::GameTime();
     if (now > endtime) endtime = now;
-    std::vector<FlyData>& queue = ServiceHooks::AllFlyData();
+    std::vector<FlyData>& queue = AllFlyData();
     std::weak_ptr<bool> alive = Alive_;
     // The newest request first, each further one a step later.
     while (!queue.empty()) {

@@ -2,7 +2,7 @@
 // The reward fly-in: icons burst out at the start object, scatter, rest and
 // fly to where the reward is kept (a resource-bar icon or a bag), where a
 // landing effect and a sound play. Reward code queues flights through
-// CommonFunction (ServiceHooks::AllFlyData) and shows this layer; every show
+// CommonFunction (CoinFlyUI::AllFlyData) and shows this layer; every show
 // starts all flights queued since the previous one, newest first, each 0.1 s
 // after the one before.
 //
@@ -26,11 +26,28 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "game/framework/ServiceHooks.h"
+#include "game/ConfigScripts/ConfigEnums.h"
+#include "game/ConfigScripts/DropPropData.h"
 #include "game/ui/home/CoinFlyUIBase.h"
 #include "game/ui/home/DropItem.h"
 
+namespace wh {
+class Transform;
+} // namespace wh
+
 namespace game {
+
+/// One queued reward flight (CoinFlyUI.SetFlyData).
+struct FlyData {
+    wh::PropType propType = wh::PropType::None; ///< Gold, Gem, Vit or Prop
+    int count = 0;                              ///< amount shown, > 0
+    wh::Transform* fromTrans = nullptr;
+    wh::Transform* iconPrentTrans = nullptr; ///< where the flying icons are parented
+    wh::Transform* targetTrans = nullptr;
+    std::string sprIcon;      ///< sprite name of the icon
+    bool hasPropData = false; ///< items and equipment carry their reward record
+    wh::DropPropData propdata;
+};
 
 /// The fixed timings of every reward flight (seconds of game time, layer units).
 struct CoinFlyResFlyAtt {
@@ -59,6 +76,10 @@ public:
         wh::Ref<DropItem> prop;
     };
 
+    /// Flights queued and not yet started, oldest first. The layer starts
+    /// them all at its next show, so a flight queued before the layer exists
+    /// waits instead of being lost.
+    static std::vector<FlyData>& AllFlyData();
     /// Queues one flight (started at the layer's next show).
     static void SetFlyData(wh::PropType type, int count, wh::Transform* from, wh::Transform* iconParent,
                            wh::Transform* target, const std::string& sprite, const wh::DropPropData* reward);

@@ -1,7 +1,5 @@
 #include "game/ui/home/HomeScreens.h"
 
-#include "game/data/DataHooks.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/framework/ui/UIManager_GetUIClass.h"
 #include "game/ui/home/BGItem.h"
 #include "game/ui/home/BottomBarItem.h"
@@ -58,26 +56,6 @@ void HomeScreens::Register() {
     GuideUI::ResetScripts();
     GuideUI::curidx = 0;
     GuideScripts::Install();
-    // Where reward flights start and land.
-    ServiceHooks::Get().Anchor = [](FlyAnchor anchor) -> wh::Transform* {
-        switch (anchor) {
-        case FlyAnchor::Center:
-            return ResourceUI::centerTrans();
-        case FlyAnchor::GoldIcon:
-            return ResourceUI::GoldIconTrans();
-        case FlyAnchor::GemIcon:
-            return ResourceUI::GemIconTrans();
-        case FlyAnchor::VitIcon:
-            return ResourceUI::VitIconTrans();
-        case FlyAnchor::Package:
-            return CommonBtnUI::PackageTrans();
-        case FlyAnchor::StorePackage:
-            return CoinFlyUI::PackageTrans();
-        default:
-            return nullptr;
-        }
-    };
-    DataHooks::Get().ResourceAnimatorDelayTime = [] { return ResourceUI::RollDelayTime(); };
 }
 
 } // namespace game

@@ -10,11 +10,11 @@
 #include "game/data/SaveStep.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/Scheduler.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/framework/ui/ColorName.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/services/GameADManager.h"
 #include "game/ui/progression/ProgressionCommon.h"
+#include "game/ui/home/ResourceUI.h"
 
 namespace game {
 
@@ -395,7 +395,7 @@ void EquipTipsUI::BtnEvnt_Sale() {
         player.SaveEquipData();
         player.SaveBagData();
     }
-    CommonFunction::ShowFlyGold(gold, ServiceHooks::AnchorOf(FlyAnchor::Center));
+    CommonFunction::ShowFlyGold(gold, ResourceUI::centerTrans());
     needUpdate = true;
     UIManager::Instance().CloseGameUI(NAME);
 }

@@ -10,7 +10,6 @@
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
 #include "game/framework/ResourceManager.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/ui/home/BottomBarUI.h"
 #include "game/ui/store/StoreWidgets.h"

@@ -7,9 +7,9 @@
 #include "game/data/SaveStep.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/FloatExtension.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/ui/store/StoreWidgets.h"
+#include "game/ui/home/ResourceUI.h"
 
 namespace game {
 
@@ -88,7 +88,7 @@ void SaleOneKeyUI::BtnEvnt_BtnSale() {
         player->UpdateGold(gold, true);
         player->SaveBagData();
         player->SaveEquipData();
-        if (gold > 0) CommonFunction::ShowFlyGold(gold, ServiceHooks::AnchorOf(FlyAnchor::Center));
+        if (gold > 0) CommonFunction::ShowFlyGold(gold, ResourceUI::centerTrans());
     }
     eventUpdateBag.Invoke();
     UpdateSaleProps();

@@ -1,10 +1,10 @@
 #include "game/ui/store/StoreGiftBagUI.h"
 
 #include "game/framework/CommonFunction.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/ui/home/DropItem.h"
 #include "game/ui/store/StoreWidgets.h"
+#include "game/ui/home/ResourceUI.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ void StoreGiftBagUI::OnShow(const wh::Args& paras) {
 }
 
 void StoreGiftBagUI::OnClose() {
-    wh::Transform* from = ServiceHooks::AnchorOf(FlyAnchor::Center);
+    wh::Transform* from = ResourceUI::centerTrans();
     for (const wh::DropPropData& entry : DropList)
         CommonFunction::ShowFly(entry.PropType, entry.PropNum, from, entry.PropID);
     DropList.clear();

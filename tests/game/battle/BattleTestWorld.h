@@ -25,7 +25,6 @@
 #include "engine/nav/NavSystem.h"
 #include "game/ConfigScripts/ConfigLoadTool.h"
 #include "game/ConfigScripts/ConfigManager.h"
-#include "game/battle/BattleHooks.h"
 #include "game/battle/BattleRegistration.h"
 #include "game/battle/GroupControl.h"
 #include "game/battle/HP.h"
@@ -35,8 +34,8 @@
 #include "game/battle/UnitCharacter.h"
 #include "game/battle/UnitManager.h"
 #include "game/data/EGameType.h"
+#include "game/data/PlayerData.h"
 #include "game/framework/DespawnGameObject.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/IObserver.h"
 #include "game/framework/MessageCenter.h"
@@ -119,9 +118,7 @@ public:
         if (Spawner_) Spawner_->ClearAllFreedom();
         RoleSpawner::ResetStatics();
         UnitManager::Instance().ClearAllUnit();
-        BattleHooks::Reset();
         BuffFactory::Reset();
-        GameHooks::Get().GameType = nullptr;
         UnitManager::Instance().SetSoundSink(nullptr);
         wh::SetAnimatorControllerResolver(nullptr);
         wh::AssetDatabase::Global().SetRoot(PreviousRoot_);
@@ -134,7 +131,7 @@ public:
         wh::NavSystem::Of(World).Invalidate(World.ActiveScene());
     }
     void SetGameType(EGameType type) {
-        GameHooks::Get().GameType = [type] { return int(type); };
+        PlayerData::Instance()->GameType = type;
     }
 
     PlayerGroup& Group(int layer) {

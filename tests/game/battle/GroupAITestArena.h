@@ -56,7 +56,6 @@ public:
         GuideManager::Instance().InGuide = false; // a case may run the first guide
         Spawner->ClearAllFreedom();
         RoleSpawner::ResetStatics();
-        BattleHooks::Reset();
         ArenaZoneQuery::Install(nullptr);
     }
 

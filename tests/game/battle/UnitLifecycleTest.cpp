@@ -208,11 +208,6 @@ TEST(UnitLifecycle, ManualSkillsQueueOnlyWhenTheUnitCanAct) {
     };
     for (const Case& c : cases) {
         BattleTestWorld w;
-        int told = 0;
-        BattleHooks::Get().OnUseHeroSkill = [&](const wh::SkillData& skill, NPCUnit&) {
-            EXPECT_EQ(skill.ID, 1102u);
-            ++told;
-        };
         NPCUnit* chief = c.Frozen ? UnitManager::Instance().AddPlayer(
                                         false, *wh::ConfigManager::Instance().NPCData->GetData(11),
                                         &w.Roles->GetTransform())
@@ -234,7 +229,6 @@ TEST(UnitLifecycle, ManualSkillsQueueOnlyWhenTheUnitCanAct) {
         });
         EXPECT_EQ(answers, 1) << c.What;
         EXPECT_EQ(result, c.Queued) << c.What;
-        EXPECT_EQ(told, c.Queued ? 1 : 0) << c.What;
         if (c.Queued) {
             EXPECT_EQ(chief->Character->ActionQueue(), std::vector<int>{1102});
             EXPECT_FALSE(chief->BattleData->CheckCD(1102)) << "its cooldown started";

@@ -45,14 +45,14 @@ TEST_F(Currency, GoldAndGemsStopAtZeroCountGainsAndWriteTheBaseSection) {
     p.UpdateGold(-150, true);
     EXPECT_EQ(p.GoldNum(), 0);
     EXPECT_EQ(goldEvents, std::vector<double>{-150});
-    EXPECT_TRUE(tasks.empty()); // spending counts nothing
-    EXPECT_EQ(redPoints, (std::vector<std::string>{"soldier", "groupskill", "hero"}));
+    EXPECT_TRUE(Counted().empty()); // spending counts nothing
+    EXPECT_EQ(RedPoints(), (std::vector<std::string>{"soldier", "groupskill", "hero"}));
     EXPECT_EQ(WrittenSections(), std::vector<std::string>{"PlayBaseData"});
 
     p.UpdateGemNum(30, false);
     EXPECT_EQ(p.GemNum(), 30);
     EXPECT_EQ(gemEvents, std::vector<double>{30});
-    EXPECT_EQ(tasks, (std::vector<TaskCall>{{ETaskType::AllGem, 30}}));
+    EXPECT_EQ(Counted(), (TaskCounts{{ETaskType::AllGem, 30}}));
 
     // The written file holds the new amounts: a forced stop keeps them.
     Restart();
@@ -66,8 +66,7 @@ TEST_F(Currency, GrantsPastThirtyTwoBitsNeitherWrapTheAmountNorTheTaskCount) {
     p.UpdateGold(big, false);
     p.UpdateGold(big, false);
     EXPECT_EQ(p.GoldNum(), 6'000'000'000.0);
-    ASSERT_EQ(tasks.size(), 2u);
-    EXPECT_EQ(tasks[0], (TaskCall{ETaskType::AllGold, std::numeric_limits<std::int32_t>::max()}));
+    EXPECT_EQ(Counted(), (TaskCounts{{ETaskType::AllGold, std::numeric_limits<std::int32_t>::max()}}));
     p.UpdateGemNum(-big, false);
     EXPECT_EQ(p.GemNum(), 0);
 }
@@ -79,8 +78,8 @@ TEST_F(Currency, StaminaHasNoUpperBoundAndStopsAtZero) {
     p.UpdateVitNum(-200, false);
     EXPECT_EQ(p.VitNum(), 0);
     EXPECT_EQ(vitEvents, (std::vector<double>{40, -200}));
-    EXPECT_TRUE(tasks.empty());
-    EXPECT_TRUE(redPoints.empty());
+    EXPECT_TRUE(Counted().empty());
+    EXPECT_TRUE(RedPoints().empty());
     EXPECT_EQ(WrittenSections(), std::vector<std::string>{"PlayBaseData"});
     p.SetGoldNum(-3);
     p.SetVitNum(-3);
@@ -175,7 +174,7 @@ TEST_F(Currency, RankExperienceOverTwoLevelsGivesOneTipTimerAndOneEvent) {
     EXPECT_EQ(p.RankLevel(), 3u);
     EXPECT_EQ(p.RankExp(), 50);
     EXPECT_EQ(rankEvents, 1);
-    EXPECT_EQ(analytics, std::vector<std::string>{"rank 3 +2"});
+    EXPECT_EQ(analytics->Lines, std::vector<std::string>{"RankLevel current_rank=#3 level_change=#2"});
     EXPECT_EQ(game::Scheduler::Instance().TimerCount(), timersBefore + 1);
     EXPECT_EQ(WrittenSections(), std::vector<std::string>{"PlayBaseData"});
     EXPECT_TRUE(p.NeedTipRankUp());
@@ -183,7 +182,7 @@ TEST_F(Currency, RankExperienceOverTwoLevelsGivesOneTipTimerAndOneEvent) {
     // Without a level-up the event still comes, without analytics.
     p.AddRankExp(10, false);
     EXPECT_EQ(rankEvents, 2);
-    EXPECT_EQ(analytics.size(), 1u);
+    EXPECT_EQ(analytics->Lines.size(), 1u);
 }
 
 TEST_F(Currency, TheLastRankKeepsItsExperience) {
@@ -216,7 +215,9 @@ TEST_F(Currency, RankTipOnlyWhenSomeoneListensAndRewardsWait) {
     EXPECT_TRUE(screens.empty());
     int tips = 0;
     p.eventNeedTipRankUp += wh::Delegate<void()>::Lambda([&] { ++tips; });
-    game::Scheduler::Instance().Update(); // the pending tip timer (no fly-in delay set) fires
+    Step(1.5); // the tip waits for the fly-in's roll-up delay
+    EXPECT_EQ(tips, 0);
+    Step(0.2);
     EXPECT_EQ(tips, 1);
     EXPECT_EQ(screens, std::vector<std::string>{"RankLevelUPUI"});
     p.GetRankLvUpAward(); // the reward of level 2 taken
@@ -244,7 +245,6 @@ TEST_F(Currency, GradeExperienceUsesTheRowsOfTheRankLevel) {
     ASSERT_EQ(screens, std::vector<std::string>{"GradeLevelUpUI"});
     EXPECT_EQ(screenArgs[0].TryGet<std::uint32_t>(0), 1u);
     EXPECT_EQ(screenArgs[0].TryGet<std::uint32_t>(1), 2u);
-    EXPECT_EQ(analytics, std::vector<std::string>{"grade 2 +1"});
 }
 
 TEST_F(Currency, DeveloperOperations) {

@@ -123,7 +123,7 @@ TEST_F(PlayerDataDropTest, AHeroAlreadyOwnedPaysItsPriceInstead) {
 
 TEST_F(PlayerDataDropTest, FlyInsOnlyWhenAsked) {
     game::PlayerData& player = Loaded();
-    std::vector<game::FlyData>& flights = game::ServiceHooks::AllFlyData();
+    std::vector<game::FlyData>& flights = game::CoinFlyUI::AllFlyData();
     flights.clear();
     player.AddDropProp({PropType::Gold, 0, 10}, 2, false);
     EXPECT_TRUE(flights.empty());

@@ -66,7 +66,7 @@ TEST_F(Army, AskingForASkillOwnsItAtLevelOne) {
     p.GroupSkillLevelUp(2);
     EXPECT_EQ(p.GetGroupSkillByID(2), 2);
     EXPECT_EQ(WrittenSections(), std::vector<std::string>{"PlayerDataGroupSkill"});
-    EXPECT_EQ(redPoints, std::vector<std::string>{"groupskill"});
+    EXPECT_EQ(RedPoints(), std::vector<std::string>{"groupskill"});
 
     ForgetWrites();
     wh::LogCapture log;

@@ -99,7 +99,7 @@ TEST_F(Owned, AddHeroTable) {
         EXPECT_EQ(p.HeroCurUnlockID(), c.unlockAfter);
     }
     EXPECT_TRUE(WrittenSections().empty()); // new heroes wait for the full save
-    EXPECT_TRUE(tasks.empty());
+    EXPECT_TRUE(Counted().empty());
 }
 
 TEST_F(Owned, HeroLevelsSkillsAndTheChief) {
@@ -107,7 +107,7 @@ TEST_F(Owned, HeroLevelsSkillsAndTheChief) {
     const std::uint32_t start = StartHero(p);
     p.LevelUpHero(start);
     EXPECT_EQ(p.GetHero(start)->Level, 2);
-    EXPECT_EQ(tasks, (std::vector<TaskCall>{{ETaskType::HeroLv, 2}, {ETaskType::HeroLevelUpNum, 1}}));
+    EXPECT_EQ(Counted(), (TaskCounts{{ETaskType::HeroLv, 2}, {ETaskType::HeroLevelUpNum, 1}}));
     EXPECT_EQ(WrittenSections(), std::vector<std::string>{"PlayerDataHero"});
 
     // A skill never levelled reads 1 and is stored so; a level-up raises the event.
@@ -117,6 +117,7 @@ TEST_F(Owned, HeroLevelsSkillsAndTheChief) {
     EXPECT_EQ(*p.GetHero(start)->SkillLevel.Find(501), 1);
     p.HeroSkillLevelUp(start, 501);
     EXPECT_EQ(p.GetHeroSkillLevel(start, 501), 2);
+    EXPECT_EQ(RedPoints(), std::vector<std::string>{"hero"});
     EXPECT_EQ(p.GetHeroSkillLevel(4242, 501), 1);
 
     wh::LogCapture log;
@@ -125,7 +126,7 @@ TEST_F(Owned, HeroLevelsSkillsAndTheChief) {
     EXPECT_TRUE(log.Contains("错误的角色id4242", wh::LogLevel::Error));
     EXPECT_TRUE(log.Contains("英雄id错误4242", wh::LogLevel::Error));
     EXPECT_EQ(skillEvents, 1);
-    EXPECT_EQ(redPoints, (std::vector<std::string>{"hero", "hero"})); // recounted in both cases
+    EXPECT_EQ(RedPoints(), (std::vector<std::string>{"hero", "hero"})); // recounted in both cases
 
     int useEvents = 0;
     p.eventUpdateHeroUse += wh::Delegate<void()>::Lambda([&] { ++useEvents; });
@@ -163,9 +164,9 @@ TEST_F(Owned, SoldierLevelUpCountsAndWaitsForTheFullSave) {
     p.LevelUpSoldier(101);
     EXPECT_EQ(p.GetSoldierData(101)->Level, 2);
     EXPECT_EQ(p.GetSoldierData(101)->UID, 0u);
-    EXPECT_EQ(tasks, (std::vector<TaskCall>{{ETaskType::SoldierLv, 2}, {ETaskType::SoldierLevelUpNum, 1}}));
-    EXPECT_EQ(redPoints, std::vector<std::string>{"soldier"});
-    EXPECT_EQ(analytics, std::vector<std::string>{"soldier 101 2"});
+    EXPECT_EQ(Counted(), (TaskCounts{{ETaskType::SoldierLv, 2}, {ETaskType::SoldierLevelUpNum, 1}}));
+    EXPECT_EQ(RedPoints(), std::vector<std::string>{"soldier"});
+    EXPECT_EQ(analytics->Lines, std::vector<std::string>{"SoldierLevelUp soldier_id=#101 curret_level=#2"});
     EXPECT_TRUE(WrittenSections().empty());
 }
 
@@ -223,7 +224,7 @@ TEST_F(Owned, UnloadingEmptiesSlotsAndWrites) {
     p.UnloadEquip(hero, 3); // an empty slot: written all the same, with the event
     EXPECT_EQ(WrittenSections(), (std::vector<std::string>{"PlayerDataHero", "PlayerDataEquip"}));
     EXPECT_EQ(equipEvents, 1);
-    EXPECT_EQ(redPoints, std::vector<std::string>{"hero"});
+    EXPECT_EQ(RedPoints(), std::vector<std::string>{"hero"});
 
     const auto a = p.AddEquip(1001);
     p.UseEquip(a->UID, hero);
@@ -237,7 +238,7 @@ TEST_F(Owned, UnloadingEmptiesSlotsAndWrites) {
     p.UnloadEquipAll(hero);
     EXPECT_EQ(a->HeroUID, 0u);
     EXPECT_EQ(equipEvents, events);
-    EXPECT_TRUE(redPoints.empty());
+    EXPECT_TRUE(RedPoints().empty());
     EXPECT_EQ(WrittenSections(), (std::vector<std::string>{"PlayerDataHero", "PlayerDataEquip"}));
 }
 
@@ -248,15 +249,15 @@ TEST_F(Owned, UpgradesCountAndOnlyStrengtheningWritesAtOnce) {
     EXPECT_EQ(p.EquipDegreeUp(a->UID, 1002), a);
     EXPECT_EQ(a->DegreeID, 1002u);
     EXPECT_EQ(a->DegreeData(), tables.EquipDegreeData->GetData(1002));
-    EXPECT_EQ(tasks, (std::vector<TaskCall>{{ETaskType::DegreeNum, 1}}));
+    EXPECT_EQ(Counted(), (TaskCounts{{ETaskType::DegreeNum, 1}}));
     EXPECT_TRUE(WrittenSections().empty());
     wh::LogCapture log;
     EXPECT_EQ(p.EquipDegreeUp(4242, 1002), nullptr);
 
-    tasks.clear();
+    ForgetCounts();
     p.EquipLevelUp(hero, 2);
     EXPECT_EQ(p.GetHero(hero)->GetSlotLevel(2), 2u);
-    EXPECT_EQ(tasks, (std::vector<TaskCall>{{ETaskType::StrengthenNum, 1}, {ETaskType::EquipLv, 2}}));
+    EXPECT_EQ(Counted(), (TaskCounts{{ETaskType::StrengthenNum, 1}, {ETaskType::EquipLv, 2}}));
     EXPECT_EQ(WrittenSections(), std::vector<std::string>{"PlayerDataHero"});
     EXPECT_EQ(equipEvents, 2);
 }

@@ -1,66 +1,62 @@
 #pragma once
-// A loaded player data over a few design rows built in memory, with the
-// calls it makes into tasks, red points, analytics and screens recorded.
+// A loaded player data over a few design rows built in memory, with the live
+// task, red-point and analytics managers it reports to, and the screens it
+// asks for recorded.
 #include <gtest/gtest.h>
 
 #include "support/DesignRows.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Args.h"
 #include "game/ConfigScripts/ConfigManager.h"
-#include "game/data/DataHooks.h"
+#include "game/data/RedPointManager.h"
+#include "game/data/TaskManager.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/Scheduler.h"
 #include "tests/game/data/PlayerDataTestSupport.h"
+#include "tests/game/services/RecordingAnalytics.h"
 
 class PlayerRulesFixture : public PlayerDataFixture {
 protected:
     wh::ConfigManager& tables = wh::ConfigManager::Instance();
 
-    struct TaskCall {
-        game::ETaskType type;
-        std::int32_t value;
-        friend bool operator==(const TaskCall&, const TaskCall&) = default;
-    };
-    std::vector<TaskCall> tasks;
-    std::vector<std::string> redPoints; ///< "soldier", "groupskill", "hero" in call order
-    std::vector<std::string> screens;   ///< names shown
+    using TaskCounts = std::map<game::ETaskType, std::int32_t>;
+    std::vector<std::string> screens; ///< names shown
     std::vector<wh::Args> screenArgs;
-    std::vector<std::string> analytics; ///< "rank 3 +2" style
+    std::shared_ptr<RecordingAnalytics> analytics; ///< the analytics lines sent
 
     void SetUp() override {
         tables.Clear();
         game::Scheduler::Instance().Dispose();
-        game::DataHooks& hooks = game::DataHooks::Get();
-        hooks.UpdateTaskType = [this](game::ETaskType type, std::int32_t value) {
-            tasks.push_back({type, value});
-        };
-        hooks.RedPointSoldierUnlock = [this] { redPoints.push_back("soldier"); };
-        hooks.RedPointGroupSkill = [this] { redPoints.push_back("groupskill"); };
-        hooks.RedPointHero = [this] { redPoints.push_back("hero"); };
-        hooks.AnalyticsRankLevel = [this](std::uint32_t level, std::uint32_t change) {
-            analytics.push_back("rank " + std::to_string(level) + " +" + std::to_string(change));
-        };
-        hooks.AnalyticsGradeLevel = [this](std::uint32_t level, std::int32_t change) {
-            analytics.push_back("grade " + std::to_string(level) + " +" + std::to_string(change));
-        };
-        hooks.AnalyticsSoldierLevelUp = [this](std::uint32_t npc, std::int32_t level) {
-            analytics.push_back("soldier " + std::to_string(npc) + " " + std::to_string(level));
-        };
         game::GameHooks::Get().ShowUI = [this](const std::string& name, const wh::Args& args) {
             screens.push_back(name);
             screenArgs.push_back(args);
         };
         PlayerDataFixture::SetUp();
     }
+    /// The loaded player data with its live managers: a task manager with one
+    /// counted task of each single-count kind, a red-point manager and the
+    /// analytics manager, all counters at zero.
+    game::PlayerData& Loaded() {
+        game::PlayerData& p = PlayerDataFixture::Loaded();
+        game::TaskManager::Instance();
+        game::RedPointManager::Instance();
+        analytics = RecordingAnalytics::Install();
+        for (game::ETaskType kind : CountedKinds)
+            p.taskData->OtherTaskCount.emplace(
+                WatchId(kind), std::make_shared<game::TaskState>(WatchId(kind), game::ETaskState::Lock,
+                                                                 1'000'000, kind));
+        ForgetCounts();
+        return p;
+    }
     void TearDown() override {
         PlayerDataFixture::TearDown();
         game::Scheduler::Instance().Dispose();
-        game::DataHooks::Reset();
         game::GameHooks::Reset();
         tables.Clear();
     }
@@ -74,12 +70,74 @@ protected:
     }
     void ForgetWrites() {
         std::filesystem::remove_all(game::FileUtils::SavePath());
-        tasks.clear();
-        redPoints.clear();
+        ForgetCounts();
         screens.clear();
         screenArgs.clear();
-        analytics.clear();
     }
+    /// Zeroes what the task manager counted, the red-point recounts and the analytics lines.
+    void ForgetCounts() {
+        game::PlayerData* p = game::PlayerData::Existing();
+        if (!p || !p->taskData) return;
+        RecountsNow(); // a pending recount belongs to what came before
+        game::PlayerDataTask& t = *p->taskData;
+        for (game::ETaskType kind : CountedKinds)
+            if (auto* watch = t.OtherTaskCount.Find(WatchId(kind))) (*watch)->CurValue = 0;
+        t.MaxHeroLevel = t.MaxSoldierLevel = t.MaxEquipLevel = t.AllGoldNum = t.AllGemNum = 0;
+        recountBase = Recounts();
+        if (analytics) analytics->Lines.clear();
+    }
+    /// What the task manager counted since ForgetCounts: the counted tasks'
+    /// counters and the running totals and maxima, those above zero.
+    TaskCounts Counted() const {
+        TaskCounts out;
+        const game::PlayerDataTask& t = *game::PlayerData::Existing()->taskData;
+        for (game::ETaskType kind : CountedKinds)
+            if (const auto* watch = t.OtherTaskCount.Find(WatchId(kind)); watch && (*watch)->CurValue)
+                out[kind] = (*watch)->CurValue;
+        const std::pair<game::ETaskType, std::int32_t> totals[] = {
+            {game::ETaskType::HeroLv, t.MaxHeroLevel},  {game::ETaskType::SoldierLv, t.MaxSoldierLevel},
+            {game::ETaskType::EquipLv, t.MaxEquipLevel}, {game::ETaskType::AllGold, t.AllGoldNum},
+            {game::ETaskType::AllGem, t.AllGemNum}};
+        for (const auto& [kind, n] : totals)
+            if (n > 0) out[kind] = n;
+        return out;
+    }
+    /// The red-point recounts run since ForgetCounts, once their debounce has
+    /// passed: "soldier", "groupskill", "hero", each as often as it ran.
+    std::vector<std::string> RedPoints() {
+        const std::vector<int> now = RecountsNow();
+        const char* names[] = {"soldier", "groupskill", "hero"};
+        std::vector<std::string> out;
+        for (int i = 0; i < 3; ++i)
+            for (int n = recountBase[i]; n < now[i]; ++n)
+                out.push_back(names[i]);
+        return out;
+    }
+    /// Game time passes by frames, the scheduler running each.
+    void Step(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60.0) {
+            world->Step(1.0 / 60.0);
+            game::Scheduler::Instance().Update();
+        }
+    }
+
+private:
+    static constexpr game::ETaskType CountedKinds[] = {
+        game::ETaskType::DegreeNum,         game::ETaskType::StrengthenNum,   game::ETaskType::SoldierLevelUpNum,
+        game::ETaskType::HeroLevelUpNum,    game::ETaskType::QuickOnHookNum, game::ETaskType::QuickRevenueNum};
+    static std::uint32_t WatchId(game::ETaskType kind) { return 990000u + std::uint32_t(kind); }
+    std::vector<int> recountBase{0, 0, 0};
+    static std::vector<int> Recounts() {
+        const game::RedPointManager* hints = game::RedPointManager::Existing();
+        return hints ? std::vector<int>{hints->SoldierRecounts(), hints->GroupSkillRecounts(), hints->HeroRecounts()}
+                     : std::vector<int>{0, 0, 0};
+    }
+    std::vector<int> RecountsNow() {
+        Step(0.15);
+        return Recounts();
+    }
+
+protected:
 
     wh::NPCData& Unit(std::uint32_t id, std::int32_t npcType, std::uint32_t preId = 0,
                       std::int32_t gradeLevel = 0) {

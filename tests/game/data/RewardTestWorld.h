@@ -17,11 +17,10 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Preferences.h"
 #include "game/ConfigScripts/ConfigManager.h"
-#include "game/data/DataHooks.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/Scheduler.h"
-#include "game/framework/ServiceHooks.h"
+#include "game/ui/home/CoinFlyUI.h"
 
 /// Counts the messages of the ids it declares.
 class MessageLog : public game::IObserver {
@@ -59,8 +58,7 @@ protected:
         game::Scheduler::Instance().Dispose();
         game::MessageCenter::Instance().Initialize();
         game::GameHooks::Reset();
-        game::ServiceHooks::Reset();
-        game::DataHooks::Reset();
+        game::CoinFlyUI::AllFlyData().clear();
         tables.Clear();
         wh::Preferences::DeleteAll();
         PlayerDataFixture::TearDown();

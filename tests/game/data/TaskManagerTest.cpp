@@ -8,7 +8,6 @@
 #include "engine/platform/Clock.h"
 #include "game/data/TaskManager.h"
 #include "game/framework/MessageID.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/ui/home/BottomBarUI.h"
 #include "game/ui/progression/GroupSkillUI.h"
 #include "game/ui/progression/HeroUI.h"

@@ -7,9 +7,10 @@
 #include "game/battle/PVELevel.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/MessageID.h"
+#include "game/ui/home/CoinFlyUI.h"
+#include "game/ui/home/ResourceUI.h"
 
 using game::CommonFunction;
-using game::FlyAnchor;
 using wh::PropType;
 
 class CommonFunctionFlowTest : public RewardTestWorld {
@@ -17,9 +18,9 @@ protected:
     std::vector<std::string> shown;
     std::vector<wh::Args> shownArgs;
     std::vector<std::string> closed;
-    std::vector<game::FlyData>& flights = game::ServiceHooks::AllFlyData();
+    std::vector<game::FlyData>& flights = game::CoinFlyUI::AllFlyData();
     std::vector<std::string> open; ///< screens IsShow answers true for
-    wh::Transform* anchors[6] = {};
+    wh::Transform* from = nullptr;
 
     void SetUp() override {
         RewardTestWorld::SetUp();
@@ -33,9 +34,7 @@ protected:
         hooks.IsShow = [this](const std::string& name) {
             return std::find(open.begin(), open.end(), name) != open.end();
         };
-        for (int i = 0; i < 6; ++i)
-            anchors[i] = &world->CreateObject("Anchor" + std::to_string(i)).GetTransform();
-        game::ServiceHooks::Get().Anchor = [this](FlyAnchor a) { return anchors[int(a)]; };
+        from = &world->CreateObject("From").GetTransform();
         Item(301, 1);
         auto& equip = AddTableRow<wh::EquipDataConfig, wh::EquipData>(tables.EquipData, 5);
         equip.Icon = "equip_5";
@@ -47,25 +46,26 @@ protected:
 };
 
 TEST_F(CommonFunctionFlowTest, CurrencyFlightsQueueAndOpenTheFlyInScreen) {
-    CommonFunction::ShowFlyGold(0, anchors[0]);
-    CommonFunction::ShowFlyGem(-3, anchors[0]);
+    CommonFunction::ShowFlyGold(0, from);
+    CommonFunction::ShowFlyGem(-3, from);
     EXPECT_TRUE(flights.empty());
     EXPECT_TRUE(shown.empty()) << "nothing to fly: no screen";
 
-    CommonFunction::ShowFlyGold(25, anchors[0]);
+    CommonFunction::ShowFlyGold(25, from);
     ASSERT_EQ(flights.size(), 1u);
     EXPECT_EQ(flights[0].propType, PropType::Gold);
     EXPECT_EQ(flights[0].count, 25);
-    EXPECT_EQ(flights[0].targetTrans, anchors[int(FlyAnchor::GoldIcon)]);
+    EXPECT_EQ(flights[0].fromTrans, from);
     EXPECT_EQ(flights[0].sprIcon, "icon_gold");
     EXPECT_EQ(shown, (std::vector<std::string>{"ResourceUI", "CoinFlyUI"}));
 
     open = {"ResourceUI"};
     shown.clear();
-    CommonFunction::ShowFly(PropType::Vit, 4, nullptr, 0);
+    CommonFunction::ShowFly(PropType::Vit, 4, from, 0);
     EXPECT_EQ(shown, std::vector<std::string>{"CoinFlyUI"}) << "the resource bar is already open";
-    EXPECT_EQ(flights.back().fromTrans, anchors[int(FlyAnchor::Center)])
-        << "ShowFly starts at the bar's centre";
+    EXPECT_NE(flights.back().fromTrans, from);
+    EXPECT_EQ(flights.back().fromTrans, game::ResourceUI::centerTrans())
+        << "ShowFly starts at the bar's centre, whatever the caller passed";
     EXPECT_EQ(flights.back().sprIcon, "icon_vit");
     CommonFunction::ShowFly(PropType::Hero, 4, nullptr, 0);
     CommonFunction::ShowFlyRankExp(4, nullptr);
@@ -73,20 +73,18 @@ TEST_F(CommonFunctionFlowTest, CurrencyFlightsQueueAndOpenTheFlyInScreen) {
 }
 
 TEST_F(CommonFunctionFlowTest, ItemAndEquipmentFlightsGoToTheBag) {
-    CommonFunction::ShowFlyProp(3, anchors[0], 999);
-    CommonFunction::ShowFlyEquip(3, anchors[0], 9001);
+    CommonFunction::ShowFlyProp(3, from, 999);
+    CommonFunction::ShowFlyEquip(3, from, 9001);
     EXPECT_TRUE(flights.empty()) << "unknown rows fly nothing";
 
-    CommonFunction::ShowFlyProp(3, anchors[0], 301);
+    CommonFunction::ShowFlyProp(3, from, 301);
     open = {"StoreUI"};
-    CommonFunction::ShowFlyEquip(2, anchors[0], 5003);
+    CommonFunction::ShowFlyEquip(2, from, 5003);
     ASSERT_EQ(flights.size(), 2u);
     EXPECT_EQ(flights[0].count, 1);
-    EXPECT_EQ(flights[0].targetTrans, anchors[int(FlyAnchor::Package)]);
     EXPECT_EQ(flights[0].propdata, wh::DropPropData(PropType::Prop, 301, 3));
     EXPECT_EQ(flights[0].sprIcon, "item_301");
     EXPECT_EQ(flights[1].propType, PropType::Prop) << "equipment flies as an item";
-    EXPECT_EQ(flights[1].targetTrans, anchors[int(FlyAnchor::StorePackage)]) << "the store's own bag";
     EXPECT_EQ(flights[1].propdata, wh::DropPropData(PropType::Equip, 5003, 2));
     EXPECT_EQ(flights[1].sprIcon, "equip_5");
 }

@@ -167,8 +167,6 @@ TEST_F(TablesFixture, GameOverReadsTheRunningMatchOfTheCurrentKind) {
     using S = game::EGamePlayState;
     using T = game::EGameType;
     FakeMatch match;
-    game::GameHooks& hooks = game::GameHooks::Get();
-    hooks.GameType = [&] { return int(player->GameType); };
     struct Case {
         T type;
         S state;
@@ -194,7 +192,6 @@ TEST_F(TablesFixture, GameOverReadsTheRunningMatchOfTheCurrentKind) {
         } // a battle state that goes away while entered leaves no dangling controller
         EXPECT_EQ(game::GameState::RunningController(), nullptr);
     }
-    hooks.GameType = {};
 }
 
 TEST_F(TablesFixture, HeroAttributeAddsEquipmentAndStatSkills) {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Preferences.h"
 #include "game/battle/WarExerciseSystem.h"
+#include "game/framework/FileUtils.h"
 #include "game/framework/FirstScene.h"
 #include "game/framework/GameHooks.h"
 #include "game/framework/GameState.h"
@@ -41,7 +43,7 @@ namespace {
 struct FakeManagers {
     std::vector<std::string> Calls;
     int GuideID = 0;
-    int GameType = 0;
+    bool SaveBeforeLoad = false; ///< the save sections were on disk when the player data loaded
 
     void Install() {
         for (std::size_t i = 0; i < StartupSequence::EntryCount; ++i) {
@@ -54,22 +56,29 @@ struct FakeManagers {
         StartupSequence::Bind(StartupEntry::GuideManager, [this] {
             Calls.push_back("GuideManager.Initialize");
             if (GuideID != 0) return;
-            GameType = 3;
+            game::PlayerData::Instance()->GameType = game::EGameType::PVP;
             game::Main::Instance()->ChangeState("GameState");
         });
         // The saved guide id, as the player data would load it.
         StartupSequence::Bind(StartupEntry::PlayerData, [this] {
             Calls.push_back("PlayerData.Initialize");
+            SaveBeforeLoad = SaveOnDisk();
             game::PlayerData* player = game::PlayerData::Instance();
             player->baseData = std::make_shared<game::PlayBaseData>();
             player->baseData->CurGuideID = GuideID;
         });
         GameHooks& h = GameHooks::Get();
-        h.ClearData = [this] { Calls.push_back("PlayerData.ClearData"); };
-        h.GameType = [this] { return GameType; };
         h.ShowUI = [this](const std::string& n, const wh::Args&) { Calls.push_back("ShowUI " + n); };
         h.CloseUI = [this](const std::string& n) { Calls.push_back("CloseUI " + n); };
         h.IsShow = [](const std::string&) { return false; };
+    }
+    /// Every save section is written: the version check's wipe starts them afresh.
+    static bool SaveOnDisk() {
+        for (const char* section : {"PlayBaseData", "PlayerDataSoldier", "PlayerDataGroupSkill", "PlayerDataBag",
+                                    "PlayerDataHero", "PlayerDataEquip", "PlayerDataMap", "PlayerDataTask",
+                                    "PlayerDataHelp", "PlayerDataWelfare"})
+            if (!std::filesystem::exists(game::FileUtils::SectionPath(section))) return false;
+        return true;
     }
     std::vector<std::string> Matching(const std::string& prefix) const {
         std::vector<std::string> out;
@@ -99,6 +108,7 @@ TEST(Startup, RunsTheSixteenStepsInOrder) {
         StartupSequence::Bind(StartupEntry::PlayerData, [&] {
             fakes.Calls.push_back("PlayerData.Initialize");
             seen["version after check"] = wh::Preferences::GetString("game_version", "none");
+            seen["save before load"] = FakeManagers::SaveOnDisk() ? "fresh" : "none";
         });
         StartupSequence::Bind(StartupEntry::SoundManager, [&] {
             fakes.Calls.push_back("SoundManager.Initialize");
@@ -132,8 +142,7 @@ TEST(Startup, RunsTheSixteenStepsInOrder) {
     GameHarness game{o};
     game.StepFrames(1);
 
-    const std::vector<std::string> managers = {"PlayerData.ClearData",
-                                               "GameAnalyticManager.Initialize",
+    const std::vector<std::string> managers = {"GameAnalyticManager.Initialize",
                                                "MLocalizationManager.Initialize",
                                                "ConfigManager.LoadConfig",
                                                "PlayerData.Initialize",
@@ -151,13 +160,14 @@ TEST(Startup, RunsTheSixteenStepsInOrder) {
         if (std::find(managers.begin(), managers.end(), c) != managers.end()) order.push_back(c);
     EXPECT_EQ(order, (std::vector<std::string>{
                          "GameAnalyticManager.Initialize", "MLocalizationManager.Initialize",
-                         "ConfigManager.LoadConfig", "PlayerData.ClearData", "PlayerData.Initialize",
+                         "ConfigManager.LoadConfig", "PlayerData.Initialize",
                          "SoundManager.Initialize", "UIManager.Initialize", "MySceneManager.Initialize",
                          "Purchaser.Initialize", "GameADManager.Initialize", "TaskManager.Initialize",
                          "RedPointManager.Initialize", "PlayerDataWelfare.CheckLastPray",
                          "GuideManager.Initialize"}));
     EXPECT_EQ(seen["version before check"], "none");
     EXPECT_EQ(seen["version after check"], "1.1.2");
+    EXPECT_EQ(seen["save before load"], "fresh") << "a first start wipes the save before it loads";
     EXPECT_EQ(seen["bus after step 8"], "0");
     EXPECT_EQ(seen["states before step 14"], "no");
     EXPECT_EQ(seen["state at step 16"], "MenuState/InitState/GlobalState");
@@ -315,14 +325,9 @@ TEST(Startup, CheckVersionClearsOnAFirstRunAndOnAnotherVersion) {
         game.StepFrames(1);
         EXPECT_EQ(wh::Preferences::GetString("game_version"), "1.1.2");
         EXPECT_EQ(wh::Preferences::HasKey("LOCAL_KEY_MUSIC"), !c.Cleared);
-        EXPECT_EQ(fakes.Matching("PlayerData.ClearData").size(), c.Cleared ? 1u : 0u);
-        // Cleared before the player data loads.
-        const auto clear = std::find(fakes.Calls.begin(), fakes.Calls.end(), "PlayerData.ClearData");
-        const auto load = std::find(fakes.Calls.begin(), fakes.Calls.end(), "PlayerData.Initialize");
-        ASSERT_NE(load, fakes.Calls.end());
-        if (c.Cleared) {
-            EXPECT_LT(clear, load);
-        }
+        // Cleared (every section written afresh) before the player data loads.
+        ASSERT_EQ(fakes.Matching("PlayerData.Initialize").size(), 1u);
+        EXPECT_EQ(fakes.SaveBeforeLoad, c.Cleared);
     }
 }
 

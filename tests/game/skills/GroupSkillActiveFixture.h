@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "GroupSkillControlFixture.h"
-#include "game/battle/BattleHooks.h"
 #include "game/battle/UnitCharacter.h"
 #include "game/skills/GroupSkillActive.h"
 

@@ -5,7 +5,6 @@
 
 #include "GroupSkillControlFixture.h"
 #include "engine/core/Log.h"
-#include "game/battle/BattleHooks.h"
 
 namespace game::test {
 namespace {

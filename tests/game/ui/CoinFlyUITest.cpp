@@ -2,15 +2,17 @@
 #include <utility>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "HomeScreenSupport.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/ui/home/CoinFlyUI.h"
+#include "game/ui/home/CommonBtnUI.h"
+#include "game/ui/home/ResourceUI.h"
 #include "support/GameHarness.h"
 
 using game::CoinFlyUI;
@@ -144,5 +146,60 @@ TEST_F(FlyTest, NoTargetRaisesTheEventOnlyAndEarlyRewardsWait) {
     EXPECT_EQ(Started[0].first, PropType::Gold);
     EXPECT_EQ(Started[1].first, PropType::Gem);
     EXPECT_EQ(Layer()->PoolSize(PropType::Gem), 0u);
-    EXPECT_TRUE(game::ServiceHooks::AllFlyData().empty());
+    EXPECT_TRUE(CoinFlyUI::AllFlyData().empty());
+}
+
+// Each reward kind lands where the bar or the bag shows it: the currencies
+// on their resource-bar icons, items on the bottom bag button (the store's
+// own bag while the store shows).
+TEST_F(FlyTest, RewardsLandOnTheirOwnersAnchors) {
+    game_.Show(game::ResourceUI::NAME);
+    game_.Show(game::CommonBtnUI::NAME);
+    game_.Show(CoinFlyUI::NAME);
+    wh::Transform* gold = game::ResourceUI::GoldIconTrans();
+    wh::Transform* gem = game::ResourceUI::GemIconTrans();
+    wh::Transform* vit = game::ResourceUI::VitIconTrans();
+    wh::Transform* bag = game::CommonBtnUI::PackageTrans();
+    wh::Transform* storeBag = CoinFlyUI::PackageTrans();
+    ASSERT_TRUE(gold && gem && vit && bag && storeBag);
+    wh::Transform* anchors[] = {gold, gem, vit, bag, storeBag};
+    // An icon resting on `anchor` after its flight (they land 1.783 s after
+    // the start and shrink there for 0.2 s). The icons hang from the layer's
+    // root; the store's bag is part of the layer itself.
+    const auto iconOn = [storeBag](const wh::Transform& anchor) {
+        const wh::Transform& root = game::test::ViewObject(CoinFlyUI::NAME, "")->GetTransform();
+        for (int i = 0; i < root.ChildCount(); ++i) {
+            const wh::Transform* c = root.GetChild(i);
+            bool holdsBag = false;
+            for (const wh::Transform* p = storeBag; p; p = p->Parent()) holdsBag = holdsBag || p == c;
+            if (holdsBag || !c->GetObject().ActiveInHierarchy()) continue;
+            if (glm::distance(c->Position(), anchor.Position()) < 1.0f) return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < 5; ++i)
+        for (int j = i + 1; j < 5; ++j)
+            ASSERT_GT(glm::distance(anchors[i]->Position(), anchors[j]->Position()), 1.0f) << i << " " << j;
+
+    const struct {
+        const char* what;
+        void (*fly)(wh::Transform* from);
+        bool store;
+        wh::Transform* lands;
+    } cases[] = {
+        {"gold", [](wh::Transform* f) { game::CommonFunction::ShowFlyGold(3, f); }, false, gold},
+        {"gem", [](wh::Transform* f) { game::CommonFunction::ShowFlyGem(3, f); }, false, gem},
+        {"vit", [](wh::Transform* f) { game::CommonFunction::ShowFlyVit(3, f); }, false, vit},
+        {"item", [](wh::Transform* f) { game::CommonFunction::ShowFlyProp(2, f, 1); }, false, bag},
+        {"item in the store", [](wh::Transform* f) { game::CommonFunction::ShowFlyProp(2, f, 1); }, true, storeBag},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.store) game_.Show("StoreUI");
+        game_.StepSeconds(3.0); // every earlier icon is back in its pool
+        c.fly(From);
+        game_.StepSeconds(1.9);
+        for (wh::Transform* anchor : anchors)
+            EXPECT_EQ(iconOn(*anchor), anchor == c.lands) << anchor->GetObject().Name();
+    }
 }

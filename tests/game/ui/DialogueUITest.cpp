@@ -13,7 +13,6 @@
 #include "game/battle/PVELevel.h"
 #include "game/battle/UnitCharacter.h"
 #include "game/data/PlayerData.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/ui/daily/DialogueUI.h"
 #include "game/ui/daily/ScenarioUI.h"
 #include "game/ui/progression/HeroShowManager.h"
@@ -23,7 +22,6 @@ using game::DialogueInfo;
 using game::DialoguePos;
 using game::DialogueUI;
 using game::ScenarioUI;
-using game::ServiceHooks;
 using game::test::Shown;
 
 namespace {

@@ -12,7 +12,6 @@
 #include "game/framework/IObserver.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/services/GameADManager.h"
 #include "game/ui/store/GradeLevelUpUI.h"

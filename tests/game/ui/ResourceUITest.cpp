@@ -8,7 +8,6 @@
 #include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/FloatExtension.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/framework/ui/TweenNumber.h"
 #include "game/ui/home/CoinFlyUI.h"
 #include "game/ui/home/ResourceUI.h"
@@ -103,9 +102,9 @@ TEST(ResourceUI, PublishesTheFlightAnchors) {
     GameHarness game;
     game.StepFrames(2);
     game.Show(ResourceUI::NAME);
-    EXPECT_EQ(game::ServiceHooks::AnchorOf(game::FlyAnchor::Center), ResourceUI::centerTrans());
+    EXPECT_NE(ResourceUI::centerTrans(), nullptr);
     ASSERT_NE(ResourceUI::GoldIconTrans(), nullptr);
-    EXPECT_EQ(game::ServiceHooks::AnchorOf(game::FlyAnchor::GoldIcon), ResourceUI::GoldIconTrans());
     EXPECT_EQ(ResourceUI::GoldIconTrans()->GetObject().Name(), "GoldIcon");
-    EXPECT_EQ(game::ServiceHooks::AnchorOf(game::FlyAnchor::VitIcon)->GetObject().Name(), "VitIcon");
+    ASSERT_NE(ResourceUI::VitIconTrans(), nullptr);
+    EXPECT_EQ(ResourceUI::VitIconTrans()->GetObject().Name(), "VitIcon");
 }
