@@ -45,11 +45,34 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
     return {Normalize360(x * kRadToDeg), Normalize360(y * kRadToDeg), Normalize360(z * kRadToDeg)};
 }
 
-void Transform::SetLocalPosition(const glm::vec3& p) { LocalPosition_ = p; }
-void Transform::SetLocalRotation(const glm::quat& q) { LocalRotation_ = glm::normalize(q); }
-void Transform::SetLocalScale(const glm::vec3& s) { LocalScale_ = s; }
+void Transform::Invalidate() {
+    if (!WorldValid_ && !InverseValid_) return;
+    InvalidateSubtree();
+}
+
+void Transform::InvalidateSubtree() {
+    WorldValid_ = false;
+    InverseValid_ = false;
+    for (Transform* child : Children_) child->Invalidate();
+}
+
+void Transform::SetLocalPosition(const glm::vec3& p) {
+    LocalPosition_ = p;
+    Invalidate();
+}
+void Transform::SetLocalRotation(const glm::quat& q) {
+    LocalRotation_ = glm::normalize(q);
+    Invalidate();
+}
+void Transform::SetLocalScale(const glm::vec3& s) {
+    LocalScale_ = s;
+    Invalidate();
+}
 glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(LocalRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { LocalRotation_ = FromEuler(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    LocalRotation_ = FromEuler(degrees);
+    Invalidate();
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), LocalPosition_);
@@ -58,9 +81,19 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    return Parent_ ? Parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    if (!WorldValid_) {
+        World_ = Parent_ ? Parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        WorldValid_ = true;
+    }
+    return World_;
 }
-glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+glm::mat4 Transform::WorldToLocal() const {
+    if (!InverseValid_ || !WorldValid_) {
+        WorldInverse_ = glm::inverse(LocalToWorld());
+        InverseValid_ = true;
+    }
+    return WorldInverse_;
+}
 
 glm::vec3 Transform::Position() const {
     if (!Parent_) return LocalPosition_;
@@ -69,12 +102,14 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& p) {
     LocalPosition_ = Parent_ ? glm::vec3(Parent_->WorldToLocal() * glm::vec4(p, 1.0f)) : p;
+    Invalidate();
 }
 
 glm::quat Transform::Rotation() const { return Parent_ ? Parent_->Rotation() * LocalRotation_ : LocalRotation_; }
 
 void Transform::SetRotation(const glm::quat& q) {
     LocalRotation_ = glm::normalize(Parent_ ? glm::inverse(Parent_->Rotation()) * q : q);
+    Invalidate();
 }
 
 glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
@@ -107,7 +142,10 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
     SetRotation(glm::quat_cast(m));
 }
 
-void Transform::Rotate(const glm::vec3& degrees) { LocalRotation_ = glm::normalize(LocalRotation_ * FromEuler(degrees)); }
+void Transform::Rotate(const glm::vec3& degrees) {
+    LocalRotation_ = glm::normalize(LocalRotation_ * FromEuler(degrees));
+    Invalidate();
+}
 
 Transform* Transform::Root() {
     Transform* t = this;
@@ -206,6 +244,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         world.DetachRoot(self);
     }
     Parent_ = parent;
+    InvalidateSubtree();
     if (parent) {
         parent->Children_.push_back(this);
         Scene* scene = parent->GetObject().GetScene();
@@ -222,6 +261,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
         glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
         for (int i = 0; i < 3; ++i) LocalScale_[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : worldScale[i];
+        InvalidateSubtree();
     }
     self.RefreshActiveInHierarchy();
 }

@@ -74,11 +74,24 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+    /// Forgets the world matrices kept for this transform and its subtree.
+    /// A transform whose matrices are stale has stale descendants too (a
+    /// matrix is only ever kept after its parent's), so the walk stops at the
+    /// first one already stale.
+    void Invalidate();
+    void InvalidateSubtree();
+
     glm::vec3 LocalPosition_{0.0f};
     glm::quat LocalRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 LocalScale_{1.0f};
     Transform* Parent_ = nullptr;
     std::vector<Transform*> Children_;
+    // The world matrix and its inverse, worked out on first use after a change
+    // here or above: reading positions is far more frequent than moving.
+    mutable glm::mat4 World_{1.0f};
+    mutable glm::mat4 WorldInverse_{1.0f};
+    mutable bool WorldValid_ = false;
+    mutable bool InverseValid_ = false;
 };
 
 } // namespace wh

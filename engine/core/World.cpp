@@ -178,6 +178,7 @@ void World::DestroyObjectNow(SceneObject& object) {
         auto& siblings = parent->Children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object.Transform_), siblings.end());
         object.Transform_->Parent_ = nullptr;
+        object.Transform_->InvalidateSubtree();
     } else {
         DetachRoot(object);
     }

@@ -80,7 +80,13 @@ bool NavAgent::SetDestination(const glm::vec3& target, float searchRange) {
     HasDestination_ = true;
     Arrived_ = false;
     Remaining_ = glm::distance(NextPosition(), Destination_);
-    RequestTarget();
+    if (Stopped_) {
+        RequestTarget();
+    } else {
+        // Just snapped: no need to look the point up again as RequestTarget would.
+        const float pos[3] = {hit.Position.x, hit.Position.y, hit.Position.z};
+        Crowd_->Detour().requestMoveTarget(Slot_, hit.Poly, pos);
+    }
     RefreshIdle();
     return true;
 }

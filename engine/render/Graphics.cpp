@@ -18,6 +18,7 @@ struct State {
     std::unique_ptr<RenderBackend> Backend;
     Graphics::CanvasSource Canvases;
     std::int64_t Frames = 0;
+    bool Drawing = true;
 };
 State& S() {
     static State s;
@@ -110,6 +111,7 @@ RenderFrame Graphics::BuildFrame(const World& world) {
 }
 
 void Graphics::Render(const World& world) {
+    if (!S().Drawing) return;
     RenderFrame frame = BuildFrame(world);
     RenderBackend& backend = Backend();
     backend.BeginFrame(frame);
@@ -123,6 +125,13 @@ void Graphics::Render(const World& world) {
 
 std::int64_t Graphics::FramesRendered() {
     return S().Frames;
+}
+
+void Graphics::SetDrawing(bool on) {
+    S().Drawing = on;
+}
+bool Graphics::Drawing() {
+    return S().Drawing;
 }
 
 void Graphics::AddCamera(World& world, Camera& camera) {

@@ -41,6 +41,10 @@ public:
     /// Builds and draws one frame now (the render phase does this each frame).
     static void Render(const World& world);
     static std::int64_t FramesRendered();
+    /// Off: the render phase draws nothing and builds no frame (a run where
+    /// nobody looks at the pictures); cameras and blits stay as they are.
+    static void SetDrawing(bool on);
+    static bool Drawing();
 
     // Camera bookkeeping, for Camera itself.
     static void AddCamera(World& world, Camera& camera);

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/render/Graphics.h"
 #include "game/battle/BattleRandom.h"
 #include "game/battle/GroupControl.h"
 #include "game/battle/NPCUnit.h"
@@ -120,9 +121,12 @@ ArenaMatchReport ArenaSimulation::Play(const wh::HostConfig& host, std::uint64_t
     config.Seed = seed;
     config.Announce = false;
     config.RealTimePace = false;
-    // Nothing looks at the parts' poses here; the match plays the same without them.
+    // Nothing looks at the parts' poses or the pictures here; the match plays
+    // the same without them.
     const bool posing = wh::Animator::Posing();
+    const bool drawing = wh::Graphics::Drawing();
     wh::Animator::SetPosing(false);
+    wh::Graphics::SetDrawing(false);
     {
         wh::World world;
         if (onWorld) onWorld(world);
@@ -189,6 +193,7 @@ ArenaMatchReport ArenaSimulation::Play(const wh::HostConfig& host, std::uint64_t
     // The next match starts from a fresh game, as the first did.
     Singletons::ResetAll();
     wh::Animator::SetPosing(posing);
+    wh::Graphics::SetDrawing(drawing);
     return report;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -42,6 +43,70 @@ TEST(Hierarchy, SetParentKeepsWorldPlacementOrLocal) {
     EXPECT_TRUE(Near(other.GetTransform().LocalPosition(), {0, 0, 1}));
     // Local +Z of a parent turned 90 degrees about Y points along world +X, scaled by 2.
     EXPECT_TRUE(Near(other.GetTransform().Position(), {12, 0, 0}));
+}
+
+namespace {
+/// The world matrix worked out from the local values alone, with no kept state.
+glm::mat4 FreshWorld(const Transform& t) {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation());
+    local = glm::scale(local, t.LocalScale());
+    return t.Parent() ? FreshWorld(*t.Parent()) * local : local;
+}
+} // namespace
+
+TEST(Hierarchy, WorldPlacementFollowsEveryChangeAboveAfterItWasRead) {
+    using Change = void (*)(Transform& root, Transform& mid, Transform& leaf, Transform& other);
+    const struct {
+        const char* Name;
+        Change Apply;
+    } cases[] = {
+        {"root moved", [](Transform& r, Transform&, Transform&, Transform&) { r.SetLocalPosition({3, 1, -2}); }},
+        {"root turned", [](Transform& r, Transform&, Transform&, Transform&) { r.Rotate({0, 30, 0}); }},
+        {"root scaled", [](Transform& r, Transform&, Transform&, Transform&) { r.SetLocalScale({2, 1, 3}); }},
+        {"middle placed in the world", [](Transform&, Transform& m, Transform&, Transform&) { m.SetPosition({-4, 0, 9}); }},
+        {"middle turned in the world", [](Transform&, Transform& m, Transform&, Transform&) { m.SetRotation(Transform::FromEuler({10, 20, 0})); }},
+        {"middle Euler angles", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalEulerAngles({0, 0, 45}); }},
+        {"middle local rotation", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalRotation(Transform::FromEuler({0, 60, 0})); }},
+        {"leaf to another parent, local kept", [](Transform&, Transform&, Transform& l, Transform& o) { l.SetParent(&o, false); }},
+        {"leaf to another parent, world kept", [](Transform&, Transform&, Transform& l, Transform& o) { l.SetParent(&o, true); }},
+        {"middle to the scene root", [](Transform&, Transform& m, Transform&, Transform&) { m.SetParent(nullptr, false); }},
+        {"other parent moved after taking the leaf",
+         [](Transform&, Transform&, Transform& l, Transform& o) {
+             l.SetParent(&o, false);
+             (void)l.Position();
+             o.SetPosition({0, 7, 0});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        World world;
+        Transform& root = world.CreateObject("R").GetTransform();
+        Transform& mid = world.CreateObject("M", &root).GetTransform();
+        Transform& leaf = world.CreateObject("L", &mid).GetTransform();
+        Transform& other = world.CreateObject("O").GetTransform();
+        root.SetLocalPosition({1, 2, 3});
+        root.SetLocalEulerAngles({0, 90, 0});
+        mid.SetLocalPosition({0, 0, 5});
+        mid.SetLocalScale({2, 2, 2});
+        leaf.SetLocalPosition({1, 0, 0});
+        other.SetLocalPosition({-10, 0, 0});
+        other.SetLocalEulerAngles({0, -45, 0});
+        // Read everything first, so that what is kept from the reads must go.
+        for (const Transform* t : {&root, &mid, &leaf, &other}) {
+            (void)t->Position();
+            (void)t->InverseTransformPoint({1, 1, 1});
+        }
+        c.Apply(root, mid, leaf, other);
+        for (const Transform* t : {&root, &mid, &leaf, &other}) {
+            const glm::mat4 fresh = FreshWorld(*t);
+            EXPECT_TRUE(Near(t->Position(), glm::vec3(fresh[3]))) << t->GetObject().Name();
+            EXPECT_TRUE(Near(t->TransformPoint({0, 1, 2}), glm::vec3(fresh * glm::vec4(0, 1, 2, 1))))
+                << t->GetObject().Name();
+            EXPECT_TRUE(Near(t->InverseTransformPoint({4, 5, 6}),
+                             glm::vec3(glm::inverse(fresh) * glm::vec4(4, 5, 6, 1)), 1e-3f))
+                << t->GetObject().Name();
+        }
+    }
 }
 
 TEST(Hierarchy, EulerRoundTripAndForward) {

@@ -44,6 +44,7 @@ protected:
     ~GraphicsTest() override {
         Graphics::SetBackend(nullptr);
         Graphics::SetCanvasSource(nullptr);
+        Graphics::SetDrawing(true);
         Screen::Reset();
     }
     NullRenderBackend* Out;
@@ -206,4 +207,28 @@ TEST(RawImageTexture, ReadsNoneOnceItsRenderTextureIsDestroyed) {
     EXPECT_EQ(raw->GetRenderTexture(), other);
     raw->SetRenderTexture(nullptr);
     EXPECT_EQ(raw->GetRenderTexture(), nullptr);
+}
+
+TEST_F(GraphicsTest, WithDrawingOffTheRenderPhaseDrawsNothingUntilItIsOnAgain) {
+    MakeRenderer("Unit", Layers::Default);
+    auto& camera = MakeCamera("Main Camera", 0);
+    auto* effect = camera.GetObject().AddComponent<TestEffect>();
+    world.Step(1.0 / 60);
+    ASSERT_EQ(Out->FramesDrawn(), 1);
+    const std::int64_t rendered = Graphics::FramesRendered();
+    const int calls = effect->Calls;
+
+    Graphics::SetDrawing(false);
+    world.Step(1.0 / 60);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(Out->FramesDrawn(), 1);
+    EXPECT_EQ(Graphics::FramesRendered(), rendered);
+    EXPECT_EQ(effect->Calls, calls);
+
+    Graphics::SetDrawing(true);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(Out->FramesDrawn(), 2);
+    EXPECT_EQ(Graphics::FramesRendered(), rendered + 1);
+    ASSERT_EQ(Out->LastCameras().size(), 1u);
+    EXPECT_EQ(Out->LastCameras()[0].Renderers, 1);
 }
