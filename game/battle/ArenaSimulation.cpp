@@ -112,10 +112,9 @@ std::uint64_t ArenaSimulation::Digest() {
     return h.H;
 }
 
-ArenaMatchReport ArenaSimulation::Play(const wh::HostConfig& host, std::uint64_t seed,
-                                       const std::function<void(wh::World&)>& onWorld) {
-    ArenaMatchReport report;
-    report.Seed = seed;
+void ArenaSimulation::WithGameAtMenu(const wh::HostConfig& host, std::uint64_t seed,
+                                     const std::function<void(wh::World&)>& onWorld,
+                                     const std::function<void(wh::World&, Main&, PlayerData&)>& play) {
     wh::HostConfig config = host;
     config.Headless = true;
     config.Seed = seed;
@@ -133,67 +132,91 @@ ArenaMatchReport ArenaSimulation::Play(const wh::HostConfig& host, std::uint64_t
         wh::HeadlessHost::Prepare(world, config);
         auto devices = wh::HeadlessHost::CreateDevices(world, config);
         StartGame(world, {.LogFilter = config.Level});
-        // A simulated run plays an arena match as it stands: the tutorial's
+        // A simulated run plays its battle as the save stands: the tutorial's
         // first battle (a fresh save) is not started, and its progress stays as saved.
         StartupSequence::Bind(StartupEntry::GuideManager, [] {
             wh::Log::Info("simulation: the tutorial does not start in a simulated run");
         });
-        const auto step = [&] { world.Step(FrameTime); };
 
         // The game comes up to its menu first, as a player's does.
         Main* main = nullptr;
         for (double t = 0; t < StartUpLimit; t += FrameTime) {
-            step();
+            world.Step(FrameTime);
             main = Main::Existing();
             if (main && main->IsInitialized() && dynamic_cast<MenuState*>(main->GetStateMachine().CurrentState()))
                 break;
         }
         PlayerData* player = PlayerData::Instance();
-        if (!main || !player || !dynamic_cast<MenuState*>(main->GetStateMachine().CurrentState())) {
-            wh::Log::Error("simulation: the game did not reach its menu; no match is played");
-        } else {
-            PVPLevel& level = PVPLevel::Instance();
-            bool shown = false;
-            auto onResult = [&](bool won, int rank) {
-                shown = true;
-                report.Won = won;
-                report.Placing = rank;
-            };
-            struct Listener {
-                std::function<void(bool, int)> Fn;
-                void Call(bool won, int rank) { Fn(won, rank); }
-            } listener{onResult};
-            level.ResultShown += wh::Delegate(&listener, &Listener::Call);
-            // The match's draws start from the seed, whatever the start-up drew.
-            BattleRandom::Seed(seed);
-            const std::uint64_t createdBefore = UnitManager::Instance().CreatedCount();
-            const double start = wh::Time::State().GameTime;
-            player->GameType = EGameType::PVP;
-            main->ChangeState("GameState");
-            while (!shown && wh::Time::State().GameTime - start < MatchLimit && !world.QuitRequested()) step();
-            level.ResultShown -= wh::Delegate(&listener, &Listener::Call);
-            report.Finished = shown;
-            report.GameSeconds = wh::Time::State().GameTime - start;
-            report.MatchSeconds = level.Clock().UseTime();
-            report.UnitsCreated = UnitManager::Instance().CreatedCount() - createdBefore;
-            const std::uint64_t living = LivingUnits();
-            report.Kills = report.UnitsCreated > living ? report.UnitsCreated - living : 0;
-            report.Casts = SkillMatchCounters::CastsStarted();
-            report.Buffs = SkillMatchCounters::BuffsApplied();
-            report.Winner = WinnerOf(report.Won);
-            report.Digest = Digest();
-            if (!shown) wh::Log::Error("simulation: seed " + std::to_string(seed) + " reached no result");
-            // Back to the menu: the match is torn down as a player's is.
-            main->ChangeState("MenuState");
-            step();
-        }
+        if (!main || !player || !dynamic_cast<MenuState*>(main->GetStateMachine().CurrentState()))
+            wh::Log::Error("simulation: the game did not reach its menu; nothing is played");
+        else
+            play(world, *main, *player);
         wh::HeadlessHost::Shutdown(world);
         devices.reset();
     }
-    // The next match starts from a fresh game, as the first did.
+    // The next run starts from a fresh game, as the first did.
     Singletons::ResetAll();
     wh::Animator::SetPosing(posing);
     wh::Graphics::SetDrawing(drawing);
+}
+
+void ArenaSimulation::CountMatch(ArenaMatchReport& report, std::uint64_t createdBefore) {
+    report.UnitsCreated = UnitManager::Instance().CreatedCount() - createdBefore;
+    const std::uint64_t living = LivingUnits();
+    report.Kills = report.UnitsCreated > living ? report.UnitsCreated - living : 0;
+    report.Casts = SkillMatchCounters::CastsStarted();
+    report.Buffs = SkillMatchCounters::BuffsApplied();
+    report.Digest = Digest();
+}
+
+int ArenaSimulation::RunSeeds(std::uint64_t seed, int matches, std::FILE* out,
+                              const std::function<ArenaMatchReport(std::uint64_t)>& play) {
+    int status = 0;
+    for (int i = 0; i < matches; ++i) {
+        const ArenaMatchReport report = play(seed + std::uint64_t(i));
+        std::fprintf(out, "%s\n", report.Line().c_str());
+        std::fflush(out);
+        if (!report.Finished) status = 1;
+    }
+    return status;
+}
+
+ArenaMatchReport ArenaSimulation::Play(const wh::HostConfig& host, std::uint64_t seed,
+                                       const std::function<void(wh::World&)>& onWorld) {
+    ArenaMatchReport report;
+    report.Seed = seed;
+    WithGameAtMenu(host, seed, onWorld, [&](wh::World& world, Main& main, PlayerData& player) {
+        PVPLevel& level = PVPLevel::Instance();
+        bool shown = false;
+        auto onResult = [&](bool won, int rank) {
+            shown = true;
+            report.Won = won;
+            report.Placing = rank;
+        };
+        struct Listener {
+            std::function<void(bool, int)> Fn;
+            void Call(bool won, int rank) { Fn(won, rank); }
+        } listener{onResult};
+        level.ResultShown += wh::Delegate(&listener, &Listener::Call);
+        // The match's draws start from the seed, whatever the start-up drew.
+        BattleRandom::Seed(seed);
+        const std::uint64_t createdBefore = UnitManager::Instance().CreatedCount();
+        const double start = wh::Time::State().GameTime;
+        player.GameType = EGameType::PVP;
+        main.ChangeState("GameState");
+        while (!shown && wh::Time::State().GameTime - start < MatchLimit && !world.QuitRequested())
+            world.Step(FrameTime);
+        level.ResultShown -= wh::Delegate(&listener, &Listener::Call);
+        report.Finished = shown;
+        report.GameSeconds = wh::Time::State().GameTime - start;
+        report.MatchSeconds = level.Clock().UseTime();
+        CountMatch(report, createdBefore);
+        report.Winner = WinnerOf(report.Won);
+        if (!shown) wh::Log::Error("simulation: seed " + std::to_string(seed) + " reached no result");
+        // Back to the menu: the match is torn down as a player's is.
+        main.ChangeState("MenuState");
+        world.Step(FrameTime);
+    });
     return report;
 }
 
@@ -219,14 +242,7 @@ void ArenaSimulation::EnterWhenReady(wh::World& world) {
 }
 
 int ArenaSimulation::Run(const wh::HostConfig& host, std::uint64_t seed, int matches, std::FILE* out) {
-    int status = 0;
-    for (int i = 0; i < matches; ++i) {
-        const ArenaMatchReport report = Play(host, seed + std::uint64_t(i));
-        std::fprintf(out, "%s\n", report.Line().c_str());
-        std::fflush(out);
-        if (!report.Finished) status = 1;
-    }
-    return status;
+    return RunSeeds(seed, matches, out, [&](std::uint64_t s) { return Play(host, s); });
 }
 
 } // namespace game

@@ -30,6 +30,9 @@ class World;
 
 namespace game {
 
+class Main;
+class PlayerData;
+
 struct ArenaMatchReport {
     std::uint64_t Seed = 0;
     bool Finished = false; ///< the match reached its result screen hand-over
@@ -68,6 +71,25 @@ public:
 
     /// The digest of the battle as it stands (the unit registry, in order).
     static std::uint64_t Digest();
+
+    // Shared with the chapter-level simulation.
+
+    /// Brings a fresh headless game with `host`'s folders and `seed` up to
+    /// its menu (the tutorial not started, nothing posed or drawn), hands
+    /// `play` the world, Main and player data there, then shuts the game
+    /// down and resets every manager. When the menu is not reached, `play`
+    /// is not called and the error is logged. `onWorld` (optional) sees the
+    /// World before the game starts in it.
+    static void WithGameAtMenu(const wh::HostConfig& host, std::uint64_t seed,
+                               const std::function<void(wh::World&)>& onWorld,
+                               const std::function<void(wh::World&, Main&, PlayerData&)>& play);
+    /// The battle's counts since the match began with `createdBefore` units
+    /// made: units, kills, casts, buffs and the digest.
+    static void CountMatch(ArenaMatchReport& report, std::uint64_t createdBefore);
+    /// Prints the line of `play(seed)`, `play(seed + 1)`, ... for `matches`
+    /// runs to `out`; 0 when every run reached its result, else 1.
+    static int RunSeeds(std::uint64_t seed, int matches, std::FILE* out,
+                        const std::function<ArenaMatchReport(std::uint64_t)>& play);
 };
 
 } // namespace game

@@ -38,6 +38,7 @@
 #include "game/ui/battle/GameUI.h"
 #include "game/ui/daily/DialogueUI.h"
 #include "game/ui/home/GuideManager.h"
+#include "game/skills/SkillMatchCounters.h"
 
 namespace game {
 
@@ -146,6 +147,8 @@ void PVELevel::BuildLevelRecord() {
 
 void PVELevel::StartGamePlay() {
     mPlayState = EGamePlayState::OnPlay;
+    // The level's own skill counts (the simulation's summary line reads them).
+    SkillMatchCounters::Reset();
     PlayerData* player = PlayerData::Instance();
     if (!Unattended && player && player->CanShowScenario(0) && UIManager_GetUIClass::IsRegistered("ScenarioUI")) {
         ShowScreen("ScenarioUI"); // it continues with CheckStartDialogue when it closes
