@@ -101,6 +101,16 @@ TEST_F(TablesFixture, ConstTextsFollowTheLanguageAndHintsGoToTheToastScreen) {
     EXPECT_EQ(CommonFunction::GetConstString(999), "");
     wh::DeviceLanguage::Reset();
 
+    {
+        // No screen manager in this process: the hint is kept and logged, no screen made.
+        wh::LogCapture log(wh::LogLevel::Info);
+        CommonFunction::TipNoEnough(wh::SpendTypeEnum::Gold);
+        EXPECT_EQ(CommonFunction::HintNeedShowInfo, "Not enough gold");
+        EXPECT_TRUE(log.Contains("hint (no screen manager yet): Not enough gold", wh::LogLevel::Info));
+        EXPECT_FALSE(game::UIManager::IsShowing("HintUI"));
+        EXPECT_FALSE(game::UIManager::IsUp());
+        CommonFunction::HintNeedShowInfo.clear();
+    }
     wh::test::ScreenRecorder screens;
     CommonFunction::TipNoEnough(wh::SpendTypeEnum::Gold);
     EXPECT_EQ(screens.Shown, std::vector<std::string>{"HintUI"});
