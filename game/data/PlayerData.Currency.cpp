@@ -13,8 +13,8 @@
 #include "game/data/RedPointManager.h"
 #include "game/data/TaskManager.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/Scheduler.h"
+#include "game/framework/ui/UIManager.h"
 #include "game/services/GameAnalyticManager.h"
 #include "game/ui/home/ResourceUI.h"
 
@@ -28,7 +28,7 @@ std::int32_t CountOf(std::int64_t num) {
 }
 
 void ShowUI(const std::string& name, const wh::Args& args) {
-    if (const auto& show = GameHooks::Get().ShowUI) show(name, args);
+    UIManager::ShowIfUp(name, args);
 }
 
 const wh::RankData* RankRow(std::uint32_t level) {

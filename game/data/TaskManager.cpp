@@ -13,12 +13,12 @@
 #include "game/data/SaveStep.h"
 #include "game/framework/CommonFunction.h"
 #include "game/framework/FloatExtension.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
 #include "game/framework/Scheduler.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/StartupSequence.h"
+#include "game/framework/ui/UIManager.h"
 #include "game/services/GameAnalyticManager.h"
 #include "game/ui/home/BottomBarUI.h"
 #include "game/ui/home/ResourceUI.h"
@@ -235,10 +235,7 @@ void TaskManager::SwitchBottomBar(const std::string& uiname) {
 
 void TaskManager::GoToTaskType(int tasktype, int targetnum) {
     using T = ETaskType;
-    const GameHooks& screens = GameHooks::Get();
-    auto show = [&screens](const char* name) {
-        if (screens.ShowUI) screens.ShowUI(name, {});
-    };
+    auto show = [](const char* name) { UIManager::ShowIfUp(name); };
     switch (static_cast<T>(tasktype)) {
     case T::OneHeroLv:
     case T::UnlockOneHero:
@@ -271,7 +268,7 @@ void TaskManager::GoToTaskType(int tasktype, int targetnum) {
     case T::PVPNo1:
     case T::PVPNo1Num:
     case T::PVPNumToday:
-        if (screens.IsShow && screens.IsShow("PVPUI"))
+        if (UIManager::IsShowing("PVPUI"))
             CommonFunction::ShowHint(CommonFunction::GetConstString(AlreadyOnPvpText));
         else
             SwitchBottomBar("PVPUI");

@@ -8,14 +8,14 @@
 #include "engine/device/JavaClass.h"
 #include "engine/formats/TextFormat.h"
 #include "game/ConfigScripts/ConfigManager.h"
+#include "game/battle/PVELevel.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SaveStep.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/Main.h"
-#include "game/battle/PVELevel.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
+#include "game/framework/ui/UIManager.h"
 #include "game/services/GameADManager.h"
 #include "game/services/GameAnalyticManager.h"
 #include "game/ui/home/CoinFlyUI.h"
@@ -29,16 +29,15 @@ namespace {
 constexpr int GiftBagStoreType = 3;
 
 bool IsShowing(const char* name) {
-    const auto& isShow = GameHooks::Get().IsShow;
-    return isShow && isShow(name);
+    return UIManager::IsShowing(name);
 }
 
 void Show(const char* name, const wh::Args& args = {}) {
-    if (const auto& show = GameHooks::Get().ShowUI) show(name, args);
+    UIManager::ShowIfUp(name, args);
 }
 
 void Close(const char* name) {
-    if (const auto& close = GameHooks::Get().CloseUI) close(name);
+    UIManager::CloseIfUp(name);
 }
 
 /// Queues one flight and starts the fly-in screen; without a screen manager

@@ -11,9 +11,9 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GameState.h"
 #include "game/framework/LevelInterface.h"
+#include "game/framework/ui/UIManager.h"
 
 namespace game {
 
@@ -97,9 +97,8 @@ std::string CommonFunction::GetSpriteNameByType(const std::string& name, wh::EAp
 
 void CommonFunction::ShowHint(const std::string& info) {
     HintNeedShowInfo = info;
-    GameHooks& hooks = GameHooks::Get();
-    if (hooks.ShowUI)
-        hooks.ShowUI("HintUI", {});
+    if (UIManager::IsUp())
+        UIManager::Instance().ShowGameUI("HintUI");
     else
         wh::Log::Info("hint (no screen manager yet): " + info);
 }

@@ -61,7 +61,7 @@ void RegisterDataComponents() {
 
 void RegisterGameComponents() {
     // Each game folder adds its call here as it lands: its component types,
-    // its StartupSequence entry points and its GameHooks entries.
+    // its StartupSequence entry points.
     RegisterFrameworkComponents();
     wh::RegisterConfigEntryPoints();
     RegisterResources();

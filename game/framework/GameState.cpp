@@ -8,9 +8,9 @@
 #include "game/battle/PVELevel.h"
 #include "game/battle/PVPLevel.h"
 #include "game/data/EGameType.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/LevelInterface.h"
 #include "game/framework/SoundManager.h"
+#include "game/framework/ui/UIManager.h"
 
 namespace game {
 
@@ -54,12 +54,9 @@ LevelInterface* GameState::ControllerFor(int gameType) {
 }
 
 void GameState::Enter() {
-    GameHooks& hooks = GameHooks::Get();
-    if (hooks.CloseUI) {
-        hooks.CloseUI("ResourceUI");
-        hooks.CloseUI("SettingUI");
-        hooks.CloseUI("BottomBarUI");
-    }
+    UIManager::CloseIfUp("ResourceUI");
+    UIManager::CloseIfUp("SettingUI");
+    UIManager::CloseIfUp("BottomBarUI");
     if (_LevelInterface) _LevelInterface->OnLoad();
 }
 

@@ -9,13 +9,13 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "game/framework/FileUtils.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GameState.h"
 #include "game/framework/GlobalState.h"
 #include "game/framework/InitState.h"
 #include "game/framework/MenuState.h"
 #include "game/framework/Scheduler.h"
 #include "game/framework/StartupSequence.h"
+#include "game/framework/ui/UIManager.h"
 #include "game/ui/economy/GotoMarketUI.h"
 
 namespace game {
@@ -109,8 +109,7 @@ void Main::Update() {
     StateMachine_.Update();
     if (wh::Input::GetKeyDown(wh::KeyCode::Back)) {
         wh::Preferences::Save();
-        GameHooks& hooks = GameHooks::Get();
-        if (hooks.ShowUI) hooks.ShowUI("ExitUI", {});
+        UIManager::ShowIfUp("ExitUI");
     }
 }
 

@@ -1,27 +1,25 @@
 #include "game/framework/MenuState.h"
 
 #include "game/battle/WarExerciseSystem.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/SoundManager.h"
+#include "game/framework/ui/UIManager.h"
 #include "game/ui/home/GuideManager.h"
 
 namespace game {
 
 void MenuState::Enter() {
-    GameHooks& hooks = GameHooks::Get();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayerBG(HomeMusic);
     if (WarExerciseSystem* menu = WarExerciseSystem::Instance()) menu->Initialize(); // prepared once, hidden
     // Guide id 0: the tutorial's first battle follows instead of the home
     // (when this build can play it; else the home opens meanwhile).
     if (GuideManager::curGuideID() == GuideManager::FirstBattleGuide && GuideManager::CanPlayFirstBattle())
         return;
-    if (hooks.ShowUI) {
-        hooks.ShowUI("ResourceUI", {});
-        hooks.ShowUI("SettingUI", {});
-        hooks.ShowUI("BottomBarUI", {});
-        const bool coinFlyShown = hooks.IsShow && hooks.IsShow("CoinFlyUI");
-        if (!coinFlyShown) hooks.ShowUI("CoinFlyUI", {});
-    }
+    if (!UIManager::IsUp()) return;
+    UIManager& screens = UIManager::Instance();
+    screens.ShowGameUI("ResourceUI");
+    screens.ShowGameUI("SettingUI");
+    screens.ShowGameUI("BottomBarUI");
+    if (!screens.IsTheUIShowing("CoinFlyUI")) screens.ShowGameUI("CoinFlyUI");
 }
 
 void MenuState::Exit() {

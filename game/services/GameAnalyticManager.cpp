@@ -4,7 +4,6 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/formats/TextFormat.h"
 #include "engine/platform/Preferences.h"
-#include "game/framework/GameHooks.h"
 #include "game/services/AnalyticsPlatform_Sdk.h"
 #include "game/services/AttributionManager.h"
 #include "game/services/GameADManager.h"

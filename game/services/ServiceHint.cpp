@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/GameHooks.h"
+#include "game/framework/ui/UIManager.h"
 #include "game/framework/ui/UIManager_GetUIClass.h"
 
 namespace game {
@@ -10,7 +10,7 @@ namespace game {
 std::string ServiceHint::Show(std::uint32_t textId) {
     std::string text = CommonFunction::GetConstString(textId);
     if (text.empty()) text = "(constant text " + std::to_string(textId) + ")";
-    if (GameHooks::Get().ShowUI && UIManager_GetUIClass::IsRegistered("HintUI")) {
+    if (UIManager::IsUp() && UIManager_GetUIClass::IsRegistered("HintUI")) {
         CommonFunction::ShowHint(text);
     } else {
         CommonFunction::HintNeedShowInfo = text;

@@ -10,16 +10,15 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Input.h"
-#include "game/framework/GameHooks.h"
+#include "engine/ui/Text.h"
 #include "game/framework/GameStart.h"
 #include "game/framework/Main.h"
 #include "game/framework/Singletons.h"
 #include "game/framework/StartupSequence.h"
-#include "game/ui/home/GuideManager.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/ui/home/BottomBarUI.h"
 #include "game/ui/home/CoinFlyUI.h"
-#include "engine/ui/Text.h"
+#include "game/ui/home/GuideManager.h"
 
 namespace {
 
@@ -51,7 +50,6 @@ GameHarness::~GameHarness() {
     World_.reset();
     // A new session starts from fresh managers and an empty entry table.
     game::Singletons::ResetAll();
-    game::GameHooks::Reset();
     game::CoinFlyUI::AllFlyData().clear();
     game::StartupSequence::Clear();
     wh::Input::Reset();

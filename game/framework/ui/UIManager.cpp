@@ -12,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/ResourceManager.h"
 #include "game/framework/StartupSequence.h"
@@ -47,15 +46,23 @@ UIManager::~UIManager() {
 
 void UIManager::RegisterEntryPoints() {
     StartupSequence::Bind(StartupEntry::UIManager, [] { UIManager::Instance().Initialize(); });
-    GameHooks& hooks = GameHooks::Get();
-    hooks.ShowUI = [](const std::string& name, const wh::Args& args) {
-        UIManager::Instance().ShowGameUI(name, args);
-    };
-    hooks.CloseUI = [](const std::string& name) { UIManager::Instance().CloseGameUI(name); };
-    hooks.IsShow = [](const std::string& name) {
-        return UIManager::HasInstance() && UIManager::Instance().IsTheUIShowing(name);
-    };
     UIManager_GetUIClass::Register<TestUI>();
+}
+
+bool UIManager::IsUp() {
+    return HasInstance() && Instance().IsInitialized();
+}
+
+void UIManager::ShowIfUp(const std::string& name, const wh::Args& args) {
+    if (IsUp()) Instance().ShowGameUI(name, args);
+}
+
+void UIManager::CloseIfUp(const std::string& name) {
+    if (IsUp()) Instance().CloseGameUI(name);
+}
+
+bool UIManager::IsShowing(const std::string& name) {
+    return IsUp() && Instance().IsTheUIShowing(name);
 }
 
 void UIManager::ShowWhenReady(wh::World& world, std::string name, wh::Args args) {

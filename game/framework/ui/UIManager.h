@@ -49,9 +49,17 @@ public:
     UIManager();
     ~UIManager();
 
-    /// Binds start-up step 9, the screen hooks the framework calls, and the
-    /// framework's own screens. Safe to call again.
+    /// Binds start-up step 9 and the framework's own screens. Safe to call
+    /// again.
     static void RegisterEntryPoints();
+    /// For callers that also run where no screens exist (a process that never
+    /// initialized the manager, or before start-up step 9): these act only
+    /// while the manager exists and is initialized, else they do nothing and
+    /// IsShowing answers false.
+    static bool IsUp();
+    static void ShowIfUp(const std::string& name, const wh::Args& args = {});
+    static void CloseIfUp(const std::string& name);
+    static bool IsShowing(const std::string& name);
     /// For developers (the executable's --show-screen): shows `name` once at
     /// the end of the first frame in which the manager is initialized.
     static void ShowWhenReady(wh::World& world, std::string name, wh::Args args = {});

@@ -2,10 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "game/data/PlayerData.h"
-#include "game/framework/GameHooks.h"
-#include "game/ui/home/GuideManager.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/services/GameADManager.h"
+#include "game/ui/home/GuideManager.h"
 
 namespace game {
 

@@ -10,7 +10,6 @@
 #include "game/battle/WarExerciseSystem.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RedPointManager.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/MessageID.h"
 #include "game/framework/Scheduler.h"
 #include "game/framework/ui/UIManager.h"

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "game/data/PlayerData.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GameState.h"
 #include "game/framework/Main.h"
 #include "game/framework/MessageCenter.h"

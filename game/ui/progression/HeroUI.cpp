@@ -12,7 +12,6 @@
 #include "game/data/RedPointManager.h"
 #include "game/data/SaveStep.h"
 #include "game/data/TaskManager.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GamePools.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/MessageCenter.h"

@@ -2,7 +2,6 @@
 
 #include "game/data/PlayerData.h"
 #include "game/data/SaveStep.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GlobalConst.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/VibratorTool.h"

@@ -9,7 +9,6 @@
 #include "game/battle/BubbleItem.h"
 #include "game/battle/BubbleManager.h"
 #include "game/data/PlayerData.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GameState.h"
 #include "game/framework/LevelInterface.h"
 #include "tests/game/battle/BattleTestWorld.h"

@@ -212,14 +212,14 @@ TEST_F(Currency, RankTipOnlyWhenSomeoneListensAndRewardsWait) {
     PlayerData& p = Ready();
     p.AddRankExp(100, false);
     p.UpdateRankLvUpTip(); // nobody listens: no screen
-    EXPECT_TRUE(screens.empty());
+    EXPECT_TRUE(screens->Shown.empty());
     int tips = 0;
     p.eventNeedTipRankUp += wh::Delegate<void()>::Lambda([&] { ++tips; });
     Step(1.5); // the tip waits for the fly-in's roll-up delay
     EXPECT_EQ(tips, 0);
     Step(0.2);
     EXPECT_EQ(tips, 1);
-    EXPECT_EQ(screens, std::vector<std::string>{"RankLevelUPUI"});
+    EXPECT_EQ(screens->Shown, std::vector<std::string>{"RankLevelUPUI"});
     p.GetRankLvUpAward(); // the reward of level 2 taken
     EXPECT_FALSE(p.NeedTipRankUp());
     p.UpdateRankLvUpTip();
@@ -234,7 +234,7 @@ TEST_F(Currency, GradeExperienceUsesTheRowsOfTheRankLevel) {
     p.eventUpdateGradeLevel += wh::Delegate<void(std::uint32_t, std::uint32_t)>::Lambda(
         [&](std::uint32_t a, std::uint32_t b) { steps.emplace_back(a, b); });
     p.AddGradeExp(50, false);
-    EXPECT_TRUE(screens.empty());
+    EXPECT_TRUE(screens->Shown.empty());
     EXPECT_EQ(WrittenSections(), std::vector<std::string>{"PlayBaseData"});
     p.AddGradeExp(100, false); // 150 >= 100: one grade, the rest measured against rank row 2
     EXPECT_EQ(p.baseData->GradeLV, 2u);
@@ -242,9 +242,9 @@ TEST_F(Currency, GradeExperienceUsesTheRowsOfTheRankLevel) {
     EXPECT_EQ(p.RankLevel(), 1u);
     EXPECT_EQ(p.GradeLevel(), 1u); // the gate follows the rank, not the grade counter
     EXPECT_EQ(steps, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{1, 2}}));
-    ASSERT_EQ(screens, std::vector<std::string>{"GradeLevelUpUI"});
-    EXPECT_EQ(screenArgs[0].TryGet<std::uint32_t>(0), 1u);
-    EXPECT_EQ(screenArgs[0].TryGet<std::uint32_t>(1), 2u);
+    ASSERT_EQ(screens->Shown, std::vector<std::string>{"GradeLevelUpUI"});
+    EXPECT_EQ(screens->ShownArgs[0].TryGet<std::uint32_t>(0), 1u);
+    EXPECT_EQ(screens->ShownArgs[0].TryGet<std::uint32_t>(1), 2u);
 }
 
 TEST_F(Currency, DeveloperOperations) {

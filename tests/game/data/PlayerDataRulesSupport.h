@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,8 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/data/RedPointManager.h"
 #include "game/data/TaskManager.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/Scheduler.h"
+#include "support/ScreenRecorder.h"
 #include "tests/game/data/PlayerDataTestSupport.h"
 #include "tests/game/services/RecordingAnalytics.h"
 
@@ -26,18 +27,14 @@ protected:
     wh::ConfigManager& tables = wh::ConfigManager::Instance();
 
     using TaskCounts = std::map<game::ETaskType, std::int32_t>;
-    std::vector<std::string> screens; ///< names shown
-    std::vector<wh::Args> screenArgs;
+    std::optional<wh::test::ScreenRecorder> screens; ///< the screens shown, through the real manager
     std::shared_ptr<RecordingAnalytics> analytics; ///< the analytics lines sent
 
     void SetUp() override {
         tables.Clear();
         game::Scheduler::Instance().Dispose();
-        game::GameHooks::Get().ShowUI = [this](const std::string& name, const wh::Args& args) {
-            screens.push_back(name);
-            screenArgs.push_back(args);
-        };
         PlayerDataFixture::SetUp();
+        screens.emplace();
     }
     /// The loaded player data with its live managers: a task manager with one
     /// counted task of each single-count kind, a red-point manager and the
@@ -57,8 +54,8 @@ protected:
     void TearDown() override {
         PlayerDataFixture::TearDown();
         game::Scheduler::Instance().Dispose();
-        game::GameHooks::Reset();
         tables.Clear();
+        screens.reset();
     }
 
     /// Which of the ten section files exist.
@@ -71,8 +68,8 @@ protected:
     void ForgetWrites() {
         std::filesystem::remove_all(game::FileUtils::SavePath());
         ForgetCounts();
-        screens.clear();
-        screenArgs.clear();
+        screens->Shown.clear();
+        screens->ShownArgs.clear();
     }
     /// Zeroes what the task manager counted, the red-point recounts and the analytics lines.
     void ForgetCounts() {

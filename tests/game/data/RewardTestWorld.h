@@ -17,7 +17,6 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Preferences.h"
 #include "game/ConfigScripts/ConfigManager.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/Scheduler.h"
 #include "game/ui/home/CoinFlyUI.h"
@@ -57,7 +56,6 @@ protected:
         world.reset();
         game::Scheduler::Instance().Dispose();
         game::MessageCenter::Instance().Initialize();
-        game::GameHooks::Reset();
         game::CoinFlyUI::AllFlyData().clear();
         tables.Clear();
         wh::Preferences::DeleteAll();

@@ -12,6 +12,7 @@
 #include "game/ui/progression/GroupSkillUI.h"
 #include "game/ui/progression/HeroUI.h"
 #include "game/ui/progression/SoldierUI.h"
+#include "support/ScreenRecorder.h"
 
 using game::ETaskState;
 using game::ETaskType;
@@ -369,9 +370,7 @@ TEST_F(TaskManagerTest, PagesQuickTaskAndDescriptions) {
 
 TEST_F(TaskManagerTest, GoButtonsLeadToTheScreenOfTheirType) {
     Loaded();
-    std::vector<std::string> shown;
-    game::GameHooks::Get().ShowUI = [&](const std::string& name, const wh::Args&) { shown.push_back(name); };
-    game::GameHooks::Get().IsShow = [](const std::string&) { return false; };
+    wh::test::ScreenRecorder screens;
     TaskManager& tasks = *TaskManager::Instance();
     struct Go {
         ETaskType type;
@@ -388,10 +387,13 @@ TEST_F(TaskManagerTest, GoButtonsLeadToTheScreenOfTheirType) {
     for (const Go& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         game::BottomBarUI::needopen.clear();
-        shown.clear();
+        screens.Shown.clear();
         tasks.GoToTaskType(int(c.type), 11005);
         EXPECT_EQ(game::BottomBarUI::needopen, c.tab) << "no bar yet: its next show selects the tab";
-        EXPECT_EQ(shown.empty() ? std::string() : shown.front(), c.screen);
+        EXPECT_EQ(screens.Shown.empty() ? std::string() : screens.Shown.front(), c.screen);
+        if (*c.screen) {
+            EXPECT_TRUE(screens.IsShowing(c.screen));
+        }
     }
     // A hero level id focuses its hero; the soldier and group-skill jumps keep their level ids.
     EXPECT_EQ(game::HeroUI::NeedShowHeroID(), 11u);

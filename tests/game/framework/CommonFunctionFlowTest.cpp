@@ -1,5 +1,7 @@
 // Reward fly-ins, refill offers, store purchase completion, entering a PVE
 // level, kill messages and the app-store page.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "../data/RewardTestWorld.h"
@@ -9,31 +11,21 @@
 #include "game/framework/MessageID.h"
 #include "game/ui/home/CoinFlyUI.h"
 #include "game/ui/home/ResourceUI.h"
+#include "support/ScreenRecorder.h"
 
 using game::CommonFunction;
 using wh::PropType;
 
 class CommonFunctionFlowTest : public RewardTestWorld {
 protected:
-    std::vector<std::string> shown;
-    std::vector<wh::Args> shownArgs;
-    std::vector<std::string> closed;
+    std::optional<wh::test::ScreenRecorder> screens;
     std::vector<game::FlyData>& flights = game::CoinFlyUI::AllFlyData();
-    std::vector<std::string> open; ///< screens IsShow answers true for
     wh::Transform* from = nullptr;
 
     void SetUp() override {
         RewardTestWorld::SetUp();
         flights.clear();
-        auto& hooks = game::GameHooks::Get();
-        hooks.ShowUI = [this](const std::string& name, const wh::Args& args) {
-            shown.push_back(name);
-            shownArgs.push_back(args);
-        };
-        hooks.CloseUI = [this](const std::string& name) { closed.push_back(name); };
-        hooks.IsShow = [this](const std::string& name) {
-            return std::find(open.begin(), open.end(), name) != open.end();
-        };
+        screens.emplace();
         from = &world->CreateObject("From").GetTransform();
         Item(301, 1);
         auto& equip = AddTableRow<wh::EquipDataConfig, wh::EquipData>(tables.EquipData, 5);
@@ -43,13 +35,17 @@ protected:
             AddTableRow<wh::ConstStringDataConfig, wh::ConstStringData>(tables.ConstStringData, id).EN =
                 id == 54 || id == 58 ? std::to_string(id) + ":{0}>{1}" : std::to_string(id) + ":{0}";
     }
+    void TearDown() override {
+        RewardTestWorld::TearDown();
+        screens.reset();
+    }
 };
 
 TEST_F(CommonFunctionFlowTest, CurrencyFlightsQueueAndOpenTheFlyInScreen) {
     CommonFunction::ShowFlyGold(0, from);
     CommonFunction::ShowFlyGem(-3, from);
     EXPECT_TRUE(flights.empty());
-    EXPECT_TRUE(shown.empty()) << "nothing to fly: no screen";
+    EXPECT_TRUE(screens->Shown.empty()) << "nothing to fly: no screen";
 
     CommonFunction::ShowFlyGold(25, from);
     ASSERT_EQ(flights.size(), 1u);
@@ -57,12 +53,11 @@ TEST_F(CommonFunctionFlowTest, CurrencyFlightsQueueAndOpenTheFlyInScreen) {
     EXPECT_EQ(flights[0].count, 25);
     EXPECT_EQ(flights[0].fromTrans, from);
     EXPECT_EQ(flights[0].sprIcon, "icon_gold");
-    EXPECT_EQ(shown, (std::vector<std::string>{"ResourceUI", "CoinFlyUI"}));
+    EXPECT_EQ(screens->Shown, (std::vector<std::string>{"ResourceUI", "CoinFlyUI"}));
 
-    open = {"ResourceUI"};
-    shown.clear();
+    screens->Open({"ResourceUI"});
     CommonFunction::ShowFly(PropType::Vit, 4, from, 0);
-    EXPECT_EQ(shown, std::vector<std::string>{"CoinFlyUI"}) << "the resource bar is already open";
+    EXPECT_EQ(screens->Shown, std::vector<std::string>{"CoinFlyUI"}) << "the resource bar is already open";
     EXPECT_NE(flights.back().fromTrans, from);
     EXPECT_EQ(flights.back().fromTrans, game::ResourceUI::centerTrans())
         << "ShowFly starts at the bar's centre, whatever the caller passed";
@@ -78,7 +73,7 @@ TEST_F(CommonFunctionFlowTest, ItemAndEquipmentFlightsGoToTheBag) {
     EXPECT_TRUE(flights.empty()) << "unknown rows fly nothing";
 
     CommonFunction::ShowFlyProp(3, from, 301);
-    open = {"StoreUI"};
+    screens->Open({"StoreUI"});
     CommonFunction::ShowFlyEquip(2, from, 5003);
     ASSERT_EQ(flights.size(), 2u);
     EXPECT_EQ(flights[0].count, 1);
@@ -95,7 +90,7 @@ TEST_F(CommonFunctionFlowTest, RefillOfferNeedsAVideoReady) {
     for (PropType kind : {PropType::Gold, PropType::Gem, PropType::Vit, PropType::Prop})
         CommonFunction::ShowReplenishUI(kind);
     CommonFunction::ShowReplenishUI(wh::SpendTypeEnum::Gem);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(screens->Shown.empty());
 }
 
 TEST_F(CommonFunctionFlowTest, GiftBagPurchaseGrantsWithoutAnimationAndShowsItsScreen) {
@@ -122,8 +117,8 @@ TEST_F(CommonFunctionFlowTest, GiftBagPurchaseGrantsWithoutAnimationAndShowsItsS
     EXPECT_EQ(player.GoldNum(), 100);
     EXPECT_EQ(player.GemNum(), 6);
     EXPECT_TRUE(flights.empty()) << "the gift-bag screen flies them in later";
-    ASSERT_EQ(shown, std::vector<std::string>{"StoreGiftBagUI"});
-    EXPECT_EQ(shownArgs[0].GetOr<std::vector<wh::DropPropData>>(0, {}), granted);
+    ASSERT_EQ(screens->Shown, std::vector<std::string>{"StoreGiftBagUI"});
+    EXPECT_EQ(screens->ShownArgs[0].GetOr<std::vector<wh::DropPropData>>(0, {}), granted);
     EXPECT_EQ(player.GetStoreGiftBagCount(77), 1);
     EXPECT_GT(player.GetStoreBuyTime(77), 0u);
     EXPECT_TRUE(player.welfareData->StoreFreeCount.empty()) << "a gift bag is not a free take";
@@ -175,11 +170,12 @@ TEST_F(CommonFunctionFlowTest, KillMessagesByKillCounts) {
 TEST_F(CommonFunctionFlowTest, EnteringAPveLevelClosesTheMapScreensAndHandsOverTheLevel) {
     game::PlayerData& player = Loaded();
     player.GameType = game::EGameType::PVP;
+    screens->Open({"BottomBarUI", "FarLevelUI", "LevelMsgUI", "HeroUI"});
     wh::LevelData level;
     level.ID = 1002;
     CommonFunction::EnterPVE(level);
     EXPECT_EQ(player.GameType, game::EGameType::Level);
-    EXPECT_EQ(closed, (std::vector<std::string>{"BottomBarUI", "FarLevelUI", "LevelMsgUI"}));
+    EXPECT_EQ(screens->Closed, (std::vector<std::string>{"BottomBarUI", "FarLevelUI", "LevelMsgUI"}));
     EXPECT_EQ(game::PVELevel::Instance().CurrentLevel(), &level);
     game::PVELevel::Instance().SetLevelData(nullptr);
 }

@@ -10,10 +10,10 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GameState.h"
 #include "game/framework/LevelInterface.h"
 #include "game/framework/Singletons.h"
+#include "support/ScreenRecorder.h"
 
 using game::CommonFunction;
 using game::FEquipData;
@@ -55,7 +55,6 @@ protected:
     }
     void TearDown() override {
         tables.Clear();
-        game::GameHooks::Reset();
         CommonFunction::HintNeedShowInfo.clear();
     }
 
@@ -102,13 +101,23 @@ TEST_F(TablesFixture, ConstTextsFollowTheLanguageAndHintsGoToTheToastScreen) {
     EXPECT_EQ(CommonFunction::GetConstString(999), "");
     wh::DeviceLanguage::Reset();
 
-    std::vector<std::string> shown;
-    game::GameHooks::Get().ShowUI = [&](const std::string& name, const wh::Args&) { shown.push_back(name); };
+    {
+        // No screen manager in this process: the hint is kept and logged, no screen made.
+        wh::LogCapture log(wh::LogLevel::Info);
+        CommonFunction::TipNoEnough(wh::SpendTypeEnum::Gold);
+        EXPECT_EQ(CommonFunction::HintNeedShowInfo, "Not enough gold");
+        EXPECT_TRUE(log.Contains("hint (no screen manager yet): Not enough gold", wh::LogLevel::Info));
+        EXPECT_FALSE(game::UIManager::IsShowing("HintUI"));
+        EXPECT_FALSE(game::UIManager::IsUp());
+        CommonFunction::HintNeedShowInfo.clear();
+    }
+    wh::test::ScreenRecorder screens;
     CommonFunction::TipNoEnough(wh::SpendTypeEnum::Gold);
-    EXPECT_EQ(shown, std::vector<std::string>{"HintUI"});
+    EXPECT_EQ(screens.Shown, std::vector<std::string>{"HintUI"});
+    EXPECT_TRUE(screens.IsShowing("HintUI"));
     EXPECT_EQ(CommonFunction::HintNeedShowInfo, "Not enough gold");
     CommonFunction::TipNoEnough(wh::SpendTypeEnum::Cash);
-    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(screens.Shown.size(), 1u);
 
     // Every price kind: the not-enough text it shows, 0 for none.
     for (std::uint32_t id : {28u, 29u, 30u})
@@ -123,10 +132,10 @@ TEST_F(TablesFixture, ConstTextsFollowTheLanguageAndHintsGoToTheToastScreen) {
                          Case{wh::SpendTypeEnum::Gold, 27}, Case{wh::SpendTypeEnum::Gem, 28},
                          Case{wh::SpendTypeEnum::Store, 0}, Case{wh::SpendTypeEnum::Prop, 30},
                          Case{wh::SpendTypeEnum::Vit, 29}, Case{wh::SpendTypeEnum::Cash, 0}}) {
-        shown.clear();
+        screens.Shown.clear();
         CommonFunction::HintNeedShowInfo.clear();
         CommonFunction::TipNoEnough(c.kind);
-        EXPECT_EQ(shown.size(), c.text ? 1u : 0u) << int(c.kind);
+        EXPECT_EQ(screens.Shown.size(), c.text ? 1u : 0u) << int(c.kind);
         EXPECT_EQ(CommonFunction::HintNeedShowInfo, c.text ? "text " + std::to_string(c.text) : "")
             << int(c.kind);
     }

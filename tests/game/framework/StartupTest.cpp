@@ -11,12 +11,14 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Preferences.h"
 #include "game/battle/WarExerciseSystem.h"
+#include "game/data/PlayBaseData.h"
+#include "game/data/PlayerData.h"
 #include "game/framework/FileUtils.h"
 #include "game/framework/FirstScene.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GameState.h"
 #include "game/framework/GlobalState.h"
 #include "game/framework/InitState.h"
@@ -26,24 +28,44 @@
 #include "game/framework/Scheduler.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/StartupSequence.h"
-#include "engine/platform/Clock.h"
-#include "game/data/PlayBaseData.h"
-#include "game/data/PlayerData.h"
+#include "game/framework/ui/UIManager.h"
 #include "game/ui/economy/GotoMarketUI.h"
 #include "support/GameHarness.h"
 
-using game::GameHooks;
 using game::StartupEntry;
 using game::StartupSequence;
 
 namespace {
 
+/// A screen that only notes its shows and closes ("ShowUI <name>"); each
+/// show is noted, a show while shown too.
+class NotingScreen : public game::UIBase {
+public:
+    explicit NotingScreen(std::vector<std::string>& calls) : Calls_(calls) {}
+    void OnInitialize(wh::Transform&) override { CanOpenRepeat = true; }
+    void OnShow(const wh::Args&) override { Calls_.push_back("ShowUI " + ScreenName()); }
+    void OnClose() override { Calls_.push_back("CloseUI " + ScreenName()); }
+
+private:
+    std::vector<std::string>& Calls_;
+};
+
 // Stand-ins for the managers that later folders provide: each entry point
-// and hook records what it was asked, in order.
+// records what it was asked, in order. The screen manager is the real one,
+// over noting screens.
 struct FakeManagers {
     std::vector<std::string> Calls;
     int GuideID = 0;
     bool SaveBeforeLoad = false; ///< the save sections were on disk when the player data loaded
+
+    FakeManagers() = default;
+    FakeManagers(const FakeManagers&) = delete;
+    FakeManagers& operator=(const FakeManagers&) = delete;
+    ~FakeManagers() {
+        // The noting screens point here; the next boot registers the game's own.
+        for (const auto& screen : game::UIManager_GetUIClass::KnownScreens())
+            game::UIManager_GetUIClass::Remove(screen.Name);
+    }
 
     void Install() {
         for (std::size_t i = 0; i < StartupSequence::EntryCount; ++i) {
@@ -67,10 +89,13 @@ struct FakeManagers {
             player->baseData = std::make_shared<game::PlayBaseData>();
             player->baseData->CurGuideID = GuideID;
         });
-        GameHooks& h = GameHooks::Get();
-        h.ShowUI = [this](const std::string& n, const wh::Args&) { Calls.push_back("ShowUI " + n); };
-        h.CloseUI = [this](const std::string& n) { Calls.push_back("CloseUI " + n); };
-        h.IsShow = [](const std::string&) { return false; };
+        StartupSequence::Bind(StartupEntry::UIManager, [this] {
+            Calls.push_back(std::string(StartupSequence::NameOf(StartupEntry::UIManager)));
+            for (const auto& screen : game::UIManager_GetUIClass::KnownScreens())
+                game::UIManager_GetUIClass::AddUnlisted(
+                    screen.Name, [this] { return std::make_unique<NotingScreen>(Calls); });
+            game::UIManager::Instance().Initialize();
+        });
     }
     /// Every save section is written: the version check's wipe starts them afresh.
     static bool SaveOnDisk() {
@@ -252,11 +277,12 @@ struct GuideCase {
 TEST(Startup, FinalStatesDependOnTheTutorialProgress) {
     const GuideCase cases[] = {
         // First run: the home prepares (and shows, while the battle screen the
-        // first battle needs is not built), then the first battle takes over.
+        // first battle needs is not built), then the first battle takes over behind its loading screen.
         {0,
          "GameState",
          "MenuState",
-         {"ShowUI ResourceUI", "ShowUI SettingUI", "ShowUI BottomBarUI", "ShowUI CoinFlyUI"},
+         {"ShowUI ResourceUI", "ShowUI SettingUI", "ShowUI BottomBarUI", "ShowUI CoinFlyUI",
+          "ShowUI LoadingPVPUI"},
          {}},
         {3,
          "MenuState",

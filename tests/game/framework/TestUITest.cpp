@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/MessageCenter.h"
 #include "game/framework/MessageID.h"
 #include "game/framework/ResourceManager.h"
@@ -48,7 +47,7 @@ std::vector<int> Positions(const std::vector<std::string>& texts, const std::vec
 TEST(TestUI, ShowsOnTheBottomLayerWithItsHooksInOrder) {
     GameHarness game;
     game.StepFrames(1);
-    game::GameHooks::Get().ShowUI("TestUI", wh::Args::Of("hello", 3));
+    UIManager::ShowIfUp("TestUI", wh::Args::Of("hello", 3));
     UIManager& ui = UIManager::Instance();
     ASSERT_TRUE(ui.IsTheUIShowing("TestUI"));
     EXPECT_EQ(ui.GetView("TestUI")->GetTransform().Parent(), ui.BottomCanvas());
@@ -106,7 +105,7 @@ TEST(TestUI, CloseHidesTheViewWhenTheSlideOutEnds) {
     EXPECT_FALSE(ui.GetView("TestUI")->ActiveSelf());
     EXPECT_EQ(callbacks, 1);
     EXPECT_TRUE(game.LogContains("TestUI DoCloseAnimation Callback", wh::LogLevel::Info));
-    EXPECT_FALSE(game::GameHooks::Get().IsShow("TestUI"));
+    EXPECT_FALSE(UIManager::IsShowing("TestUI"));
 
     ui.DestoryGameUI("TestUI"); // hidden: stays
     EXPECT_FALSE(game.LogContains("TestUI OnDestory", wh::LogLevel::Info));

@@ -9,7 +9,7 @@
 #include "ServicesGame.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/GameHooks.h"
+#include "game/framework/ui/UIManager.h"
 #include "game/services/GameADManager.h"
 #include "game/services/GameADManagerSdk.h"
 
@@ -230,16 +230,22 @@ TEST(GameADManagerThreaded, CallbacksFromTheSdkThreadAreHandledOnTheMainLoop) {
 
 TEST(GameADManager, TheRefillOfferOpensOnlyWhileAVideoIsReady) {
     ServicesGame game(WithAds([](wh::AdsSettings& a) { a.LoadDelayMs = 0; }));
-    std::vector<std::string> shown;
-    game::GameHooks::Get().ShowUI = [&](const std::string& name, const wh::Args&) { shown.push_back(name); };
+    game::UIManager& screens = game::UIManager::Instance();
+    const auto offered = [&] {
+        const bool shown = screens.IsTheUIShowing("ReplenishUI");
+        screens.CloseGameUI("ReplenishUI");
+        return shown;
+    };
     game::CommonFunction::ShowReplenishUI(wh::PropType::Gold);
-    EXPECT_TRUE(shown.empty()) << "no video loaded yet";
+    EXPECT_FALSE(offered()) << "no video loaded yet";
     game.Settle();
     game::CommonFunction::ShowReplenishUI(wh::PropType::Prop);
+    EXPECT_FALSE(offered()) << "currencies only";
     game::CommonFunction::ShowReplenishUI(wh::SpendTypeEnum::Gem);
-    EXPECT_EQ(shown, std::vector<std::string>{"ReplenishUI"}) << "currencies only";
+    EXPECT_TRUE(offered());
     // Stamina as a price kind (the level and arena screens) offers its refill too.
     game::CommonFunction::ShowReplenishUI(wh::SpendTypeEnum::Vit);
+    EXPECT_TRUE(offered());
     game::CommonFunction::ShowReplenishUI(wh::SpendTypeEnum::Free);
-    EXPECT_EQ(shown, (std::vector<std::string>{"ReplenishUI", "ReplenishUI"}));
+    EXPECT_FALSE(offered());
 }

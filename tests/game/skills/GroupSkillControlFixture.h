@@ -16,7 +16,6 @@
 #include "game/battle/BattleTestWorld.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/GameHooks.h"
 #include "game/framework/GameState.h"
 #include "game/framework/LevelInterface.h"
 #include "game/skills/BGroupSkillBonus.h"

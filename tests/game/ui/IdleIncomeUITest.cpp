@@ -7,7 +7,6 @@
 #include "game/ConfigScripts/ConfigManager.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/CommonFunction.h"
-#include "game/framework/GameHooks.h"
 #include "game/services/GameADManager.h"
 #include "game/services/GameADManagerSdk.h"
 #include "game/ui/daily/IdleIncome.h"
