@@ -44,8 +44,10 @@ void GuideManager::Initialize() {
     if (!CanPlayFirstBattle()) {
         // Nothing is lost: the guide id stays 0 and the first battle waits
         // for a build that has the arena; the home opens meanwhile.
-        wh::Log::Warning("GuideManager: the first battle cannot be played yet (no battle screen); the home "
-                         "opens and the tutorial's first battle stays ahead");
+        std::string line = "GuideManager: the first battle is not started (";
+        line.append(FirstBattleAtStart ? "no arena or battle screen in this build" : "switched off for this run");
+        line.append("); the home opens and the tutorial's first battle stays ahead");
+        wh::Log::Warning(line);
         return;
     }
     UIManager::Instance().ShowGameUI("ResourceUI");
