@@ -25,11 +25,6 @@ namespace game {
 
 namespace {
 
-int GameType() {
-    const PlayerData* data = PlayerData::Existing();
-    return data ? static_cast<int>(data->GameType) : 0;
-}
-
 bool InFirstGuide() {
     return GuideManager::InFirstGuide();
 }
@@ -68,7 +63,7 @@ void GroupControl::GroupAKillGroupB(PlayerGroup* killer, PlayerGroup& die) {
         else
             BattleLog::ReportOnce("no task counting: the player's army kills are not counted");
     }
-    if (GameType() == int(EGameType::PVP)) {
+    if (PlayerData::BattleIs(EGameType::PVP)) {
         const int reward = KillRewardCount(die.MaxSoldierNum());
         if (RoleSpawner* spawner = RoleSpawner::Instance())
             spawner->CreateSoldierForGroup(reward, *killer);
@@ -78,7 +73,7 @@ void GroupControl::GroupAKillGroupB(PlayerGroup* killer, PlayerGroup& die) {
     }
     killer->AddKillNum();
     CommonFunction::BattleMsg(MsgGroup(*killer), MsgGroup(die));
-    if (GameType() == int(EGameType::Level) || InFirstGuide())
+    if (PlayerData::BattleIs(EGameType::Level) || InFirstGuide())
         MessageCenter::Instance().SendNotification(MessageID::UI_LEVEL_TARGET_KILLONE,
                                                    wh::Args{die.GetObject().Name()});
 }
@@ -125,12 +120,11 @@ void GroupControl::CheckGameOver() {
 }
 
 void GroupControl::TimeOutCheckGameOver() {
-    const int type = GameType();
-    if (type == int(EGameType::Level)) {
+    if (PlayerData::BattleIs(EGameType::Level)) {
         GameOver(false, 1);
         return;
     }
-    if (type != int(EGameType::PVP)) return;
+    if (!PlayerData::BattleIs(EGameType::PVP)) return;
     auto combat = [this](int layer) {
         float sum = 0;
         for (PlayerGroup* g : Groups(layer))

@@ -27,11 +27,6 @@ namespace game {
 
 namespace {
 
-int GameType() {
-    const PlayerData* data = PlayerData::Existing();
-    return data ? static_cast<int>(data->GameType) : 0;
-}
-
 /// The groups of a layer that still fight.
 std::vector<PlayerGroup*> Living(std::vector<PlayerGroup*> groups) {
     std::erase_if(groups, [](PlayerGroup* g) { return g->IsDie(); });
@@ -89,8 +84,7 @@ void GroupControl::ComputeGroupUnitValue(int grouplayer, NPCUnit& unit) {
 // ---- casts ------------------------------------------------------------------------
 
 bool GroupControl::IsOnPlay() const {
-    const int type = GameType();
-    if (type != int(EGameType::PVP) && type != int(EGameType::Level)) return true;
+    if (!PlayerData::BattleIs(EGameType::PVP) && !PlayerData::BattleIs(EGameType::Level)) return true;
     if (const LevelInterface* match = GameState::RunningController())
         return match->PlayState() == EGamePlayState::OnPlay;
     // No controller drives this battle (a test, a tool): it plays until decided.
@@ -129,7 +123,7 @@ void GroupControl::SendUpdateGroupSkill(std::uint32_t groupskilllevelid) {
 
 void GroupControl::AutoUseGroupSkill() {
     if (!IsOnPlay()) return;
-    const bool pvp = GameType() == int(EGameType::PVP);
+    const bool pvp = PlayerData::BattleIs(EGameType::PVP);
     // A cast may kill a whole side, which leaves LifePlayer: walk a copy and
     // skip the sides that fell meanwhile.
     const std::vector<int> layers = LifePlayer_;
@@ -220,7 +214,7 @@ NPCUnit* GroupControl::FlagSoldier(const PlayerGroup& group) const {
 }
 
 bool GroupControl::IsPVP() const {
-    return GameType() == int(EGameType::PVP);
+    return PlayerData::BattleIs(EGameType::PVP);
 }
 
 GroupSkillTarget GroupControl::GetGroupSkillTarget(int targetlayer) {

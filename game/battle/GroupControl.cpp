@@ -31,11 +31,6 @@ namespace game {
 
 namespace {
 
-int GameType() {
-    const PlayerData* data = PlayerData::Existing();
-    return data ? static_cast<int>(data->GameType) : 0;
-}
-
 bool InFirstGuide() {
     return GuideManager::InFirstGuide();
 }
@@ -61,7 +56,7 @@ void GroupControl::InitBronPoint() {
         return;
     }
     PlayerGroupParent = wh::Ref<wh::SceneObject>(parent);
-    const char* pointName = GameType() == int(EGameType::Level) ? bornPointName_Level : bornPointName_Arena;
+    const char* pointName = PlayerData::BattleIs(EGameType::Level) ? bornPointName_Level : bornPointName_Arena;
     wh::SceneObject* points = world.Find(pointName);
     auto* embattle = points ? points->GetComponent<EmbattlePoint>() : nullptr;
     if (!embattle) {

@@ -26,15 +26,6 @@
 
 namespace game {
 
-namespace {
-
-bool InPVP() {
-    const PlayerData* data = PlayerData::Existing();
-    return data && data->GameType == EGameType::PVP;
-}
-
-} // namespace
-
 void NPCUnit::Hurt(const HitData& hit, Unit* attacker, const wh::SkillLevel* skill) {
     if (!skill || !attacker || IsDead()) return;
     Unit* credited = attacker->Summoner() ? attacker->Summoner() : attacker;
@@ -57,7 +48,7 @@ void NPCUnit::Damage(int damage, int attackLayer, PlayerGroup* attackerGroup, Un
     PlayerGroup* group = selfGroup.Get();
     const bool isChief = group && group->IsChief(*this);
     const bool isProtected =
-        InPVP() && isChief && group->HasAtLeast(2) && attackLayer != wh::GlobalConst::LAYER_FOG;
+        PlayerData::BattleIs(EGameType::PVP) && isChief && group->HasAtLeast(2) && attackLayer != wh::GlobalConst::LAYER_FOG;
     if (!isProtected) {
         BattleUnitData& d = *BattleData;
         d.NowHP = std::min(std::max(0, d.NowHP - damage), d.MaxHP());

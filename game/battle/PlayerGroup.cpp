@@ -39,10 +39,6 @@
 namespace game {
 
 namespace {
-bool InPVP() {
-    const PlayerData* data = PlayerData::Existing();
-    return data && data->GameType == EGameType::PVP;
-}
 
 /// The running match is in play (the registry reads the match controller).
 bool MatchPlaying() {
@@ -62,7 +58,7 @@ wh::Transform* PlayerGroup::RoleParent() {
 }
 
 void PlayerGroup::Awake() {
-    isPVP = InPVP(); // until SetValue sets the group up for its match
+    isPVP = PlayerData::BattleIs(EGameType::PVP); // until SetValue sets the group up for its match
     wh::Transform& t = GetTransform();
     if (!CombatPos.Get())
         if (wh::Transform* c = t.Find(CombatChildName)) CombatPos = wh::Ref<wh::SceneObject>(&c->GetObject());
@@ -136,7 +132,7 @@ void PlayerGroup::SetValue(std::shared_ptr<wh::GroupData> data, bool manual) {
     _isPasue = false;
     isCheering = false;
     RoleParent();
-    isPVP = InPVP();
+    isPVP = PlayerData::BattleIs(EGameType::PVP);
     if (isPVP)
         GroupAI = std::make_unique<GroupAIPVP>(this);
     else

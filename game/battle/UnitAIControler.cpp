@@ -17,13 +17,6 @@
 
 namespace game {
 
-namespace {
-bool InPVP() {
-    const PlayerData* data = PlayerData::Existing();
-    return data && data->GameType == EGameType::PVP;
-}
-} // namespace
-
 void UnitAIControler::Awake() {
     _unitCharacter = GetObject().GetComponent<UnitCharacter>();
     if (!_unitCharacter) _unitCharacter = GetObject().GetComponentInChildren<UnitCharacter>(true);
@@ -248,7 +241,7 @@ void UnitAIControler::SearchEnemy() {
         return;
     }
     // While the arena chief has soldiers to hide behind, it is no target.
-    const PlayerUnit* shielded = InPVP() && enemy->HasAtLeast(2) ? enemy->Chief() : nullptr;
+    const PlayerUnit* shielded = PlayerData::BattleIs(EGameType::PVP) && enemy->HasAtLeast(2) ? enemy->Chief() : nullptr;
     const glm::vec3 at = self.GetTransform().Position();
     tmpTargetUnits.clear();
     wlist.clear();

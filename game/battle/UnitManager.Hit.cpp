@@ -24,11 +24,6 @@ namespace game {
 
 namespace {
 
-bool InPVP() {
-    const PlayerData* data = PlayerData::Existing();
-    return data && data->GameType == EGameType::PVP;
-}
-
 /// The developer's view of an attack box; off in every build flow.
 void ShowDebugBox(const glm::vec3& centre, const glm::quat& rotation, const glm::vec3& size) {
     if (!wh::GlobalConst::DEBUG_BOUNDING_BOX_ISOPEN) return;
@@ -118,7 +113,7 @@ bool UnitManager::PlayHit(const HitData& hit, Unit* attacker, const wh::SkillLev
     const glm::vec3 centre = HitCentre(hit, *attacker);
     const float yaw = attacker->Orientation();
     if (hit.TriggerBuff && !attacker->Summoner() && skill) attacker->AddBuff(attacker, skill->CastSelfBuffID);
-    const bool pvp = InPVP();
+    const bool pvp = PlayerData::BattleIs(EGameType::PVP);
     const int layer = attackerGroup->mGroupLayer;
     // Nothing farther than the two rectangles' half-diagonals can touch the
     // box: such units are passed over before the exact test.

@@ -55,6 +55,12 @@ public:
     std::shared_ptr<PlayerDataWelfare> welfareData;
 
     EGameType GameType = EGameType::Level; ///< battle being played or about to be played
+    /// Whether the battle being played (or about to be) is of `type`; false
+    /// without a player data (a battle run on its own, in a test or a tool).
+    static bool BattleIs(EGameType type) {
+        const PlayerData* data = Existing();
+        return data && data->GameType == type;
+    }
     float BaseAllRevenue = 0;              ///< occupation revenue of the map progress; computed, not saved
     std::shared_ptr<wh::GroupData> selfGroupData; ///< the player's army, rebuilt for each battle
     /// Called after every full save when set.

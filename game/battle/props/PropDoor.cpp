@@ -13,20 +13,6 @@
 
 namespace game {
 
-namespace {
-
-bool ScreenShowing(const std::string& name) {
-    if (PropDoor::IsShowing) return PropDoor::IsShowing(name);
-    return UIManager::HasInstance() && UIManager::Instance().IsTheUIShowing(name);
-}
-
-bool InChapterLevel() {
-    const PlayerData* data = PlayerData::Existing();
-    return data && data->GameType == EGameType::Level;
-}
-
-} // namespace
-
 void PropDoor::LoadFields(wh::FieldReader& fields) {
     PropBase::LoadFields(fields);
     TimeEffFrom = fields.Float("TimeEffFrom", TimeEffFrom);
@@ -75,7 +61,7 @@ void PropDoor::FixedUpdate() {
     }
     std::vector<PlayerGroup*> groups = CalculateAttackedGroup();
     if (groups.empty()) return;
-    if (!InChapterLevel()) {
+    if (!PlayerData::BattleIs(EGameType::Level)) {
         wh::Log::Error("？？？？说好的关卡呢");
         return;
     }
@@ -109,7 +95,7 @@ wh::Routine PropDoor::Move(std::vector<GroupHandle> groups) {
         if (UIManager::HasInstance()) UIManager::Instance().ShowGameUI(CardScreen, wh::Args{});
         do {
             co_await wh::WaitForSeconds(CardPollTime);
-        } while (ScreenShowing(CardScreen));
+        } while (UIManager::IsShowing(CardScreen));
     }
     if (wh::SceneObject* from = EffFrom.Get()) {
         if (PlayerGroup* first = groups.empty() ? nullptr : groups.front().Get()) {

@@ -5,7 +5,6 @@
 // reappear at the arrival point and regroup, and the level resumes. A
 // long-level door hands the move to the level instead, which runs it once
 // the level's next part is in, and removes the door at the end of the frame.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,9 +33,6 @@ public:
     bool RoutineRunning() const { return Running_; }
     /// The arrival point (a scene names it by path in "Target").
     void SetTarget(wh::Transform* target) { Target = wh::Ref<wh::Transform>(target); }
-
-    /// Asks whether a screen is showing; the UI manager's answer by default (tests replace it).
-    static inline std::function<bool(const std::string&)> IsShowing;
 
 protected:
     void ResolveRefs() override;

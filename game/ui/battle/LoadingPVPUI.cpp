@@ -68,7 +68,7 @@ void LoadingPVPUI::Cancel() {
     Op_.reset();
     StartPlay_ = nullptr;
     Stop();
-    if (UIManager::HasInstance() && UIManager::Instance().IsTheUIShowing(NAME)) UIManager::Instance().CloseGameUI(NAME);
+    if (UIManager::IsShowing(NAME)) UIManager::Instance().CloseGameUI(NAME);
 }
 
 void LoadingPVPUI::UpdatePro(int /*showPro*/, float pro) {

@@ -43,7 +43,7 @@ GuideUI* Overlay() {
 }
 
 bool Showing(const char* screen) {
-    return UIManager::HasInstance() && UIManager::Instance().IsTheUIShowing(screen);
+    return UIManager::IsShowing(screen);
 }
 
 void ShowObjects(GuideUI& ui, int step) {

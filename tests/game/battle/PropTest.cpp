@@ -18,6 +18,8 @@
 #include "game/battle/props/PropMushroom.h"
 #include "game/battle/props/PropSwitch.h"
 #include "game/battle/props/PropWitheredTree.h"
+#include "game/framework/ui/UIManager.h"
+#include "support/ScreenRecorder.h"
 
 using namespace game;
 using game::test::BattleTestWorld;
@@ -413,8 +415,8 @@ TEST(PropKinds, DoorWaitsForTheCardScreenThenCarriesTheGroupsAndGoes) {
     PlayerGroup& g = f.W.RegisteredGroup(0);
     NPCUnit* unit = f.Soldier(g, {0, 0, 0});
     ASSERT_NE(unit, nullptr);
-    bool cardShowing = true;
-    PropDoor::IsShowing = [&](const std::string& name) { return name == PropDoor::CardScreen && cardShowing; };
+    wh::test::ScreenRecorder screens({PropDoor::CardScreen});
+    screens.Open({PropDoor::CardScreen});
     wh::SceneObject& holder = f.W.World.CreateObject("DoorHolder");
     PropDoor& door = f.Prop<PropDoor>();
     door.GetTransform().SetParent(&holder.GetTransform());
@@ -435,7 +437,7 @@ TEST(PropKinds, DoorWaitsForTheCardScreenThenCarriesTheGroupsAndGoes) {
     f.W.StepSeconds(2.0);
     EXPECT_TRUE(unit->GetObject().ActiveSelf()) << "no shrinking while the cards show";
     const float closed = f.Now();
-    cardShowing = false;
+    game::UIManager::Instance().CloseGameUI(PropDoor::CardScreen);
     // The next 0.5-s look notices; the move comes TimeEffFrom later.
     float moved = -1, gone = -1;
     f.RunUntil(closed, 4, [&](float t) {
@@ -448,5 +450,4 @@ TEST(PropKinds, DoorWaitsForTheCardScreenThenCarriesTheGroupsAndGoes) {
     ASSERT_GE(gone, 0.0f) << "the door's parent is removed";
     EXPECT_NEAR(gone - moved, 1.0f, Slack);
     EXPECT_FALSE(level.mIsPause()) << "the level resumed before the door went";
-    PropDoor::IsShowing = nullptr;
 }
